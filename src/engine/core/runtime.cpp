@@ -1,0 +1,228 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/component.h"
+#include "engine/core/time.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/host.h"
+#include "engine/platform/prefs.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() {
+  if (g_current) throw std::logic_error("a Runtime exists already");
+  g_current = this;
+  Time::deltaTime = 0;
+  Time::time = 0;
+  Time::fixedTime = 0;
+  Time::frameCount = 0;
+  _scheduler = std::make_unique<Scheduler>();
+  _scenes = std::make_unique<SceneManager>();
+}
+
+Runtime::~Runtime() {
+  _scenes->UnloadAll();
+  _scheduler->Clear();
+  _scenes.reset();
+  _updates.clear();
+  _fixedUpdates.clear();
+  g_current = nullptr;
+  _scheduler.reset();
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) throw std::logic_error("no Runtime");
+  return *g_current;
+}
+
+bool Runtime::Exists() { return g_current != nullptr; }
+
+int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+  _hooks.push_back({++_nextHook, phase, std::move(hook)});
+  return _nextHook;
+}
+
+void Runtime::RemoveHook(int id) {
+  std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+  for (size_t i = 0; i < _hooks.size(); ++i)
+    if (_hooks[i].phase == phase) {
+      auto fn = _hooks[i].fn;  // a hook may remove itself
+      fn();
+    }
+}
+
+void Runtime::EndBuild() {
+  if (--_buildDepth > 0) return;
+  auto pending = std::move(_deferredActivations);
+  _deferredActivations.clear();
+  for (auto& ref : pending)
+    if (Component* c = ref.get(); c && c->node()->activeInHierarchy()) c->Activate();
+}
+
+void Runtime::RegisterUpdate(Component* c) {
+  if (!c->_noUpdate && c->_updateSlot < 0) {
+    c->_updateSlot = static_cast<int>(_updates.size());
+    _updates.push_back(c);
+  }
+  if (!c->_noFixedUpdate && c->_fixedSlot < 0) {
+    c->_fixedSlot = static_cast<int>(_fixedUpdates.size());
+    _fixedUpdates.push_back(c);
+  }
+}
+
+void Runtime::UnregisterUpdate(Component* c) {
+  if (c->_updateSlot >= 0) {
+    _updates[c->_updateSlot] = nullptr;
+    c->_updateSlot = -1;
+    ++_holes;
+  }
+  if (c->_fixedSlot >= 0) {
+    _fixedUpdates[c->_fixedSlot] = nullptr;
+    c->_fixedSlot = -1;
+    ++_holes;
+  }
+}
+
+void Runtime::RunPendingStarts() {
+  while (!_pendingStarts.empty()) {
+    auto batch = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->_startPending = false;
+      if (c->_started || !c->_live) continue;  // disabled before its Start: runs when enabled again
+      c->_started = true;
+      c->Start();
+    }
+  }
+}
+
+void Runtime::RunPhysics() {
+  _physicsDebt += std::min<double>(Time::deltaTime, Time::maximumDeltaTime);
+  const double step = Time::fixedDeltaTime;
+  while (_physicsDebt >= step - 1e-9) {
+    _physicsDebt -= step;
+    Time::fixedTime += step;
+    RunPendingStarts();
+    const size_t n = _fixedUpdates.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = _fixedUpdates[i];
+      if (!c || !c->_started) continue;
+      c->FixedUpdate();
+      if (c->_noFixedUpdate && c->_fixedSlot >= 0) {
+        _fixedUpdates[c->_fixedSlot] = nullptr;
+        c->_fixedSlot = -1;
+        ++_holes;
+      }
+    }
+    _scheduler->RunFixedStep();
+  }
+}
+
+void Runtime::RunUpdates() {
+  RunPendingStarts();
+  const size_t n = _updates.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _updates[i];
+    if (!c || !c->_started) continue;
+    c->Update();
+    if (c->_noUpdate && c->_updateSlot >= 0) {
+      _updates[c->_updateSlot] = nullptr;
+      c->_updateSlot = -1;
+      ++_holes;
+    }
+  }
+}
+
+void Runtime::RunDestroys() {
+  while (!_destroyNodes.empty() || !_destroyComponents.empty()) {
+    auto comps = std::move(_destroyComponents);
+    _destroyComponents.clear();
+    for (auto& ref : comps) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->Deactivate();
+      if (c->_awake) {
+        c->_awake = false;
+        c->OnDestroy();
+      }
+      c->node()->RemoveComponent(c);
+    }
+    auto nodes = std::move(_destroyNodes);
+    _destroyNodes.clear();
+    for (auto& ref : nodes)
+      if (Node* n = ref.get()) Node::DestroyImmediate(n);
+  }
+}
+
+void Runtime::Compact() {
+  if (_holes < 64 || _holes * 2 < _updates.size() + _fixedUpdates.size()) return;
+  auto squeeze = [](std::vector<Component*>& list, int Component::*slot) {
+    size_t w = 0;
+    for (Component* c : list)
+      if (c) {
+        c->*slot = static_cast<int>(w);
+        list[w++] = c;
+      }
+    list.resize(w);
+  };
+  squeeze(_updates, &Component::_updateSlot);
+  squeeze(_fixedUpdates, &Component::_fixedSlot);
+  _holes = 0;
+}
+
+void Runtime::Tick(double dt) {
+  Time::deltaTime = static_cast<float>(dt);
+  Time::time += dt;
+  ++Time::frameCount;
+  Host::Pump();
+  RunHooks(FramePhase::Input);
+  RunPhysics();
+  RunHooks(FramePhase::Pointer);
+  RunUpdates();
+  _scheduler->RunTimersAndFrameWaits(Time::time);
+  RunHooks(FramePhase::Tweens);
+  _scheduler->RunReady();
+  _scenes->Step();
+  RunHooks(FramePhase::Render);
+  _scheduler->RunEndOfFrame();
+  RunDestroys();
+  Compact();
+  RunHooks(FramePhase::EndFrame);
+  try {
+    Prefs::Save();
+  } catch (const PrefsError& e) {
+    DebugLog::Error(e.what());  // the changes stay pending; the next frame tries again
+  }
+}
+
+void Runtime::Advance(double seconds, double dt) {
+  long frames = static_cast<long>(seconds / dt + 0.5);
+  for (long i = 0; i < frames; ++i) Tick(dt);
+}
+
+bool Runtime::TickUntil(const std::function<bool()>& pred, int maxFrames, double dt) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    Tick(dt);
+  }
+  return pred();
+}
+
+Node* Instantiate(const Prefab& prefab, Node* parent) {
+  BuildScope scope;
+  return prefab(parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/core/scene.h"
+
+#include <stdexcept>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+
+namespace engine {
+
+Scene::~Scene() { Clear(); }
+
+Node* Scene::CreateRoot(std::string nodeName) {
+  _roots.push_back(std::make_unique<Node>(std::move(nodeName), this));
+  return _roots.back().get();
+}
+
+Node* Scene::FindRoot(const std::string& nodeName) const {
+  for (auto& r : _roots)
+    if (r->name == nodeName) return r.get();
+  return nullptr;
+}
+
+void Scene::Clear() {
+  while (!_roots.empty()) Node::DestroyImmediate(_roots.back().get());
+}
+
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::Register(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+  for (auto& s : _scenes)
+    if (s->name == name) return s.get();
+  return nullptr;
+}
+
+Scene& SceneManager::ActiveScene() {
+  if (_active) return *_active;
+  if (_scenes.empty()) {
+    _scenes.push_back(std::make_unique<Scene>("Default"));
+    _scenes.back()->isLoaded = true;
+  }
+  _active = _scenes.front().get();
+  return *_active;
+}
+
+Scene* SceneManager::Build(const std::string& name) {
+  auto it = _builders.find(name);
+  if (it == _builders.end()) throw std::runtime_error("scene \"" + name + "\" is not registered");
+  _scenes.push_back(std::make_unique<Scene>(name));
+  Scene* scene = _scenes.back().get();
+  {
+    BuildScope scope;  // wake the scene's components once it is fully wired
+    it->second(*scene);
+    scene->isLoaded = true;
+    if (!_active) _active = scene;
+  }
+  return scene;
+}
+
+void SceneManager::Unload(Scene* scene) {
+  if (_active == scene) _active = nullptr;
+  scene->Clear();
+  scene->isLoaded = false;
+  for (auto it = _scenes.begin(); it != _scenes.end(); ++it)
+    if (it->get() == scene) {
+      _scenes.erase(it);
+      break;
+    }
+  if (!_active && !_scenes.empty()) _active = _scenes.front().get();
+}
+
+void SceneManager::UnloadAll() {
+  while (!_scenes.empty()) Unload(_scenes.back().get());
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
+  if (!IsRegistered(name)) throw std::runtime_error("scene \"" + name + "\" is not registered");
+  auto op = std::make_shared<AsyncOperation>();
+  _pending.push_back({name, true, additive, 0, nullptr, op});
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  _pending.push_back({name, false, true, 0, nullptr, op});
+  return op;
+}
+
+Scene* SceneManager::LoadSceneNow(const std::string& name, bool additive) {
+  if (!additive) UnloadAll();
+  return Build(name);
+}
+
+void SceneManager::Step() {
+  if (_pending.empty()) return;
+  // One operation at a time, in request order; each takes a few frames like a real load.
+  Pending& p = _pending.front();
+  if (p.load) {
+    if (p.stage == 0) {
+      p.op->progress = 0.5f;
+    } else if (p.stage == 1) {
+      if (!p.additive) UnloadAll();
+      Build(p.name);
+      p.op->progress = 0.9f;
+    } else {
+      p.op->progress = 1;
+      p.op->isDone = true;
+      DebugLog::Info("scene \"" + p.name + "\" loaded");
+    }
+  } else {
+    if (Scene* s = GetSceneByName(p.name)) Unload(s);
+    p.op->progress = 1;
+    p.op->isDone = true;
+    p.stage = 2;
+  }
+  if (++p.stage > 2) _pending.erase(_pending.begin());
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// Time: the virtual clock of the current frame. Read once per frame by the runtime, so every
+// component, routine and tween of a frame sees the same values.
+#pragma once
+
+namespace engine {
+
+struct Time {
+  static inline float deltaTime = 0;         // seconds since the previous frame
+  static inline float fixedDeltaTime = 0.02f;  // seconds per physics step
+  static inline double time = 0;             // seconds since the runtime started
+  static inline double fixedTime = 0;        // time of the last physics step
+  static inline long frameCount = 0;
+  static inline float maximumDeltaTime = 0.3333333f;  // most physics time simulated per frame
+};
+
+}  // namespace engine

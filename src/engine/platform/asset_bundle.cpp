@@ -1,0 +1,88 @@
+#include "engine/platform/asset_bundle.h"
+
+#include <zip.h>
+
+namespace engine {
+
+namespace {
+std::string ZipErrorText(int code) {
+  zip_error_t err;
+  zip_error_init_with_code(&err, code);
+  std::string text = zip_error_strerror(&err);
+  zip_error_fini(&err);
+  return text;
+}
+}  // namespace
+
+std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+  int code = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!z) throw BundleError("bundle " + path + " cannot be opened: " + ZipErrorText(code));
+  std::unique_ptr<AssetBundle> b(new AssetBundle());
+  b->_name = path;
+  b->_zip = z;
+  return b;
+}
+
+std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned char> bytes, const std::string& name) {
+  std::unique_ptr<AssetBundle> b(new AssetBundle());
+  b->_name = name;
+  b->_bytes = std::move(bytes);
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* src = zip_source_buffer_create(b->_bytes.data(), b->_bytes.size(), 0, &err);
+  if (!src) {
+    std::string text = zip_error_strerror(&err);
+    zip_error_fini(&err);
+    throw BundleError("bundle " + name + " cannot be read: " + text);
+  }
+  zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!z) {
+    std::string text = zip_error_strerror(&err);
+    zip_source_free(src);
+    zip_error_fini(&err);
+    throw BundleError("bundle " + name + " is not a valid archive: " + text);
+  }
+  zip_error_fini(&err);
+  b->_zip = z;
+  return b;
+}
+
+AssetBundle::~AssetBundle() { Unload(); }
+
+void AssetBundle::Unload() {
+  if (_zip) zip_discard(_zip);
+  _zip = nullptr;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+  std::vector<std::string> names;
+  if (!_zip) return names;
+  zip_int64_t n = zip_get_num_entries(_zip, 0);
+  for (zip_int64_t i = 0; i < n; ++i)
+    if (const char* name = zip_get_name(_zip, static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
+  return names;
+}
+
+bool AssetBundle::Contains(const std::string& asset) const {
+  return _zip && zip_name_locate(_zip, asset.c_str(), 0) >= 0;
+}
+
+std::optional<std::string> AssetBundle::LoadTextAsset(const std::string& asset) const {
+  if (!_zip) throw BundleError("bundle " + _name + " is unloaded");
+  zip_int64_t index = zip_name_locate(_zip, asset.c_str(), 0);
+  if (index < 0) return std::nullopt;
+  zip_stat_t st;
+  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+    throw BundleError("bundle " + _name + ": entry " + asset + " cannot be read");
+  zip_file_t* f = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), 0);
+  if (!f) throw BundleError("bundle " + _name + ": entry " + asset + " cannot be opened: " + zip_strerror(_zip));
+  std::string text(static_cast<size_t>(st.size), '\0');
+  zip_int64_t got = zip_fread(f, text.data(), st.size);
+  zip_fclose(f);
+  if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+    throw BundleError("bundle " + _name + ": entry " + asset + " is damaged");
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/routine/scheduler.h"
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/platform/debug_log.h"
+#include "engine/routine/task.h"
+
+namespace engine {
+
+CoState::~CoState() {
+  if (root) root.destroy();
+}
+
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::AddTimer(double wakeTime, Waiter w) { _timers.push({wakeTime, _seq++, std::move(w)}); }
+
+void Scheduler::Start(const std::shared_ptr<CoState>& co) {
+  ++co->running;
+  co->root.resume();
+  --co->running;
+  Settle(co);
+}
+
+void Scheduler::Resume(const Waiter& w) {
+  auto co = w.co.lock();
+  if (!co || !co->alive || co->finished) return;
+  ++co->running;
+  w.handle.resume();
+  --co->running;
+  Settle(co);
+}
+
+void Scheduler::Settle(const std::shared_ptr<CoState>& co) {
+  if (co->running > 0 || (co->alive && !co->finished)) return;
+  if (co->error && co->host) {
+    try {
+      std::rethrow_exception(co->error);
+    } catch (const std::exception& e) {
+      DebugLog::Error(std::string("routine ended by an error: ") + e.what());
+    } catch (...) {
+      DebugLog::Error("routine ended by an unknown error");
+    }
+    co->error = nullptr;
+  }
+  if (co->host)
+    co->host->ReleaseRoutine(co.get());
+  else
+    ReleaseTask(co.get());
+  // `co` (held by the caller) is the last owner now: the frame goes when it goes.
+}
+
+void Scheduler::ReleaseTask(CoState* co) {
+  auto it = _tasks.find(co);
+  if (it == _tasks.end()) return;
+  auto keep = std::move(it->second);
+  _tasks.erase(it);
+  // A task that finished inside its own final suspension may be destroyed right here.
+}
+
+void Scheduler::Drain(std::vector<Waiter>& list, Scheduler& s) {
+  if (list.empty()) return;
+  std::vector<Waiter> now;
+  now.swap(list);  // waits added while resuming belong to the next round
+  for (auto& w : now) s.Resume(w);
+}
+
+void Scheduler::RunTimersAndFrameWaits(double now) {
+  // Only timers that existed before this phase: a zero wait added now resumes next frame.
+  const unsigned long limit = _seq;
+  std::vector<Waiter> due;
+  while (!_timers.empty() && _timers.top().wake <= now + 1e-6 && _timers.top().seq < limit) {
+    due.push_back(_timers.top().w);
+    _timers.pop();
+  }
+  for (auto& w : due) Resume(w);
+  Drain(_nextFrame, *this);
+  if (!_until.empty()) {
+    std::vector<Until> checks;
+    checks.swap(_until);
+    for (auto& u : checks) {
+      auto co = u.w.co.lock();
+      if (!co || !co->alive) continue;
+      if (u.pred())
+        Resume(u.w);
+      else
+        _until.push_back(std::move(u));
+    }
+  }
+}
+
+void Scheduler::RunFixedStep() { Drain(_fixedStep, *this); }
+
+void Scheduler::RunReady() {
+  // Completions may complete further tasks; run until quiet.
+  while (!_ready.empty()) Drain(_ready, *this);
+}
+
+void Scheduler::RunEndOfFrame() { Drain(_endOfFrame, *this); }
+
+void Scheduler::Clear() {
+  _timers = {};
+  _nextFrame.clear();
+  _fixedStep.clear();
+  _endOfFrame.clear();
+  _ready.clear();
+  _until.clear();
+  // Destroying a frame may release others; take them out first.
+  auto tasks = std::move(_tasks);
+  _tasks.clear();
+  for (auto& [ptr, co] : tasks) co->alive = false;
+  tasks.clear();
+}
+
+namespace detail {
+void ReportUnobservedTaskError(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    DebugLog::Error(std::string("task failed and nobody awaited it: ") + ex.what());
+  } catch (...) {
+    DebugLog::Error("task failed and nobody awaited it");
+  }
+}
+}  // namespace detail
+
+Task<> Delay(int ms) { co_await Wait::Seconds(ms / 1000.0); }
+
+}  // namespace engine

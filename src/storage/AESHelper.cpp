@@ -1,0 +1,190 @@
+#include "storage/AESHelper.h"
+
+#include <openssl/evp.h>
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "build_settings.h"
+
+std::string AESHelper::Key = build_settings::kAesDefaultKey;
+std::string AESHelper::IV = build_settings::kAesDefaultIv;
+
+namespace {
+
+constexpr std::size_t kKeyUnits = 32;
+constexpr std::size_t kIvUnits = 16;
+constexpr std::size_t kBlockBytes = 16;
+
+// One code point of a UTF-8 text: where its bytes are and how many UTF-16 units it takes.
+struct CodePoint {
+  std::size_t offset;
+  std::size_t length;
+  std::size_t units;
+};
+
+// Decodes the code point starting at `offset`; none for malformed UTF-8 (overlong forms,
+// surrogates and values above U+10FFFF included).
+std::optional<CodePoint> NextCodePoint(std::string_view text, std::size_t offset) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(offset);
+  if (lead < 0x80) return CodePoint{offset, 1, 1};
+  // Length, payload bits of the lead byte and smallest value of each multi-byte form.
+  struct Form {
+    unsigned char first, last, mask;
+    std::size_t length;
+    char32_t minimum;
+  };
+  static constexpr Form kForms[] = {{0xC2, 0xDF, 0x1F, 2, 0x80}, {0xE0, 0xEF, 0x0F, 3, 0x800}, {0xF0, 0xF4, 0x07, 4, 0x10000}};
+  const Form* form = nullptr;
+  for (const Form& candidate : kForms) {
+    if (lead >= candidate.first && lead <= candidate.last) form = &candidate;
+  }
+  if (!form) return std::nullopt;
+  const std::size_t length = form->length;
+  const char32_t minimum = form->minimum;
+  char32_t value = lead & form->mask;
+  if (offset + length > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char next = byte(offset + i);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (next & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+  return CodePoint{offset, length, value >= 0x10000 ? 2u : 1u};
+}
+
+std::optional<std::vector<CodePoint>> CodePoints(std::string_view text) {
+  std::vector<CodePoint> points;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::optional<CodePoint> point = NextCodePoint(text, offset);
+    if (!point) return std::nullopt;
+    points.push_back(*point);
+    offset += point->length;
+  }
+  return points;
+}
+
+// The first `units` UTF-16 units of `text` doubled until it is long enough, which is the same
+// as repeating it. A pair cut in half leaves a lone surrogate, which UTF-8 writes as U+FFFD.
+std::string Derive(std::string_view text, std::size_t units, const char* what) {
+  const std::optional<std::vector<CodePoint>> points = CodePoints(text);
+  if (!points) throw CipherError(std::string("the cipher ") + what + " text is not UTF-8");
+  if (points->empty()) throw CipherError(std::string("the cipher ") + what + " text is empty");
+  std::string derived;
+  for (std::size_t taken = 0, i = 0; taken < units; ++i) {
+    const CodePoint& point = (*points)[i % points->size()];
+    if (taken + point.units > units) {
+      derived += "\xEF\xBF\xBD";
+      break;
+    }
+    derived.append(text.substr(point.offset, point.length));
+    taken += point.units;
+  }
+  return derived;
+}
+
+bool IsUtf8(std::string_view text) { return CodePoints(text).has_value(); }
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+const EVP_CIPHER* CipherForKey(std::size_t keyBytes) {
+  switch (keyBytes) {
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default:
+      throw CipherError("the cipher key must be 16, 24 or 32 UTF-8 bytes, not " + std::to_string(keyBytes));
+  }
+}
+
+struct ContextDeleter {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+
+// AES-CBC with PKCS#7 padding under the current Key and IV.
+std::string Crypt(std::string_view input, bool encrypt) {
+  const EVP_CIPHER* cipher = CipherForKey(AESHelper::Key.size());
+  if (AESHelper::IV.size() != kBlockBytes) {
+    throw CipherError("the cipher IV must be 16 UTF-8 bytes, not " + std::to_string(AESHelper::IV.size()));
+  }
+  if (input.size() > static_cast<std::size_t>(INT_MAX) - kBlockBytes) throw CipherError("text too long to encrypt");
+  const std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
+  if (!context ||
+      EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(AESHelper::Key), Bytes(AESHelper::IV), encrypt ? 1 : 0) != 1) {
+    throw CipherError("the cipher could not be set up");
+  }
+  std::string output(input.size() + kBlockBytes, '\0');
+  int written = 0;
+  int last = 0;
+  if (EVP_CipherUpdate(context.get(), Bytes(output), &written, Bytes(input), static_cast<int>(input.size())) != 1) {
+    throw CipherError("the cipher failed");
+  }
+  if (EVP_CipherFinal_ex(context.get(), Bytes(output) + written, &last) != 1) {
+    throw CipherError(encrypt ? "the cipher failed" : "the cipher text does not decrypt under this key");
+  }
+  output.resize(static_cast<std::size_t>(written + last));
+  return output;
+}
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int length = EVP_EncodeBlock(Bytes(text), Bytes(bytes), static_cast<int>(bytes.size()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+bool IsBase64Letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// OpenSSL's block decoder skips surrounding blanks, reads '=' as zero bits wherever it stands and
+// counts padding as data, so the text is checked first and the padding bytes cut off after.
+std::string FromBase64(std::string_view text) {
+  std::size_t padding = 0;
+  bool wellFormed = text.size() % 4 == 0 && text.size() <= static_cast<std::size_t>(INT_MAX);
+  for (std::size_t i = 0; wellFormed && i < text.size(); ++i) {
+    if (text[i] == '=') {
+      ++padding;
+    } else {
+      wellFormed = IsBase64Letter(text[i]) && padding == 0;
+    }
+  }
+  if (!wellFormed || padding > 2) throw CipherError("the cipher text is not Base64");
+  std::string bytes(text.size() / 4 * 3, '\0');
+  const int length = EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size()));
+  if (length < 0) throw CipherError("the cipher text is not Base64");
+  bytes.resize(static_cast<std::size_t>(length) - padding);
+  return bytes;
+}
+
+}  // namespace
+
+void AESHelper::Initialize(std::string_view key, std::string_view iv) {
+  std::string derivedKey = Derive(key, kKeyUnits, "key");
+  std::string derivedIv = Derive(iv, kIvUnits, "IV");
+  Key = std::move(derivedKey);
+  IV = std::move(derivedIv);
+}
+
+std::string AESHelper::AESEncrypt(std::string_view plainStr) {
+  if (!IsUtf8(plainStr)) throw CipherError("the text to encrypt is not UTF-8");
+  return ToBase64(Crypt(plainStr, true));
+}
+
+std::string AESHelper::AESEncrypt(std::string_view plainStr, bool /*returnNull*/) { return AESEncrypt(plainStr); }
+
+std::string AESHelper::AESDecrypt(std::string_view encryptStr) {
+  const std::string cipherBytes = FromBase64(encryptStr);
+  if (cipherBytes.empty() || cipherBytes.size() % kBlockBytes != 0) {
+    throw CipherError("the cipher text is not a whole number of 16-byte blocks");
+  }
+  std::string plain = Crypt(cipherBytes, false);
+  if (!IsUtf8(plain)) throw CipherError("the cipher text does not decrypt to UTF-8 text under this key");
+  return plain;
+}
+
+std::string AESHelper::AESDecrypt(std::string_view encryptStr, bool /*returnNull*/) { return AESDecrypt(encryptStr); }

@@ -1,0 +1,158 @@
+// Pins the order of the component hooks with a probe that records every call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag) : tag(std::move(tag)) {}
+  std::string tag;
+
+ protected:
+  void Rec(const char* hook) {
+    if (g_calls) g_calls->push_back(tag + "." + hook);
+  }
+  void Awake() override { Rec("Awake"); }
+  void Start() override { Rec("Start"); }
+  void OnEnable() override { Rec("OnEnable"); }
+  void OnDisable() override { Rec("OnDisable"); }
+  void Update() override { Rec("Update"); }
+  void FixedUpdate() override { Rec("FixedUpdate"); }
+  void OnDestroy() override { Rec("OnDestroy"); }
+};
+
+class Quiet : public Component {};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls = &calls; }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+  std::vector<std::string> calls;
+  Runtime rt;
+
+ public:
+  ~LifecycleTest() override { g_calls = nullptr; }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddedToActiveNodeAwakesEnablesThenStartsBeforeFirstUpdate) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->AddComponent<Probe>("p");
+  EXPECT_EQ(Take(), (Calls{"p.Awake", "p.OnEnable"}));
+  rt.Tick(0.01);  // no physics step yet (0.01 < 0.02)
+  EXPECT_EQ(Take(), (Calls{"p.Start", "p.Update"}));
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"p.FixedUpdate", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, StartRunsBeforeTheFirstPhysicsStep) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->AddComponent<Probe>("p");
+  Take();
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"p.Start", "p.FixedUpdate", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationDisablesSubtreeAndReactivationDoesNotStartAgain) {
+  Node* root = rt.scenes().ActiveScene().CreateRoot("root");
+  Node* child = root->AddChild("child");
+  root->AddComponent<Probe>("a");
+  child->AddComponent<Probe>("b");
+  rt.Tick(0.01);
+  Take();
+  root->SetActive(false);
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable", "b.OnDisable"}));
+  rt.Tick(0.02);
+  EXPECT_TRUE(Take().empty());
+  root->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"a.OnEnable", "b.OnEnable"}));
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeDefersAwakeUntilActivated) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->SetActive(false);
+  n->AddComponent<Probe>("p");
+  rt.Tick(0.01);
+  EXPECT_TRUE(Take().empty());
+  n->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButNeitherEnablesNorStarts) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->SetActive(false);
+  auto* p = n->AddComponent<Probe>("p");
+  p->SetEnabled(false);
+  n->SetActive(true);
+  rt.Tick(0.01);
+  EXPECT_EQ(Take(), (Calls{"p.Awake"}));
+  p->SetEnabled(true);
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"p.OnEnable", "p.Start", "p.FixedUpdate", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  auto* p = n->AddComponent<Probe>("p");
+  Ref<Node> ref(n);
+  rt.Tick(0.01);
+  Take();
+  Node::Destroy(n);
+  EXPECT_TRUE(ref);
+  EXPECT_TRUE(p->isActiveAndEnabled());
+  rt.Tick(0.005);
+  EXPECT_FALSE(ref);
+  // Destroyed at the end of the frame: it still updated in it.
+  EXPECT_EQ(Take(), (Calls{"p.Update", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, BuildScopeWakesOnlyOnceTheTreeIsComplete) {
+  Probe* first = nullptr;
+  {
+    BuildScope scope;
+    Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+    first = n->AddComponent<Probe>("a");
+    n->AddChild("c")->AddComponent<Probe>("b");
+    EXPECT_TRUE(calls.empty());
+  }
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_TRUE(first->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ComponentWithoutUpdateLeavesTheFrameList) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  for (int i = 0; i < 10; ++i) n->AddComponent<Quiet>();
+  n->AddComponent<Probe>("p");
+  rt.Tick(0.02);
+  rt.Tick(0.02);
+  Take();
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"p.FixedUpdate", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, RuntimeTeardownDestroysEveryAwakeComponent) {
+  std::vector<std::string> local;
+  g_calls = &local;
+  {
+    Runtime::Current().scenes().ActiveScene().CreateRoot("n")->AddComponent<Probe>("p");
+    rt.scenes().UnloadAll();
+  }
+  EXPECT_EQ(local, (Calls{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
+  g_calls = &calls;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+
+using namespace engine;
+
+namespace {
+
+struct Marker : Component {
+  bool woke = false;
+  Marker* peer = nullptr;
+  bool peerWiredAtAwake = false;
+  void Awake() override {
+    woke = true;
+    peerWiredAtAwake = peer != nullptr;
+  }
+};
+
+TEST(SceneManagerTest, AdditiveLoadCompletesOverFramesWithReferencesWiredBeforeAwake) {
+  Runtime rt;
+  rt.scenes().Register("Gaming", [](Scene& s) {
+    auto* a = s.CreateRoot("a")->AddComponent<Marker>();
+    auto* b = s.CreateRoot("b")->AddComponent<Marker>();
+    a->peer = b;  // wired after both exist, before anything wakes
+  });
+  rt.scenes().ActiveScene().CreateRoot("startup");
+  auto op = rt.scenes().LoadSceneAsync("Gaming", true);
+  EXPECT_FALSE(op->isDone);
+  int frames = 0;
+  while (!op->isDone && frames < 10) {
+    rt.Tick(0.016);
+    ++frames;
+  }
+  ASSERT_TRUE(op->isDone);
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(rt.scenes().loaded().size(), 2u);
+  auto* m = rt.scenes().FindObjectOfType<Marker>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->woke);
+  EXPECT_TRUE(m->peerWiredAtAwake);
+
+  auto unload = rt.scenes().UnloadSceneAsync("Gaming");
+  rt.TickUntil([&] { return unload->isDone; });
+  EXPECT_EQ(rt.scenes().FindObjectOfType<Marker>(), nullptr);
+}
+
+TEST(SceneManagerTest, UnknownSceneIsAnError) {
+  Runtime rt;
+  EXPECT_THROW(rt.scenes().LoadSceneAsync("nope"), std::runtime_error);
+}
+
+TEST(SceneManagerTest, FindObjectOfTypeSkipsInactiveObjects) {
+  Runtime rt;
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->AddComponent<Marker>();
+  n->SetActive(false);
+  EXPECT_EQ(rt.scenes().FindObjectOfType<Marker>(), nullptr);
+}
+
+}  // namespace

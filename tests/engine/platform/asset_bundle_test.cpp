@@ -1,0 +1,58 @@
+#include "engine/platform/asset_bundle.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+  fs::create_directories(file.parent_path());
+  fs::remove(file);
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  for (auto& [name, text] : entries) {
+    zip_source_t* s = zip_source_buffer(z, text.data(), text.size(), 0);
+    zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
+  }
+  zip_close(z);
+  return file.string();
+}
+
+TEST(AssetBundleTest, LoadsTextAssetsByNameFromFileAndMemory) {
+  auto path = MakeZip(fs::path(TEST_TMP_DIR) / "bundle.zip", {{"Events_Data", "{\"a\":1}"}, {"中文", "文本"}});
+  auto b = AssetBundle::LoadFromFile(path);
+  EXPECT_EQ(b->LoadTextAsset("Events_Data"), std::optional<std::string>("{\"a\":1}"));
+  EXPECT_EQ(b->LoadTextAsset("中文"), std::optional<std::string>("文本"));
+  EXPECT_EQ(b->LoadTextAsset("missing"), std::nullopt);
+  auto text = b->LoadTextAsset("Events_Data");
+  b->Unload();
+  EXPECT_EQ(*text, "{\"a\":1}");  // loaded assets outlive the bundle
+
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto m = AssetBundle::LoadFromMemory(bytes);
+  EXPECT_EQ(m->GetAllAssetNames().size(), 2u);
+}
+
+TEST(AssetBundleTest, MissingOrNonZipFilesFailWithTheirName) {
+  fs::path junk = fs::path(TEST_TMP_DIR) / "junk.assetbundle";
+  fs::create_directories(junk.parent_path());
+  { std::ofstream(junk) << "not a zip"; }
+  for (const std::string& p : {junk.string(), (fs::path(TEST_TMP_DIR) / "nothing.zip").string()}) {
+    try {
+      AssetBundle::LoadFromFile(p);
+      FAIL() << p;
+    } catch (const BundleError& e) {
+      EXPECT_NE(std::string(e.what()).find(p), std::string::npos);
+    }
+  }
+  EXPECT_THROW(AssetBundle::LoadFromMemory({1, 2, 3}), BundleError);
+}
+
+}  // namespace

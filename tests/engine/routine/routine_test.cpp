@@ -1,0 +1,180 @@
+// Routine timing is exact in virtual time; nesting, stopping and deactivation end routines cleanly.
+#include "engine/routine/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/platform/debug_log.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  Runtime rt;
+  Host* host = rt.scenes().ActiveScene().CreateRoot("host")->AddComponent<Host>();
+};
+
+TEST_F(RoutineTest, PhysicsStepFadeReachesOneAfterExactlyTwentySteps) {
+  float t = 0;
+  int steps = 0;
+  bool done = false;
+  auto body = [&]() -> Routine {
+    while (t < 1) {
+      t += 2.5f * Time::fixedDeltaTime;
+      ++steps;
+      co_await Wait::FixedStep();
+    }
+    done = true;
+  };
+  host->StartRoutine(body());
+  for (int i = 0; i < 19; ++i) rt.Tick(0.02);
+  EXPECT_FALSE(done);
+  rt.Tick(0.02);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(steps, 20);
+  EXPECT_NEAR(Time::time, 0.4, 1e-9);
+}
+
+TEST_F(RoutineTest, SecondsResumeOnTheFirstFrameAtOrPastTheDeadline) {
+  std::vector<double> wakes;
+  auto body = [&]() -> Routine {
+    co_await Wait::Seconds(0.5);
+    wakes.push_back(Time::time);
+    co_await Wait::Seconds(0.25);
+    wakes.push_back(Time::time);
+  };
+  host->StartRoutine(body());
+  for (int i = 0; i < 10; ++i) rt.Tick(0.1);
+  ASSERT_EQ(wakes.size(), 2u);
+  EXPECT_NEAR(wakes[0], 0.5, 1e-9);
+  EXPECT_NEAR(wakes[1], 0.8, 1e-9);  // 0.75 falls between frames
+}
+
+TEST_F(RoutineTest, NextFrameUntilAndEndOfFrame) {
+  int stage = 0;
+  bool flag = false;
+  auto body = [&]() -> Routine {
+    stage = 1;
+    co_await Wait::NextFrame();
+    stage = 2;
+    co_await Wait::Until([&] { return flag; });
+    stage = 3;
+    co_await Wait::EndOfFrame();
+    stage = 4;
+  };
+  host->StartRoutine(body());
+  EXPECT_EQ(stage, 1);  // runs to its first wait at once
+  rt.Tick(0.016);
+  EXPECT_EQ(stage, 2);
+  rt.Tick(0.016);
+  EXPECT_EQ(stage, 2);
+  flag = true;
+  rt.Tick(0.016);
+  EXPECT_EQ(stage, 4);
+}
+
+Routine Child(std::vector<int>& log, int id) {
+  log.push_back(id);
+  co_await Wait::NextFrame();
+  log.push_back(id + 1);
+}
+
+TEST_F(RoutineTest, NestedRoutinesResumeTheirCallerWhenDone) {
+  std::vector<int> log;
+  auto body = [&]() -> Routine {
+    co_await Child(log, 10);
+    co_await Child(log, 20);
+    log.push_back(99);
+  };
+  host->StartRoutine(body());
+  for (int i = 0; i < 3; ++i) rt.Tick(0.016);
+  EXPECT_EQ(log, (std::vector<int>{10, 11, 20, 21, 99}));
+  EXPECT_EQ(host->runningRoutines(), 0u);
+}
+
+TEST_F(RoutineTest, DeactivatingTheHostEndsItsRoutinesForGood) {
+  int ticks = 0;
+  auto body = [&]() -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await Wait::NextFrame();
+    }
+  };
+  host->StartRoutine(body());
+  rt.Tick(0.016);
+  host->node()->SetActive(false);
+  host->node()->SetActive(true);
+  rt.Tick(0.016);
+  rt.Tick(0.016);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(host->runningRoutines(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfAndDeactivateItsOwnNode) {
+  bool after = false;
+  auto body = [&]() -> Routine {
+    co_await Wait::NextFrame();
+    host->node()->SetActive(false);
+    co_await Wait::NextFrame();
+    after = true;
+  };
+  host->StartRoutine(body());
+  rt.Tick(0.016);
+  rt.Tick(0.016);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(host->runningRoutines(), 0u);
+}
+
+TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
+  int a = 0, b = 0;
+  auto countA = [&]() -> Routine {
+    for (;;) {
+      ++a;
+      co_await Wait::NextFrame();
+    }
+  };
+  auto ha = host->StartRoutine(countA());
+  auto countB = [&]() -> Routine {
+    for (;;) {
+      ++b;
+      co_await Wait::NextFrame();
+    }
+  };
+  host->StartRoutine(countB());
+  host->StopRoutine(ha);
+  rt.Tick(0.016);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
+  LogCapture log;
+  DebugLog::SetEcho(false);
+  bool reachedCatch = false;
+  auto body = [&]() -> Routine {
+    try {
+      co_await [&]() -> Routine {
+        co_await Wait::NextFrame();
+        throw std::runtime_error("boom");
+      }();
+    } catch (const std::runtime_error&) {
+      reachedCatch = true;
+      throw;
+    }
+  };
+  host->StartRoutine(body());
+  rt.Tick(0.016);
+  DebugLog::SetEcho(true);
+  EXPECT_TRUE(reachedCatch);
+  EXPECT_TRUE(log.Contains("boom"));
+  EXPECT_EQ(host->runningRoutines(), 0u);
+}
+
+}  // namespace

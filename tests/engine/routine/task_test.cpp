@@ -1,0 +1,97 @@
+#include "engine/routine/task.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/node.h"
+#include "engine/platform/debug_log.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+Task<int> Answer() {
+  co_await Delay(100);
+  co_return 42;
+}
+
+Task<int> Fails() {
+  co_await Delay(10);
+  throw std::runtime_error("no luck");
+}
+
+TEST(TaskTest, DelayCompletesOnTheVirtualClockAndHandsItsValueToTheAwaiter) {
+  Runtime rt;
+  int got = 0;
+  double at = -1;
+  auto body = [&]() -> Task<> {
+    got = co_await Answer();
+    at = Time::time;
+  };
+  auto outer = body();
+  EXPECT_FALSE(outer.IsDone());
+  for (int i = 0; i < 12; ++i) rt.Tick(0.01);
+  EXPECT_TRUE(outer.IsDone());
+  EXPECT_EQ(got, 42);
+  EXPECT_NEAR(at, 0.1, 1e-9);
+}
+
+TEST(TaskTest, ExceptionReachesTheAwaiter) {
+  Runtime rt;
+  std::string caught;
+  auto body = [&]() -> Task<> {
+    try {
+      co_await Fails();
+    } catch (const std::runtime_error& e) {
+      caught = e.what();
+    }
+  };
+  auto t = body();
+  rt.Advance(0.1);
+  EXPECT_EQ(caught, "no luck");
+  EXPECT_TRUE(t.IsDone());
+}
+
+TEST(TaskTest, RoutineAwaitsATaskAndTaskSourceCompletesByHand) {
+  Runtime rt;
+  auto* host = rt.scenes().ActiveScene().CreateRoot("h")->AddComponent<Host>();
+  TaskSource<std::string> source;
+  std::string got;
+  auto body = [&]() -> Routine { got = co_await source.task(); };
+  host->StartRoutine(body());
+  rt.Tick(0.016);
+  EXPECT_EQ(got, "");
+  source.SetResult("ok");
+  rt.Tick(0.016);
+  EXPECT_EQ(got, "ok");
+}
+
+TEST(TaskTest, SynchronousTaskIsDoneAtOnceAndLeavesNothingBehind) {
+  Runtime rt;
+  auto t = []() -> Task<int> { co_return 7; }();
+  EXPECT_TRUE(t.IsDone());
+  EXPECT_EQ(t.Get(), 7);
+  EXPECT_EQ(rt.scheduler().waitingTasks(), 0u);
+}
+
+TEST(TaskTest, TearingDownTheRuntimeDestroysWaitingTasks) {
+  auto rt = std::make_unique<Runtime>();
+  auto t = []() -> Task<> { co_await Delay(100000); }();
+  EXPECT_EQ(rt->scheduler().waitingTasks(), 2u);  // the lambda and the Delay it awaits
+  rt.reset();  // no leak, no crash (checked under the sanitizers)
+  EXPECT_FALSE(t.IsDone());
+}
+
+TEST(TaskTest, UnobservedFailureIsLogged) {
+  Runtime rt;
+  LogCapture log;
+  DebugLog::SetEcho(false);
+  { auto t = Fails(); rt.Advance(0.05); }
+  DebugLog::SetEcho(true);
+  EXPECT_TRUE(log.Contains("no luck"));
+}
+
+}  // namespace
