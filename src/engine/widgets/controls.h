@@ -1,0 +1,100 @@
+// Interactive widgets: Button, Toggle, Slider, CanvasGroup, ScrollRect, GridLayoutGroup.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Graphic;
+class Image;
+class Node;
+
+// Alpha multiplies down the tree; a non-interactable group disables the controls below it, and a
+// group that does not block raycasts lets pointer hits fall through to what lies beneath.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  // Product of the alphas of every group from this node up to the root.
+  static float AlphaAt(const Node* node);
+  // Whether controls at this node may be pressed (every group above is interactable).
+  static bool InteractableAt(const Node* node);
+  // Whether pointer hits may land at this node (every group above blocks raycasts).
+  static bool BlocksRaycastsAt(const Node* node);
+};
+
+// A raycast target on the same node (or a child graphic) receives the press.
+class Button : public Component {
+ public:
+  Event<> onClick;
+  bool interactable = true;
+  Graphic* targetGraphic = nullptr;  // tinted while pressed or disabled
+  Color normalColor = Color::White();
+  Color pressedColor = Color::Hex(0xC8C8C8);
+  Color disabledColor = Color::Hex(0xC8C8C8, 0.5f);
+  bool IsInteractable() const;
+  // Presses it from code (also what a click does).
+  void Press();
+};
+
+class Toggle : public Component {
+ public:
+  Event<bool> onValueChanged;
+  bool interactable = true;
+  Graphic* graphic = nullptr;  // shown while on
+  bool isOn() const { return _isOn; }
+  void SetIsOn(bool on);
+  // Sets the value without raising onValueChanged.
+  void SetIsOnWithoutNotify(bool on);
+
+ private:
+  bool _isOn = false;
+};
+
+class Slider : public Component {
+ public:
+  Event<float> onValueChanged;
+  bool interactable = true;
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  Node* fillRect = nullptr;    // its anchorMax.x follows the value
+  Node* handleRect = nullptr;  // its anchors follow the value
+  float value() const { return _value; }
+  // Clamped to min..max (rounded when wholeNumbers).
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float normalizedValue() const;
+
+ private:
+  void Apply();
+  float _value = 0;
+};
+
+// Vertical scrolling of `content` inside the viewport (this node). normalizedPosition 1 = top.
+class ScrollRect : public Component {
+ public:
+  Node* content = nullptr;
+  bool vertical = true;
+  bool horizontal = false;
+  Event<Vec2> onValueChanged;
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v);
+  // Moves the content by a drag delta in canvas units (clamped to its range).
+  void ScrollBy(Vec2 delta);
+};
+
+// Lays the active children out in rows of cells.
+class GridLayoutGroup : public Component {
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{0, 0};
+  int constraintCount = 0;  // columns; 0: as many as fit
+  float paddingLeft = 0, paddingTop = 0;
+  void Layout();
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// EventSystem: pointer input for the widgets. The backend feeds pointer states in canvas units;
+// once per frame (pointer phase) the topmost raycast target under the pointer gets the events.
+// Topmost = drawn last: later siblings and children over their parents, later scenes over earlier.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Node;
+class Component;
+
+struct PointerEventData {
+  Vec2 position;       // canvas units
+  Vec2 delta;          // since the previous event
+  Vec2 pressPosition;  // where the press began
+};
+
+// Components that want raw pointer events implement these (found on the hit node or its parents).
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& e) = 0;
+};
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEventData& e) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData&) {}
+  virtual void OnDrag(const PointerEventData& e) = 0;
+  virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+class EventSystem {
+ public:
+  // Pointer state from the backend (or a test), in canvas units.
+  static void PointerDown(Vec2 canvasPoint);
+  static void PointerMove(Vec2 canvasPoint);
+  static void PointerUp(Vec2 canvasPoint);
+  // Press and release at a point within one frame.
+  static void Tap(Vec2 canvasPoint);
+  // Whether the primary pointer went down during the current frame (anywhere on the screen).
+  static bool pointerDownThisFrame();
+  // The node whose raycast target is topmost at the point, or nullptr.
+  static Node* RaycastTop(Vec2 canvasPoint);
+  // Delivers the queued pointer events (the runtime's pointer phase runs it).
+  static void Dispatch();
+  static void Reset();
+};
+
+// Keys the game listens to (the backend maps its key codes to these).
+enum class Key { Space, N, Num1, Num2, C, Escape, F11, Enter, Up, Down, Other };
+
+class Keyboard {
+ public:
+  static Event<Key>& onKeyDown();
+  static void Press(Key k) { onKeyDown().Invoke(k); }
+};
+
+}  // namespace engine

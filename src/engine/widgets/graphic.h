@@ -1,0 +1,76 @@
+// Graphic, Image and Text: the drawable widgets. A graphic fills its node's rectangle; raycast
+// targets take pointer events (see EventSystem).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/widgets/painter.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+  // Draws the graphic; `alpha` is the product of the canvas-group alphas above it.
+  virtual void Draw(Painter& painter, float alpha);
+  // Whether a canvas point falls on the graphic (its rectangle, turned with the node).
+  virtual bool Contains(Vec2 canvasPoint) const;
+};
+
+// A named picture made by code: draws itself into a quad of canvas space, tinted.
+struct Sprite {
+  std::string name;
+  std::function<void(Painter&, const Rect& box, Color tint)> draw;
+  explicit operator bool() const { return static_cast<bool>(draw); }
+};
+
+// The game registers its pictures by name; screens look them up.
+class Sprites {
+ public:
+  static void Register(Sprite sprite);
+  static const Sprite* Find(const std::string& name);
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  // Radial origin: where the fill starts.
+  enum class Origin360 { Bottom, Right, Top, Left };
+
+  Sprite sprite;  // none: a plain rectangle in `color`
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1;  // 0..1, for Filled
+  bool fillClockwise = true;
+  Origin360 fillOrigin = Origin360::Top;
+  float cornerRadius = 0;  // rounded corners of a plain rectangle
+
+  void SetFillAmount(float v) { fillAmount = Clamp01(v); }
+  void Draw(Painter& painter, float alpha) override;
+};
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  int fontSize = 36;
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool wrap = true;
+  bool bold = false;
+  float lineSpacing = 1.0f;
+
+  TextStyle style() const;
+  // Width of the text on one line (no wrapping), in the node's own units.
+  float preferredWidth() const;
+  // Height of the text wrapped to the node's width.
+  float preferredHeight() const;
+  void Draw(Painter& painter, float alpha) override;
+};
+
+}  // namespace engine

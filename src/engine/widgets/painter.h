@@ -1,0 +1,68 @@
+// Painter: what widgets draw with. Coordinates are canvas units (1080 × 1920, y up); the backend
+// maps them to the window. The headless backend's painter draws nothing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  int fontSize = 36;  // canvas units
+  Color color = Color::White();
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Top;
+  bool wrap = true;
+  bool bold = false;
+  float lineSpacing = 1.0f;
+};
+
+struct Vertex {
+  Vec2 position;
+  Color color;
+};
+
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  // Triangles (three vertices each) in canvas space: the primitive everything else is made of.
+  virtual void FillTriangles(const std::vector<Vertex>& vertices) = 0;
+  // Text laid out inside `box` (canvas space, axis aligned); `scale` is the node's world scale.
+  virtual void DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) = 0;
+  // Limits drawing to `box` until the matching PopClip (nested clips intersect).
+  virtual void PushClip(const Rect& box) = 0;
+  virtual void PopClip() = 0;
+
+  // Shapes built on FillTriangles.
+  void FillQuad(const std::array<Vec2, 4>& corners, Color c);
+  void FillRect(const Rect& r, Color c);
+  void FillRoundedRect(const Rect& r, float radius, Color c);
+  void FillCircle(Vec2 center, float radius, Color c, int segments = 40);
+  void FillRing(Vec2 center, float inner, float outer, Color c, int segments = 48);
+  // Pie from `startDegrees` sweeping `sweepDegrees` (positive: counter-clockwise).
+  void FillPie(Vec2 center, float radius, float startDegrees, float sweepDegrees, Color c, int segments = 48);
+  void FillVerticalGradient(const Rect& r, Color top, Color bottom);
+  void FillPolygon(const std::vector<Vec2>& convex, Color c);
+  void StrokeLine(Vec2 a, Vec2 b, float width, Color c);
+};
+
+// Measures text the way the active backend will draw it (headless: an estimate from the glyph
+// widths of a CJK font: full width for CJK, about half for Latin).
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  // Width and height of the laid-out text; wrapWidth <= 0: one line per '\n'.
+  virtual Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) = 0;
+  static TextMetrics& Current();
+  // Replaces the metrics (the SDL backends install their font's); nullptr restores the estimate.
+  static void Install(std::unique_ptr<TextMetrics> metrics);
+};
+
+}  // namespace engine
