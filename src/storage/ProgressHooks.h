@@ -1,0 +1,18 @@
+// How the data loading reaches the progression screens without depending on them: the skill tree
+// and the achievements subscribe here when they exist. Until then restoring does nothing and a
+// counter is written straight into DataPool.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct ProgressHooks {
+  // 加点界面::读取数据: restore the progression save into the skill tree.
+  static std::function<void()> ReadSkillTree;
+  // 成就界面::读取成就: restore the achievements from the progression save.
+  static std::function<void()> ReadAchievements;
+  // 成就界面::存储成就(counter key, value).
+  static std::function<void(const std::string& key, int value)> StoreAchievement;
+  // Back to the handlers a fresh process starts with.
+  static void Reset();
+};

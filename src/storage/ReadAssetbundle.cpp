@@ -1,0 +1,73 @@
+#include "storage/ReadAssetbundle.h"
+
+#include "engine/platform/asset_bundle.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
+#include "progression/data/DataPool.h"
+#include "storage/ProgressHooks.h"
+
+namespace {
+constexpr const char* kBundleName = "data.assetbundle";
+constexpr const char* kDayStampKey = "timeData";
+constexpr const char* kDaysInARow = "1*0";
+}  // namespace
+
+void ReadAssetbundle::Awake() {
+  if (m_PathURL.empty()) m_PathURL = engine::Paths::streamingAssetsPath() + "/" + kBundleName;
+}
+
+int ReadAssetbundle::DateTimeToStamp(const engine::DateTime& time) {
+  return static_cast<int>(time.ToSeconds() - 28800);
+}
+
+void ReadAssetbundle::CountDaysInARow() {
+  engine::DateTime today = engine::Clock::Now();
+  today.hour = today.minute = today.second = 0;
+  const int stamp = DateTimeToStamp(today);
+  const int last = engine::Prefs::GetInt(kDayStampKey, 0);
+  engine::Prefs::SetInt(kDayStampKey, stamp);
+  const long long d = static_cast<long long>(stamp) - last;
+  if (d < 30) return;  // same day, or the clock went back
+  const int* counter = DataPool::Instance().GetOverPool.find(kDaysInARow);
+  const int value = d >= 87000 ? 1 : (counter ? *counter : 0) + 1;
+  ProgressHooks::StoreAchievement(kDaysInARow, value);
+}
+
+engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
+  lastError.clear();
+  loaded = false;
+  std::unique_ptr<engine::AssetBundle> bundle;
+  try {
+    bundle = engine::AssetBundle::LoadFromFile(m_PathURL);
+  } catch (const engine::BundleError& e) {
+    lastError = std::string("the data bundle is missing or damaged: ") + e.what();
+  }
+  co_await engine::Wait::NextFrame();  // the request completes on a later frame, as a web request would
+  if (!lastError.empty()) {
+    engine::DebugLog::Error(lastError);
+    throw DataLoadError(lastError);
+  }
+
+  auto& pool = DataPool::Instance();
+  for (const DataTable& table : kDataTables) {
+    try {
+      std::optional<std::string> text = bundle->LoadTextAsset(table.assetName);
+      if (!text) throw DataLoadError(std::string("the table ") + table.assetName + " is missing");
+      (pool.*table.load)(*text, nullptr);
+    } catch (const std::exception& e) {
+      lastError = m_PathURL + ": " + e.what();
+      engine::DebugLog::Error(lastError);
+      throw DataLoadError(lastError);
+    }
+  }
+  pool.GetPoint.push_back(0);
+  ProgressHooks::ReadSkillTree();
+  ProgressHooks::ReadAchievements();
+  CountDaysInARow();
+  bundle->Unload();
+  loaded = true;
+}
+
+LoadGameData::LoadGameData() : _readAssetbundle(ReadAssetbundle::I()) {}
+
+engine::Routine LoadGameData::LoadData() { co_await _readAssetbundle->LoadGameObjectPackedTogether(); }

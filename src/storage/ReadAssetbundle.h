@@ -1,0 +1,45 @@
+// ReadAssetbundle: the start-up's data loading. Opens "data.assetbundle" in the streaming-assets
+// folder, feeds the seven tables to DataPool, restores the progression save and counts the days in
+// a row. A broken bundle ends the routine with a DataLoadError naming the file or table and why;
+// saves are never touched on that path.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/services.h"
+#include "engine/routine/routine.h"
+#include "ui/singletons/MonoSingle.h"
+
+class DataLoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ReadAssetbundle : public MonoSingle<ReadAssetbundle> {
+ public:
+  std::string m_PathURL;
+  // What ended the last load, empty when it succeeded.
+  std::string lastError;
+  bool loaded = false;
+
+  engine::Routine LoadGameObjectPackedTogether();
+  // Whole seconds from 1970-01-01 00:00 to `time`, minus 28800.
+  static int DateTimeToStamp(const engine::DateTime& time);
+  // Step 5 of the load: the "1*0" counter of days in a row (public for the day-boundary tests).
+  static void CountDaysInARow();
+
+ protected:
+  void Awake() override;
+};
+
+// The start-up's handle on the loading routine.
+class LoadGameData {
+ public:
+  LoadGameData();
+  engine::Routine LoadData();
+
+ private:
+  ReadAssetbundle* _readAssetbundle;
+};
