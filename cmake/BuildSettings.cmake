@@ -17,3 +17,30 @@ set(VOYAGE_HYKB_CLIENT_ID "voyage-hykb-local" CACHE STRING "Client id of the sec
 set(VOYAGE_SAVE_PASSWORD "change-me-save-password" CACHE STRING "Framework save password (secret; unused by the game)")
 set(VOYAGE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${VOYAGE_GENERATED_DIR}/build_settings.h @ONLY)
+
+# Ad network unit ids of the build's store channel, one per placement key SDK_AD_ID_001..010,
+# generated into ad_settings.h (written only when a value changes).
+set(_voyage_ad_units "")
+foreach(_n RANGE 1 10)
+  string(LENGTH "${_n}" _len)
+  if(_len EQUAL 1)
+    set(_key "00${_n}")
+  else()
+    set(_key "0${_n}")
+  endif()
+  set(VOYAGE_CSJ_AD_ID_${_key} "9510000${_key}" CACHE STRING "Ad unit id of placement SDK_AD_ID_${_key}")
+  string(APPEND _voyage_ad_units "    {\"SDK_AD_ID_${_key}\", \"${VOYAGE_CSJ_AD_ID_${_key}}\"},\n")
+endforeach()
+file(CONFIGURE OUTPUT ${VOYAGE_GENERATED_DIR}/ad_settings.h CONTENT
+"// Generated from the CMake cache by cmake/BuildSettings.cmake; do not edit.
+#pragma once
+
+namespace build_settings {
+struct AdUnitSetting {
+  const char* key;   // the game's placement key
+  const char* adid;  // the ad network's unit id for it
+};
+inline constexpr AdUnitSetting kCsjAdUnits[] = {
+@_voyage_ad_units@};
+}  // namespace build_settings
+" @ONLY)

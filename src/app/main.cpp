@@ -1,24 +1,45 @@
-// The game's entry point: command line, paths, prefs store, and the frame loop.
+// The game's entry point: command line, paths, prefs store, backend choice and the frame loop.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
+#include "app/scene_registry.h"
 #include "build_settings.h"
+#include "engine/backend/headless_backend.h"
+#include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/offscreen_backend.h"
+#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 
+namespace {
+
+enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app{"远航 — a voyage-survival card game"};
-  std::string dataDir;
-  bool headless = false;
-  int frames = 600;
+  std::string dataDir, screenshot;
+  bool headless = false, offscreen = false;
+  int frames = 0;
   app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
-  app.add_option("--frames", frames, "Frames to run headless (60 per second of game time)");
+  app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
+  app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
+  app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  if (!screenshot.empty()) offscreen = true;
+  if (headless && offscreen) {
+    std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
+    return 1;
+  }
+  if (frames == 0) frames = headless ? 600 : 60;
 
   engine::Application::SetVersion(build_settings::kVersion);
   if (!dataDir.empty()) engine::Paths::SetPersistentDataPath(dataDir);
@@ -27,13 +48,59 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(prefsFile);
   } catch (const engine::PrefsError& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    return 2;
+    return kPrefs;
   }
 
-  engine::Runtime runtime;
-  for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) runtime.Tick(1.0 / 60.0);
+  int code = kOk;
+  {
+    engine::Runtime runtime;
+    const std::string firstScene = RegisterScenes(runtime.scenes());
+    std::unique_ptr<engine::Backend> backend;
+    engine::OffscreenBackend* pictures = nullptr;
+    try {
+      if (headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+      } else if (offscreen) {
+        auto off = std::make_unique<engine::OffscreenBackend>(540, 960);
+        pictures = off.get();
+        backend = std::move(off);
+      } else {
+        backend = std::make_unique<engine::SdlBackend>();
+      }
+    } catch (const engine::NoDisplayError& e) {
+      std::fprintf(stderr,
+                   "远航 needs a display for its window, and there is none (%s).\n"
+                   "Without a display, run it on the virtual clock:  voyage --headless [--frames N]\n"
+                   "or render a picture of the screen:               voyage --screenshot shot.png [--frames N]\n",
+                   e.what());
+      code = kNoDisplay;
+    } catch (const engine::FontError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      code = kNoFont;
+    }
+    if (backend) {
+      backend->Attach(runtime);
+      runtime.scenes().LoadSceneNow(firstScene);
+      if (headless || offscreen)
+        backend->Run(frames);
+      else
+        backend->Run();
+      if (pictures && !screenshot.empty()) {
+        try {
+          pictures->SaveScreenshot(screenshot);
+          std::printf("Wrote %s (%d×%d) after %d frames\n", screenshot.c_str(), pictures->width(),
+                      pictures->height(), frames);
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+          code = kScreenshot;
+        }
+      } else if (headless) {
+        std::printf("Ran %d frames headless (%.1f s of game time); saves in %s\n", frames, frames / 60.0,
+                    engine::Paths::persistentDataPath().c_str());
+      }
+      backend.reset();  // before the runtime: the window's sound device stops mixing first
+    }
+  }
   engine::Prefs::Close();
-  std::printf("Ran %d frames headless (%.1f s of game time); saves in %s\n", frames, frames / 60.0,
-              engine::Paths::persistentDataPath().c_str());
-  return 0;
+  return code;
 }

@@ -16,7 +16,9 @@ std::string ZipErrorText(int code) {
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   int code = 0;
-  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  // No ZIP_CHECKCONS: archivers differ in harmless details it rejects; entry CRCs are still
+  // checked on every read, so damaged content fails there.
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (!z) throw BundleError("bundle " + path + " cannot be opened: " + ZipErrorText(code));
   std::unique_ptr<AssetBundle> b(new AssetBundle());
   b->_name = path;
@@ -36,7 +38,7 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned ch
     zip_error_fini(&err);
     throw BundleError("bundle " + name + " cannot be read: " + text);
   }
-  zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &err);
   if (!z) {
     std::string text = zip_error_strerror(&err);
     zip_source_free(src);

@@ -1,9 +1,12 @@
 // Interactive widgets: Button, Toggle, Slider, CanvasGroup, ScrollRect, GridLayoutGroup.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/widgets/event_system.h"
 
 namespace engine {
 
@@ -27,7 +30,7 @@ class CanvasGroup : public Component {
 };
 
 // A raycast target on the same node (or a child graphic) receives the press.
-class Button : public Component {
+class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
  public:
   Event<> onClick;
   bool interactable = true;
@@ -36,11 +39,23 @@ class Button : public Component {
   Color pressedColor = Color::Hex(0xC8C8C8);
   Color disabledColor = Color::Hex(0xC8C8C8, 0.5f);
   bool IsInteractable() const;
-  // Presses it from code (also what a click does).
+  // Presses it from code (also what a click does): raises onClick unless not interactable.
   void Press();
+  bool pressed() const { return _pressed; }
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnPointerClick(const PointerEventData& e) override;
+
+ protected:
+  // Keeps the target graphic's tint in step with the state (interactable can change any time).
+  void Update() override;
+
+ private:
+  bool _pressed = false;
 };
 
-class Toggle : public Component {
+class Toggle : public Component, public IPointerClickHandler {
  public:
   Event<bool> onValueChanged;
   bool interactable = true;
@@ -49,12 +64,20 @@ class Toggle : public Component {
   void SetIsOn(bool on);
   // Sets the value without raising onValueChanged.
   void SetIsOnWithoutNotify(bool on);
+  bool IsInteractable() const;
+  void OnPointerClick(const PointerEventData& e) override;
+
+ protected:
+  // Brings the visuals in line with the value once the references are wired.
+  void Start() override;
 
  private:
+  void Apply();
   bool _isOn = false;
 };
 
-class Slider : public Component {
+// Left to right; pressing or dragging on it sets the value under the pointer.
+class Slider : public Component, public IPointerDownHandler, public IDragHandler {
  public:
   Event<float> onValueChanged;
   bool interactable = true;
@@ -68,14 +91,25 @@ class Slider : public Component {
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
   float normalizedValue() const;
+  void SetNormalizedValue(float t);
+  bool IsInteractable() const;
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+
+ protected:
+  // Brings the visuals in line with the value once the references are wired.
+  void Start() override;
 
  private:
+  void SetFromPointer(Vec2 canvasPoint);
+  bool Set(float v, bool notify);
   void Apply();
   float _value = 0;
 };
 
 // Vertical scrolling of `content` inside the viewport (this node). normalizedPosition 1 = top.
-class ScrollRect : public Component {
+class ScrollRect : public Component, public IDragHandler {
  public:
   Node* content = nullptr;
   bool vertical = true;
@@ -85,6 +119,16 @@ class ScrollRect : public Component {
   void SetVerticalNormalizedPosition(float v);
   // Moves the content by a drag delta in canvas units (clamped to its range).
   void ScrollBy(Vec2 delta);
+  // 0 = left; only meaningful when horizontal.
+  float horizontalNormalizedPosition() const;
+  void SetHorizontalNormalizedPosition(float v);
+
+  void OnDrag(const PointerEventData& e) override;
+
+ private:
+  // Moves the content by a canvas-space offset, then pulls it back inside the viewport's range.
+  void MoveContent(Vec2 offset);
+  Vec2 normalizedPosition() const;
 };
 
 // Lays the active children out in rows of cells.
@@ -94,7 +138,27 @@ class GridLayoutGroup : public Component {
   Vec2 spacing{0, 0};
   int constraintCount = 0;  // columns; 0: as many as fit
   float paddingLeft = 0, paddingTop = 0;
+  // Places every active child: anchored to the top-left corner, in rows from the top.
   void Layout();
+  // Width and height the active children need (padding on the left and top included).
+  Vec2 preferredSize() const;
+
+ protected:
+  void Start() override { Layout(); }
+  // Lays out again when the set of active children changed (children added, shown or hidden).
+  void Update() override;
+
+ private:
+  struct Snapshot {
+    std::vector<Ref<Node>> children;
+    Vec2 cellSize, spacing;
+    int constraintCount = 0;
+    float paddingLeft = 0, paddingTop = 0, width = 0;
+    bool operator==(const Snapshot& o) const;
+  };
+  Snapshot Take() const;
+  int Columns() const;
+  Snapshot _laidOut;
 };
 
 }  // namespace engine

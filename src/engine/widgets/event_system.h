@@ -23,6 +23,12 @@ class IPointerDownHandler {
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(const PointerEventData& e) = 0;
 };
+// Told when the pointer that went down on this handler is released (anywhere).
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& e) = 0;
+};
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
@@ -50,7 +56,10 @@ class EventSystem {
   static Node* RaycastTop(Vec2 canvasPoint);
   // Delivers the queued pointer events (the runtime's pointer phase runs it).
   static void Dispatch();
+  // Forgets queued events and the pressed pointer (a new runtime starts clean).
   static void Reset();
+  // Canvas units the pointer must travel before a press becomes a drag.
+  static constexpr float kDragThreshold = 10;
 };
 
 // Keys the game listens to (the backend maps its key codes to these).

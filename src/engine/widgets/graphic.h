@@ -15,6 +15,10 @@ class Graphic : public Component {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  // Multiplies `color` while drawing; buttons set it for their pressed/disabled look.
+  Color tint = Color::White();
+  // color × tint with `alpha` (the canvas-group alpha) multiplied in: what a Draw should use.
+  Color DrawColor(float alpha) const;
   // Draws the graphic; `alpha` is the product of the canvas-group alphas above it.
   virtual void Draw(Painter& painter, float alpha);
   // Whether a canvas point falls on the graphic (its rectangle, turned with the node).

@@ -39,16 +39,20 @@ class Painter {
   // Limits drawing to `box` until the matching PopClip (nested clips intersect).
   virtual void PushClip(const Rect& box) = 0;
   virtual void PopClip() = 0;
+  // Canvas units per output pixel, for smoothing shape edges over one pixel; 0: no smoothing.
+  virtual float pixelSize() const { return 0; }
 
-  // Shapes built on FillTriangles.
+  // Shapes built on FillTriangles. A painter may draw the upright rounded rectangle and the
+  // circle its own faster way (they are drawn often: panels, buttons, icons).
   void FillQuad(const std::array<Vec2, 4>& corners, Color c);
   void FillRect(const Rect& r, Color c);
-  void FillRoundedRect(const Rect& r, float radius, Color c);
-  void FillCircle(Vec2 center, float radius, Color c, int segments = 40);
+  virtual void FillRoundedRect(const Rect& r, float radius, Color c);
+  virtual void FillCircle(Vec2 center, float radius, Color c, int segments = 40);
   void FillRing(Vec2 center, float inner, float outer, Color c, int segments = 48);
   // Pie from `startDegrees` sweeping `sweepDegrees` (positive: counter-clockwise).
   void FillPie(Vec2 center, float radius, float startDegrees, float sweepDegrees, Color c, int segments = 48);
   void FillVerticalGradient(const Rect& r, Color top, Color bottom);
+  // Convex outline in either winding; its edges are smoothed when the painter knows its pixel size.
   void FillPolygon(const std::vector<Vec2>& convex, Color c);
   void StrokeLine(Vec2 a, Vec2 b, float width, Color c);
 };

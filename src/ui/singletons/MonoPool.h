@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/runtime.h"
 #include "ui/singletons/TypeName.h"
 
 template <class T>

@@ -1,0 +1,65 @@
+#include "audio/GameSet.h"
+
+#include "audio/AudioManager.h"
+#include "audio/设置界面.h"
+#include "engine/core/node.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "startup/pages/FuwuShow.h"
+#include "startup/pages/YinsiShow.h"
+#include "storage/ApplicationConst.h"
+#include "ui/UIManager.h"
+#include "ui/tools/GameState.h"
+
+namespace {
+// The panel this component sits in: on its own node or on one above.
+设置界面* PanelOf(engine::Node* node) {
+  for (; node; node = node->parent())
+    if (auto* panel = node->GetComponent<设置界面>()) return panel;
+  return nullptr;
+}
+}  // namespace
+
+void GameSet::Awake() {
+  ReadSetOrDefault();
+  if (_versionText) _versionText->text = "游戏版本 : " + ApplicationConst::AppVersion();
+  if (_privacyButton) _privacyButton->onClick.Add([this] { OpenPrivacyWeb(); });
+  if (_userPrivacyButton) _userPrivacyButton->onClick.Add([this] { OpenUserPrivacy(); });
+  if (设置界面* panel = PanelOf(node())) panel->ShowCloseAction.Add([](bool shown) { GameState::GameSetting = shown; });
+}
+
+void GameSet::Start() {
+  if (_musicSlider) _musicSlider->onValueChanged.Add([this](float v) { SetMusic(v); });
+  if (_uiSfxSlider) _uiSfxSlider->onValueChanged.Add([this](float v) { SetUISfx(v); });
+}
+
+void GameSet::OnEnable() {
+  if (_backButton) _backButton->node()->SetActive(GameState::IsGaming);
+}
+
+void GameSet::ReadSetOrDefault() {
+  if (_musicSlider) _musicSlider->SetValueWithoutNotify(AudioManager::GetSoundSet(AudioType::Music));
+  if (_uiSfxSlider) _uiSfxSlider->SetValueWithoutNotify(AudioManager::GetSoundSet(AudioType::UISFX));
+}
+
+void GameSet::SetMusic(float value) { AudioManager::SetAudioEvent(AudioType::Music, value); }
+
+void GameSet::SetUISfx(float value) { AudioManager::SetAudioEvent(AudioType::UISFX, value); }
+
+void GameSet::SetMainSfx(float value) { AudioManager::SetAudioEvent(AudioType::Main, value); }
+
+void GameSet::OpenPrivacyWeb() {
+  YinsiShow* page = nullptr;
+  if (UIManager::I()->TryGetUI(page))
+    (void)page->ShowYinsi();
+  else
+    UIManager::LogMissingPage("YinsiShow", "show");
+}
+
+void GameSet::OpenUserPrivacy() {
+  FuwuShow* page = nullptr;
+  if (UIManager::I()->TryGetUI(page))
+    (void)page->ShowFuwu();
+  else
+    UIManager::LogMissingPage("FuwuShow", "show");
+}

@@ -1,0 +1,72 @@
+#include "engine/backend/sdl/audio_device.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_output.h"
+#include "engine/platform/debug_log.h"
+
+namespace engine {
+
+AudioDevice::AudioDevice() {
+  if (OpenWith(nullptr)) return;
+  std::string reason = SDL_GetError();
+  if (OpenWith("dummy")) {
+    DebugLog::Warning("Audio: no sound device (" + reason + "); using SDL's dummy driver, the game runs silent");
+    return;
+  }
+  DebugLog::Warning("Audio: no sound device and no dummy driver (" + std::string(SDL_GetError()) +
+                    "); the game runs silent");
+}
+
+AudioDevice::~AudioDevice() {
+  if (_device) SDL_CloseAudioDevice(_device);
+  if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::OpenWith(const char* driver) {
+  if (_subsystem) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _subsystem = false;
+  }
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  _subsystem = true;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &AudioDevice::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to whatever the card wants
+  if (!_device) return false;
+  _rate = have.freq;
+  const char* name = SDL_GetCurrentAudioDriver();
+  _driver = name ? name : "";
+  return true;
+}
+
+void AudioDevice::Resume() {
+  if (_device) SDL_PauseAudioDevice(_device, 0);
+}
+
+void AudioDevice::Lock() {
+  if (_device) SDL_LockAudioDevice(_device);
+}
+
+void AudioDevice::Unlock() {
+  if (_device) SDL_UnlockAudioDevice(_device);
+}
+
+void AudioDevice::Callback(void* self, Uint8* stream, int bytes) {
+  auto* samples = reinterpret_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  try {
+    AudioOutput::Render(samples, frames, static_cast<AudioDevice*>(self)->_rate);
+  } catch (...) {
+    std::fill(samples, samples + frames * 2, 0.0f);  // never let an exception reach SDL's thread
+  }
+}
+
+}  // namespace engine

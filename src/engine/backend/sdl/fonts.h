@@ -1,0 +1,77 @@
+// Chinese fonts for the SDL backends: the face found through fontconfig (Noto Sans CJK SC, else
+// WenQuanYi Micro Hei), SDL_ttf fonts opened per pixel size, glyph advances for line breaking, and
+// the TextMetrics the widgets measure with while an SDL backend is alive.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/widgets/line_break.h"
+#include "engine/widgets/painter.h"
+
+namespace engine {
+
+// No usable Chinese font on the machine; the message names the package to install.
+class FontError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FontFace {
+  std::string file;
+  int index = 0;  // face inside a .ttc collection
+  std::string family;
+  bool syntheticBold = false;  // no bold face installed: SDL_ttf emboldens the regular one
+};
+
+// The face fontconfig reports for our preferred families (looked up once per process).
+const FontFace& ChineseFontFace(bool bold);
+
+class FontLibrary {
+ public:
+  // One library per process while anything holds it (fonts are shared by every painter).
+  static std::shared_ptr<FontLibrary> Shared();
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The font at this pixel size (opened on first use).
+  TTF_Font* Get(int pixelSize, bool bold);
+  // Lines of the text at `fontSize` pixels wrapped to `wrapWidth` (<= 0: only at '\n').
+  std::vector<TextLine> Layout(std::string_view text, int fontSize, bool bold, float wrapWidth);
+  // Width and height of the laid-out block at `fontSize` pixels.
+  Vec2 Measure(std::string_view text, int fontSize, bool bold, float wrapWidth, float lineSpacing);
+  // Closes fonts no one drew or measured with for a while (a resized window leaves many sizes).
+  void EndFrame();
+
+ private:
+  struct Open {
+    TTF_Font* font = nullptr;
+    long lastUsed = 0;
+  };
+  float Advance(TTF_Font* font, int key, char32_t c);
+
+  std::map<std::pair<int, bool>, Open> _fonts;
+  std::unordered_map<std::uint64_t, float> _advances;  // (size, bold, code point) → advance
+  long _frame = 0;
+};
+
+// Measures with the library's fonts, exactly as the SDL painter lays text out.
+class FontMetrics final : public TextMetrics {
+ public:
+  explicit FontMetrics(std::shared_ptr<FontLibrary> fonts) : _fonts(std::move(fonts)) {}
+  Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
+
+ private:
+  std::shared_ptr<FontLibrary> _fonts;
+};
+
+}  // namespace engine

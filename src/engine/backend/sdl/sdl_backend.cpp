@@ -1,0 +1,213 @@
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/backend/sdl/audio_device.h"
+#include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/sdl_painter.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/services.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_n: return Key::N;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Num1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Num2;
+    case SDLK_c: return Key::C;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;  // Android's back button arrives as AC_BACK
+    case SDLK_F11: return Key::F11;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::Other;
+  }
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  std::shared_ptr<FontLibrary> fonts;
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool vsync = false;
+  std::unique_ptr<SdlPainter> painter;
+  std::unique_ptr<AudioDevice> audio;
+  bool audioLocked = false;
+  bool audioStarted = false;
+  const TextMetrics* metrics = nullptr;
+  bool fingerDown = false;
+  SDL_FingerID finger = 0;
+
+  ~Impl() {
+    if (audioLocked) audio->Unlock();
+    audio.reset();  // stop the mixer before the runtime's sources go away
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (metrics && &TextMetrics::Current() == metrics) TextMetrics::Install(nullptr);
+  }
+
+  // Window points (mouse) or pixels (touch) to canvas units.
+  Vec2 ToCanvas(float x, float y, bool isPixels) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    painter->Fit(pw, ph);
+    if (!isPixels && ww > 0 && wh > 0) {
+      x *= static_cast<float>(pw) / ww;
+      y *= static_cast<float>(ph) / wh;
+    }
+    return painter->PixelToCanvas({x, y});
+  }
+  Vec2 TouchToCanvas(float nx, float ny) {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    return ToCanvas(nx * pw, ny * ph, true);
+  }
+};
+
+SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
+#if defined(__linux__)
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    throw NoDisplayError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
+  _impl->fonts = FontLibrary::Shared();  // before any window: a missing font fails cleanly
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw NoDisplayError(std::string("SDL could not start its video: ") + SDL_GetError());
+  _impl->video = true;
+  _impl->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_impl->window) throw NoDisplayError(std::string("SDL could not open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(_impl->window, 270, 480);
+  _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!_impl->renderer) throw NoDisplayError(std::string("SDL could not create a renderer: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_impl->renderer, &info);
+  _impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  DebugLog::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
+                 (_impl->vsync ? ", vsync" : ""));
+  _impl->painter = std::make_unique<SdlPainter>(_impl->renderer, _impl->fonts);
+  auto metrics = std::make_unique<FontMetrics>(_impl->fonts);
+  _impl->metrics = metrics.get();
+  TextMetrics::Install(std::move(metrics));
+  _impl->audio = std::make_unique<AudioDevice>();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::PollInput() {
+  Impl& m = *_impl;
+  if (!m.audioStarted) {
+    m.audio->Resume();
+    m.audioStarted = true;
+  }
+  if (!m.audioLocked) {  // until EndFrame: the frame's changes to sources never race the mixer
+    m.audio->Lock();
+    m.audioLocked = true;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: Application::Quit(); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          EventSystem::PointerDown(m.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y), false));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          EventSystem::PointerUp(m.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y), false));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          EventSystem::PointerMove(m.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false));
+        break;
+      case SDL_FINGERDOWN:
+        if (!m.fingerDown) {  // the first finger is the pointer
+          m.fingerDown = true;
+          m.finger = e.tfinger.fingerId;
+          EventSystem::PointerDown(m.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (m.fingerDown && e.tfinger.fingerId == m.finger)
+          EventSystem::PointerMove(m.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (m.fingerDown && e.tfinger.fingerId == m.finger) {
+          m.fingerDown = false;
+          EventSystem::PointerUp(m.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        Keyboard::Press(MapKey(e.key.keysym.sym));
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET: m.painter->ForgetTextures(); break;
+      default: break;
+    }
+  }
+}
+
+void SdlBackend::Render() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+  _impl->painter->BeginFrame(w, h, background);
+  if (runtime()) UiSystem::Draw(runtime()->scenes(), *_impl->painter);
+  _impl->painter->EndFrame();
+}
+
+void SdlBackend::EndFrame() {
+  if (_impl->audioLocked) {
+    _impl->audio->Unlock();
+    _impl->audioLocked = false;
+  }
+  SDL_RenderPresent(_impl->renderer);  // may wait for the display: the mixer runs meanwhile
+}
+
+void SdlBackend::Run(int maxFrames, double) {
+  Runtime* rt = runtime();
+  if (!rt) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double dt = 1.0 / 60.0;
+  for (int frame = 0; (maxFrames < 0 || frame < maxFrames) && !Application::quitRequested(); ++frame) {
+    rt->Tick(dt);
+    Uint64 now = SDL_GetPerformanceCounter();
+    double spent = (now - last) / frequency;
+    if (!_impl->vsync && spent < 1.0 / 60.0) {  // no vsync to pace us: about 60 frames a second
+      SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000));
+      now = SDL_GetPerformanceCounter();
+      spent = (now - last) / frequency;
+    }
+    last = now;
+    dt = std::clamp(spent, 0.001, 0.1);  // a stall (window dragged, debugger) is not a time jump
+  }
+}
+
+}  // namespace engine

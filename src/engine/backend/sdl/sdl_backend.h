@@ -1,0 +1,42 @@
+// SdlBackend: the desktop window. A resizable, high-DPI aware window (540 × 960 at first) with the
+// portrait canvas letterboxed inside, a hardware renderer when there is one (software otherwise),
+// mouse and touch mapped to the canvas, the game's keys, and the sound device.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/backend/backend.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// There is no display to open a window on (no DISPLAY/WAYLAND_DISPLAY, or SDL's video failed).
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Throws NoDisplayError without a display and FontError without a Chinese font.
+  explicit SdlBackend(const char* title = "远航");
+  ~SdlBackend() override;
+
+  // Ticks with real elapsed time (`dt` is ignored) until the window closes or Application::Quit().
+  void Run(int maxFrames = -1, double dt = 1.0 / 60.0) override;
+  void ToggleFullscreen();
+
+  Color background = Color::Hex(0x0B2545);
+
+ protected:
+  void PollInput() override;
+  void Render() override;
+  void EndFrame() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

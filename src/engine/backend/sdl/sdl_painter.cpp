@@ -1,0 +1,321 @@
+#include "engine/backend/sdl/sdl_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr long kTextIdleFrames = 120;  // a text texture not drawn for two seconds is dropped
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+int Aligned(HAlign a, int room, int size) {
+  return a == HAlign::Left ? 0 : a == HAlign::Right ? room - size : (room - size) / 2;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : _renderer(renderer), _fonts(std::move(fonts)) {}
+
+SdlPainter::~SdlPainter() { ForgetTextures(); }
+
+void SdlPainter::Fit(int width, int height) {
+  _scale = std::max(1e-3f, std::min(width / 1080.0f, height / kCanvasHeight));
+  _offset = {(width - 1080 * _scale) / 2, (height - kCanvasHeight * _scale) / 2};
+  _viewport = ToPixels({0, 0, 1080, kCanvasHeight});
+}
+
+void SdlPainter::ForgetTextures() {
+  for (auto& [key, text] : _texts)
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  _texts.clear();
+  for (auto& [radius, set] : _corners)
+    for (SDL_Texture* t : set)
+      if (t) SDL_DestroyTexture(t);
+  _corners.clear();
+}
+
+const std::array<SDL_Texture*, 4>& SdlPainter::Corners(int radius) {
+  if (auto it = _corners.find(radius); it != _corners.end()) return it->second;
+  if (_corners.size() > 128) ForgetTextures();  // a window dragged through many sizes
+  // Coverage of the top-left quarter of a disc centred on the tile's bottom-right corner, 4 × 4
+  // samples a pixel; the other corners are its mirror images.
+  std::vector<Uint8> cover(radius * radius);
+  const float r2 = static_cast<float>(radius) * radius;
+  for (int y = 0; y < radius; ++y)
+    for (int x = 0; x < radius; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          float dx = radius - (x + (sx + 0.5f) / 4), dy = radius - (y + (sy + 0.5f) / 4);
+          inside += dx * dx + dy * dy <= r2;
+        }
+      cover[y * radius + x] = static_cast<Uint8>((inside * 255 + 8) / 16);
+    }
+  std::array<SDL_Texture*, 4> set{};
+  SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int corner = 0; tile && corner < 4; ++corner) {  // top-left, top-right, bottom-left, bottom-right
+    auto* px = static_cast<Uint32*>(tile->pixels);
+    for (int y = 0; y < radius; ++y)
+      for (int x = 0; x < radius; ++x) {
+        int cx = corner & 1 ? radius - 1 - x : x, cy = corner & 2 ? radius - 1 - y : y;
+        px[y * (tile->pitch / 4) + x] = (static_cast<Uint32>(cover[cy * radius + cx]) << 24) | 0x00FFFFFFu;
+      }
+    set[corner] = SDL_CreateTextureFromSurface(_renderer, tile);
+    if (set[corner]) SDL_SetTextureBlendMode(set[corner], SDL_BLENDMODE_BLEND);
+  }
+  if (tile) SDL_FreeSurface(tile);
+  return _corners.emplace(radius, set).first->second;
+}
+
+void SdlPainter::FillPixels(const SDL_Rect& box, SDL_Color c) {
+  if (box.w <= 0 || box.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(_renderer, &box);
+}
+
+void SdlPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
+  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const SDL_Color col = ToSdl(c);
+  const SDL_Rect box = ToPixels(r);
+  if (col.a == 0 || box.w <= 0 || box.h <= 0 || clip.w == 0 || clip.h == 0) return;
+  int rp = static_cast<int>(std::lround(std::min({radius, r.width / 2, r.height / 2}) * _scale));
+  rp = std::min({rp, box.w / 2, box.h / 2});
+  if (rp >= 1) {
+    const auto& corners = Corners(rp);
+    const SDL_Rect at[4] = {{box.x, box.y, rp, rp},
+                            {box.x + box.w - rp, box.y, rp, rp},
+                            {box.x, box.y + box.h - rp, rp, rp},
+                            {box.x + box.w - rp, box.y + box.h - rp, rp, rp}};
+    for (int i = 0; i < 4; ++i) {
+      if (!corners[i]) continue;
+      SDL_SetTextureColorMod(corners[i], col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(corners[i], col.a);
+      SDL_RenderCopy(_renderer, corners[i], nullptr, &at[i]);
+    }
+  }
+  FillPixels({box.x + rp, box.y, box.w - 2 * rp, box.h}, col);
+  FillPixels({box.x, box.y + rp, rp, box.h - 2 * rp}, col);
+  FillPixels({box.x + box.w - rp, box.y + rp, rp, box.h - 2 * rp}, col);
+}
+
+void SdlPainter::FillCircle(Vec2 center, float radius, Color c, int) {
+  FillRoundedRect({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius, c);
+}
+
+void SdlPainter::BeginFrame(int width, int height, Color clear) {
+  Fit(width, height);
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  if (_viewport.x > 0 || _viewport.y > 0 || _viewport.w < width || _viewport.h < height) {
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the bars around a letterboxed canvas
+    SDL_RenderClear(_renderer);
+  }
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(_renderer, &_viewport);
+  ApplyClip();
+}
+
+void SdlPainter::EndFrame() {
+  ++_frame;
+  _fonts->EndFrame();
+  if (_frame % 30 != 0) return;
+  for (auto it = _texts.begin(); it != _texts.end();) {
+    if (_frame - it->second.lastUsed > kTextIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = _texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Rect SdlPainter::ToPixels(const Rect& box) const {
+  Vec2 topLeft = CanvasToPixel({box.x, box.y + box.height});
+  int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+  int x1 = static_cast<int>(std::lround(topLeft.x + box.width * _scale));
+  int y1 = static_cast<int>(std::lround(topLeft.y + box.height * _scale));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlPainter::ApplyClip() {
+  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void SdlPainter::PushClip(const Rect& box) {
+  _clips.push_back(Intersect(ToPixels(box), _clips.empty() ? _viewport : _clips.back()));
+  ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+  if (!_clips.empty()) _clips.pop_back();
+  ApplyClip();
+}
+
+void SdlPainter::FillTriangles(const std::vector<Vertex>& vertices) {
+  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const size_t count = vertices.size() / 3 * 3;
+  if (count == 0 || clip.w == 0 || clip.h == 0) return;
+  _converted.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    Vec2 p = CanvasToPixel(vertices[i].position);
+    _converted[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {0, 0}};
+  }
+  // Pairs of triangles that make an even-coloured upright rectangle become rectangle fills, which
+  // a software renderer does at memory speed; the rest goes through SDL_RenderGeometry in order.
+  _vertices.clear();
+  for (size_t i = 0; i < count;) {
+    SDL_Rect box;
+    if (i + 6 <= count && AsRect(&_converted[i], box)) {
+      FlushGeometry();
+      FillPixels(box, _converted[i].color);
+      i += 6;
+      continue;
+    }
+    _vertices.insert(_vertices.end(), &_converted[i], &_converted[i] + 3);
+    i += 3;
+  }
+  FlushGeometry();
+}
+
+void SdlPainter::FlushGeometry() {
+  if (_vertices.empty()) return;
+  bool opaque = true;
+  for (auto& v : _vertices) opaque = opaque && v.color.a == 255;
+  // Opaque shapes skip blending: the software renderer then just fills.
+  SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+  _vertices.clear();
+}
+
+bool SdlPainter::AsRect(const SDL_Vertex* v, SDL_Rect& box) {
+  const SDL_Color c = v[0].color;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Color& k = v[i].color;
+    if (k.r != c.r || k.g != c.g || k.b != c.b || k.a != c.a) return false;
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+  // Every vertex on a corner, each triangle three distinct corners, the two missing corners opposite.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int present = 0;
+    for (int i = 0; i < 3; ++i) {
+      const SDL_FPoint& p = v[t * 3 + i].position;
+      bool left = std::fabs(p.x - x0) < 1e-3f, right = std::fabs(p.x - x1) < 1e-3f;
+      bool low = std::fabs(p.y - y0) < 1e-3f, high = std::fabs(p.y - y1) < 1e-3f;
+      if (!(left || right) || !(low || high)) return false;
+      present |= 1 << ((right ? 1 : 0) | (high ? 2 : 0));
+    }
+    if (present == 0xF || __builtin_popcount(present) != 3) return false;
+    missing[t] = __builtin_ctz(~present & 0xF);
+  }
+  if ((missing[0] ^ missing[1]) != 3) return false;
+  // Pixel centres inside the rectangle, as the triangles would have covered them.
+  int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+  int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+  box = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+  return true;
+}
+
+SdlPainter::CachedText SdlPainter::Build(const std::string& utf8, const TextStyle& style, int pixelSize,
+                                         float wrapWidth) {
+  // Lines are broken with the canvas-size font (as the metrics measured them), drawn at pixel size.
+  auto lines = _fonts->Layout(utf8, style.fontSize, style.bold, wrapWidth);
+  TTF_Font* font = _fonts->Get(pixelSize, style.bold);
+  std::vector<SDL_Surface*> rendered(lines.size(), nullptr);
+  int width = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].end <= lines[i].begin) continue;
+    std::string line = utf8.substr(lines[i].begin, lines[i].end - lines[i].begin);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+      s = converted;
+    }
+    rendered[i] = s;
+    if (s) width = std::max(width, s->w);
+  }
+  CachedText out;
+  const float skip = TTF_FontLineSkip(font) * style.lineSpacing;
+  const int height = TTF_FontHeight(font) + static_cast<int>(std::ceil(skip * (lines.size() - 1)));
+  SDL_Surface* block = width > 0 && height > 0
+                           ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                           : nullptr;
+  if (block) {
+    // Lines may overlap (tight spacing): keep the stronger coverage instead of blending twice.
+    auto* dst = static_cast<Uint32*>(block->pixels);
+    const int dstPitch = block->pitch / 4;
+    std::fill(dst, dst + dstPitch * height, 0x00FFFFFFu);
+    for (size_t i = 0; i < rendered.size(); ++i) {
+      SDL_Surface* s = rendered[i];
+      if (!s) continue;
+      const int x0 = Aligned(style.hAlign, width, s->w), y0 = static_cast<int>(std::lround(skip * i));
+      const auto* src = static_cast<const Uint32*>(s->pixels);
+      const int srcPitch = s->pitch / 4;
+      for (int y = 0; y < s->h; ++y) {
+        if (y0 + y < 0 || y0 + y >= height) continue;
+        Uint32* row = dst + (y0 + y) * dstPitch + x0;
+        for (int x = 0; x < s->w && x0 + x < width; ++x) {
+          Uint32 a = src[y * srcPitch + x] >> 24;
+          if (a > (row[x] >> 24)) row[x] = (a << 24) | 0x00FFFFFFu;
+        }
+      }
+    }
+    out.texture = SDL_CreateTextureFromSurface(_renderer, block);
+    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    out.width = width;
+    out.height = height;
+    SDL_FreeSurface(block);
+  }
+  for (SDL_Surface* s : rendered)
+    if (s) SDL_FreeSurface(s);
+  return out;
+}
+
+void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) {
+  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  if (utf8.empty() || style.color.a <= 0 || scale <= 0 || clip.w == 0 || clip.h == 0) return;
+  const int pixelSize = static_cast<int>(std::lround(style.fontSize * scale * _scale));
+  if (pixelSize < 2) return;
+  const float wrapWidth = style.wrap ? box.width / scale : 0;
+  // Colour and alpha are applied when drawing, so fades and colour changes reuse the texture.
+  _key.assign(utf8);
+  _key += '\x1f';
+  _key += std::to_string(pixelSize) + ',' + std::to_string(style.fontSize) + ',' +
+          std::to_string(std::lround(wrapWidth * 4)) + ',' + std::to_string(static_cast<int>(style.hAlign)) +
+          (style.bold ? ",b," : ",r,") + std::to_string(std::lround(style.lineSpacing * 100));
+  auto it = _texts.find(_key);
+  if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
+  CachedText& text = it->second;
+  text.lastUsed = _frame;
+  if (!text.texture) return;
+  SDL_Rect area = ToPixels(box);
+  int y = style.vAlign == VAlign::Top      ? area.y
+          : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
+                                           : area.y + (area.h - text.height) / 2;
+  SDL_Rect dst{area.x + Aligned(style.hAlign, area.w, text.width), y, text.width, text.height};
+  SDL_Color c = ToSdl(style.color);
+  SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(text.texture, c.a);
+  SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
+}
+
+}  // namespace engine

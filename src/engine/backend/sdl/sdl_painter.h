@@ -1,0 +1,82 @@
+// SdlPainter: the widgets' painter on an SDL renderer. The 1080 × 1920 canvas is letterboxed into the
+// output (scaled uniformly, centred); triangles go through SDL_RenderGeometry, clips through
+// SDL_RenderSetClipRect, and text through cached textures keyed by everything that shapes them, so
+// an unchanged label costs one texture copy per frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/fonts.h"
+#include "engine/widgets/painter.h"
+
+namespace engine {
+
+class SdlPainter final : public Painter {
+ public:
+  SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  // Fits the canvas into an output of width × height pixels (uniform scale, centred).
+  void Fit(int width, int height);
+  // Starts a frame: fits the canvas, blacks the bars, clears the canvas to `clear`.
+  void BeginFrame(int width, int height, Color clear);
+  // Drops every text texture (the renderer lost them).
+  void ForgetTextures();
+  // Ends the frame: forgets text textures that were not drawn for a while.
+  void EndFrame();
+
+  Vec2 CanvasToPixel(Vec2 p) const { return {_offset.x + p.x * _scale, _offset.y + (kCanvasHeight - p.y) * _scale}; }
+  Vec2 PixelToCanvas(Vec2 px) const { return {(px.x - _offset.x) / _scale, kCanvasHeight - (px.y - _offset.y) / _scale}; }
+  // Pixels per canvas unit.
+  float scale() const { return _scale; }
+  size_t cachedTexts() const { return _texts.size(); }
+
+  void FillTriangles(const std::vector<Vertex>& vertices) override;
+  void DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) override;
+  void PushClip(const Rect& box) override;
+  void PopClip() override;
+  float pixelSize() const override { return 1 / _scale; }
+  // Straight edges on pixel boundaries, corners from cached smooth quarter-disc textures.
+  void FillRoundedRect(const Rect& r, float radius, Color c) override;
+  void FillCircle(Vec2 center, float radius, Color c, int segments = 40) override;
+
+ private:
+  static constexpr float kCanvasHeight = 1920;
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+  SDL_Rect ToPixels(const Rect& box) const;
+  void ApplyClip();
+  void FlushGeometry();
+  // Whether six vertices are two triangles covering an upright, even-coloured rectangle.
+  static bool AsRect(const SDL_Vertex* v, SDL_Rect& box);
+  CachedText Build(const std::string& utf8, const TextStyle& style, int pixelSize, float wrapWidth);
+
+  SDL_Renderer* _renderer;
+  std::shared_ptr<FontLibrary> _fonts;
+  float _scale = 1;
+  Vec2 _offset;
+  SDL_Rect _viewport{0, 0, 0, 0};
+  std::vector<SDL_Rect> _clips;
+  std::vector<SDL_Vertex> _converted, _vertices;
+  // Four textures (one per corner) of a quarter disc with this pixel radius, white with coverage alpha.
+  const std::array<SDL_Texture*, 4>& Corners(int radius);
+  void FillPixels(const SDL_Rect& box, SDL_Color c);
+
+  std::unordered_map<std::string, CachedText> _texts;
+  std::unordered_map<int, std::array<SDL_Texture*, 4>> _corners;
+  std::string _key;
+  long _frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/widgets/line_break.h"
+
+#include <algorithm>
+
+namespace engine {
+
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  const int extra = (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0) {
+    ++i;
+    return U'\uFFFD';
+  }
+  char32_t c = b0 & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
+      i += k;
+      return U'\uFFFD';
+    }
+    c = (c << 6) | (byte(i + k) & 0x3F);
+  }
+  i += extra + 1;
+  return c;
+}
+
+bool IsClosingPunctuation(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"，。、！？：；）」』》〉】〕〗〙〛…’”％，．］｝｠｣、・ー々〆,.!?:;)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool IsOpeningPunctuation(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（「『《〈【〔〖〘〚‘“［｛｟｢([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF) || c == U'—' || c == U'…' ||
+         (c >= 0x2018 && c <= 0x201D);
+}
+
+namespace {
+
+struct Glyph {
+  char32_t c;
+  size_t byte, next;
+  float advance;
+};
+
+// Whether a line may end before glyph `b` (with glyph b - 1 the last one on it).
+bool CanBreakBefore(const std::vector<Glyph>& g, size_t b) {
+  char32_t a = g[b - 1].c, c = g[b].c;
+  if (IsClosingPunctuation(c) || IsOpeningPunctuation(a)) return false;
+  if (a == ' ' || c == ' ') return true;
+  if (a == c && (a == U'…' || a == U'—')) return false;  // "……" and "——" are one mark
+  return IsCjk(a) || IsCjk(c);
+}
+
+}  // namespace
+
+std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
+                                 const std::function<float(char32_t)>& advance) {
+  std::vector<TextLine> lines;
+  if (text.empty()) return lines;
+  std::vector<Glyph> g;
+  g.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    size_t at = i;
+    char32_t c = NextCodePoint(text, i);
+    g.push_back({c, at, i, c == '\n' ? 0 : advance(c)});
+  }
+  const size_t n = g.size();
+  auto emit = [&](size_t from, size_t to) {
+    while (to > from && g[to - 1].c == ' ') --to;
+    TextLine line;
+    line.begin = from < n ? g[from].byte : text.size();
+    line.end = to > from ? g[to - 1].next : line.begin;
+    for (size_t k = from; k < to; ++k) line.width += g[k].advance;
+    lines.push_back(line);
+  };
+
+  size_t start = 0, i = 0;
+  float width = 0;
+  while (i < n) {
+    const Glyph& cur = g[i];
+    if (cur.c == '\n') {
+      emit(start, i);
+      start = i = i + 1;
+      width = 0;
+      continue;
+    }
+    // Spaces may run past the edge: they vanish at the end of the line.
+    if (wrapWidth > 0 && i > start && cur.c != ' ' && width + cur.advance > wrapWidth + 0.01f) {
+      size_t b = i;
+      while (b > start && !CanBreakBefore(g, b)) --b;
+      if (b == start) {
+        // No legal break on the line: cut here, but closing punctuation stays with what it closes.
+        b = i;
+        while (b < n && IsClosingPunctuation(g[b].c)) ++b;
+      }
+      emit(start, b);
+      start = b;
+      if (start < n && g[start].c == '\n') ++start;
+      while (start < n && g[start].c == ' ') ++start;
+      i = start;
+      width = 0;
+      continue;
+    }
+    width += cur.advance;
+    ++i;
+  }
+  if (start < n || g[n - 1].c == '\n') emit(start, n);
+  return lines;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The text-metrics slot and the estimate used when no font is loaded (headless runs and tests).
+#include <algorithm>
+#include <memory>
+
+#include "engine/widgets/line_break.h"
+#include "engine/widgets/painter.h"
+
+namespace engine {
+
+namespace {
+
+// Close to Noto Sans CJK: ideographs are one em wide, Latin about half, a line 1.45 em high.
+class EstimateMetrics final : public TextMetrics {
+ public:
+  Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) override {
+    const float em = static_cast<float>(style.fontSize);
+    auto advance = [em](char32_t c) {
+      if (c == ' ') return em * 0.25f;
+      if (IsCjk(c)) return em;
+      return em * 0.55f;
+    };
+    auto lines = BreakLines(utf8, wrapWidth, advance);
+    float width = 0;
+    for (auto& l : lines) width = std::max(width, l.width);
+    float height = lines.empty() ? 0 : em * 1.45f * (1 + (lines.size() - 1) * style.lineSpacing);
+    return {width, height};
+  }
+};
+
+std::unique_ptr<TextMetrics>& Installed() {
+  static std::unique_ptr<TextMetrics> metrics;
+  return metrics;
+}
+
+}  // namespace
+
+TextMetrics& TextMetrics::Current() {
+  static EstimateMetrics estimate;
+  auto& installed = Installed();
+  return installed ? *installed : estimate;
+}
+
+void TextMetrics::Install(std::unique_ptr<TextMetrics> metrics) { Installed() = std::move(metrics); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// TipItem: one text tip on screen, handed out by the tip queue and handed back through BackPool
+// when it has finished.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class CanvasGroup;
+class Node;
+class Text;
+}  // namespace engine
+
+enum class TipType : int { Breathe = 0, UpSlider = 1 };
+
+class TipItem : public engine::Component {
+ public:
+  // Editor-set on the template.
+  engine::Text* _text = nullptr;
+  TipType _tipType = TipType::UpSlider;  // the stack it returns to
+  engine::Vec3 _showAnchor3d{0, 500, 0};  // anchored start position
+  // Set by the queue: takes the finished tip back.
+  std::function<void(TipItem*)> BackPool;
+
+  TipType Type() const { return _tipType; }
+  int Index() const { return _index; }
+  engine::Node* Rect() const { return _rect; }
+
+  // Restarts the tip at its start position, opaque, with `content`.
+  virtual void Show(int index, const std::string& content);
+  virtual void Stop() {}
+
+ protected:
+  void Update() override;
+  // Finds its rectangle and canvas group (added when missing).
+  void Awake() override;
+
+  int _index = 0;
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::Node* _rect = nullptr;
+  float _showTime = 0;  // seconds since Show
+};

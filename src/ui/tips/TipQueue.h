@@ -1,0 +1,46 @@
+// TipQueue: shows short text tips that rise from the bottom of the tips area and stack above the
+// ones before. Game code calls the static ShowTipAction and never holds the queue.
+#pragma once
+
+#include <map>
+#include <stack>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/runtime.h"
+#include "ui/singletons/MonoSingle.h"
+#include "ui/tips/TipItem.h"
+
+class TipSlider;
+
+class TipQueue : public MonoSingle<TipQueue> {
+ public:
+  // Shows a text tip on every live queue; with no queue it does nothing.
+  static inline engine::Event<const std::string&> ShowTipAction;
+
+  // Editor-set.
+  engine::Prefab _upSliderPrefab;  // template of a rising tip (carries a TipSlider)
+  engine::Prefab _breathePrefab;   // never used
+  engine::Node* _bgRect = nullptr;  // the area tips live in
+
+  // Shows `tipInfo` at once; an empty text shows nothing.
+  void ShowSliderTip(const std::string& tipInfo);
+  // Tips numbered so far (the next tip's number).
+  int ShowCount() const { return _showCount; }
+  size_t IdleCount(TipType type) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  TipItem* GetOne(TipType type);
+  TipSlider* ProduceSlider();
+  void BackPool(TipItem* tip);
+
+  std::map<TipType, std::stack<TipItem*>> _tips;
+  // Reaches every slider ever made, idle or shown, with the number of the tip just shown.
+  engine::Event<int> AddNewTip;
+  int _showCount = 0;
+  int _subscription = 0;
+};

@@ -1,0 +1,146 @@
+// The settings on the panel: volumes shown and stored through the audio manager, the version line,
+// the back button, and the privacy and terms pages opened through the page manager.
+#include "audio/GameSet.h"
+
+#include "audio/AudioManager.h"
+#include "engine/platform/debug_log.h"
+#include "startup/pages/FuwuShow.h"
+#include "startup/pages/YinsiShow.h"
+#include "storage/ApplicationConst.h"
+#include "support/AudioTestKit.h"
+#include "support/SettingsPanelFixture.h"
+#include "ui/UIManager.h"
+
+using namespace audiotest;
+using engine::Prefs;
+
+namespace {
+
+// The agreement page of the start-up scene, which the text pages go back to when it opened them.
+class AgreementPage : public UIBase {
+ protected:
+  void Register() override { UIManager::I()->Register<AgreementPage>(this); }
+};
+
+class GameSetTest : public AudioFixture {
+ protected:
+  GameSetTest() {
+    AudioManager::I();
+    canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
+    canvas->rect().Stretch();
+    ui = BuildSettingsPanel(canvas);
+  }
+  void Show() {
+    ui.panel->出现使用();
+    Seconds(0.6);
+  }
+  template <class P>
+  P* TextPage(const char* name, UIBase* agreement) {
+    engine::BuildScope scope;
+    engine::Node* root = canvas->AddChild(name);
+    root->AddChild("Bg");
+    auto* page = root->AddComponent<P>();
+    page->_isFade = true;
+    page->_infoAgree = agreement;
+    page->_close = root->AddChild("close")->template AddComponent<engine::Button>();
+    page->_context = root->AddChild("text")->template AddComponent<engine::Text>();
+    return page;
+  }
+  static bool Visible(UIBase* page) { return page->IsShowing() && page->CanvasGroup()->alpha == 1; }
+
+  engine::Node* canvas = nullptr;
+  SettingsPanel ui;
+};
+
+TEST_F(GameSetTest, WithNothingStoredBothSlidersOpenAtEightyPercent) {
+  Show();
+  EXPECT_FLOAT_EQ(ui.settings->_musicSlider->value(), 0.8f);
+  EXPECT_FLOAT_EQ(ui.settings->_uiSfxSlider->value(), 0.8f);
+  EXPECT_FALSE(Prefs::HasKey("Music")) << "showing the sliders stores nothing";
+}
+
+TEST_F(GameSetTest, SlidersShowTheStoredVolumesAndStoreTheirChanges) {
+  Prefs::SetFloat("Music", 0.3f);
+  Prefs::SetFloat("UISFX", 0.6f);
+  Show();
+  EXPECT_FLOAT_EQ(ui.settings->_musicSlider->value(), 0.3f);
+  EXPECT_FLOAT_EQ(ui.settings->_uiSfxSlider->value(), 0.6f);
+
+  ui.settings->_musicSlider->SetValue(0.5f);
+  ui.settings->_uiSfxSlider->SetValue(0);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 0.5f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("UISFX"), 0);
+  EXPECT_FLOAT_EQ(MixerDb("Music"), -40);
+  EXPECT_FLOAT_EQ(MixerDb("UISFX"), -80);
+
+  ui.settings->SetMainSfx(0.25f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("Main"), 0.25f);
+  EXPECT_FLOAT_EQ(MixerDb("Main"), -60);
+}
+
+TEST_F(GameSetTest, ShowsTheVersionAndABackButtonOnlyDuringAGame) {
+  Show();
+  EXPECT_EQ(ui.settings->_versionText->text, "游戏版本 : " + ApplicationConst::AppVersion());
+  EXPECT_FALSE(ui.settings->_backButton->node()->activeSelf());
+  ui.panel->消失使用();
+  Seconds(0.6);
+  GameState::IsGaming = true;
+  Show();
+  EXPECT_TRUE(ui.settings->_backButton->node()->activeSelf());
+}
+
+TEST_F(GameSetTest, TheGameSettingFlagFollowsThePanel) {
+  ui.panel->出现使用();
+  Seconds(0.3);
+  EXPECT_FALSE(GameState::GameSetting) << "set only once the panel is fully shown";
+  Seconds(0.3);
+  EXPECT_TRUE(GameState::GameSetting);
+  ui.close->Press();
+  Seconds(0.6);
+  EXPECT_FALSE(GameState::GameSetting);
+}
+
+// Opened from the settings, the pages close back onto the panel: the agreement page stays hidden.
+TEST_F(GameSetTest, PrivacyAndTermsButtonsOpenTheirPagesOverThePanel) {
+  engine::Node* agreementRoot = canvas->AddChild("InfoAgree");
+  agreementRoot->AddChild("Bg");
+  auto* agreement = agreementRoot->AddComponent<AgreementPage>();
+  auto* privacy = TextPage<YinsiShow>("YinsiShow", agreement);
+  privacy->_yinsi = "隐私政策";
+  auto* terms = TextPage<FuwuShow>("FuwuShow", agreement);
+  terms->_fuwu1 = "用户协议第一页";
+  Frames(2);
+  Show();
+
+  ui.settings->_privacyButton->Press();
+  Seconds(0.3);
+  EXPECT_TRUE(Visible(privacy));
+  EXPECT_EQ(privacy->_context->text, "隐私政策");
+  privacy->_close->Press();
+  Seconds(0.3);
+  EXPECT_FALSE(privacy->IsShowing());
+
+  ui.settings->_userPrivacyButton->Press();
+  Seconds(0.3);
+  EXPECT_TRUE(Visible(terms));
+  EXPECT_EQ(terms->_context->text, "用户协议第一页");
+  terms->_close->Press();
+  Seconds(0.3);
+  EXPECT_FALSE(terms->IsShowing());
+
+  EXPECT_FALSE(agreement->IsShowing());
+  EXPECT_TRUE(ui.panel->node()->activeSelf());
+}
+
+TEST_F(GameSetTest, ButtonsOfPagesThatAreNotRegisteredOnlyLog) {
+  engine::LogCapture log;
+  Show();
+  ui.settings->_privacyButton->Press();
+  ui.settings->_userPrivacyButton->Press();
+  Frames(2);
+  EXPECT_TRUE(log.Contains("YinsiShow"));
+  EXPECT_TRUE(log.Contains("FuwuShow"));
+  EXPECT_TRUE(ui.panel->node()->activeSelf());
+}
+
+}  // namespace

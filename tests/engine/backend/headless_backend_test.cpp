@@ -1,0 +1,84 @@
+// The headless backend: frames on the virtual clock, with the widgets' input wired in.
+#include "engine/backend/headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+
+using namespace engine;
+
+namespace {
+
+class QuitAtFrame : public Component {
+ public:
+  long frame = 0;
+
+ protected:
+  void Update() override {
+    if (Time::frameCount == frame) Application::Quit();
+  }
+};
+
+class HeadlessBackendTest : public ::testing::Test {
+ protected:
+  HeadlessBackendTest() {
+    Node* n = rt.scenes().ActiveScene().CreateRoot("button");
+    n->rect().Place({0, 0}, {0, 0}, {200, 200});
+    n->AddComponent<Image>();
+    n->AddComponent<Button>()->onClick.Add([this] { ++clicks; });
+  }
+  ~HeadlessBackendTest() override { Application::ResetQuit(); }
+  Runtime rt;
+  HeadlessBackend backend;
+  int clicks = 0;
+};
+
+TEST_F(HeadlessBackendTest, AttachWiresPointerInputAndDetachRemovesIt) {
+  backend.Attach(rt);
+  EventSystem::Tap({100, 100});
+  backend.Run(1);
+  EXPECT_EQ(clicks, 1);
+  backend.Detach();
+  EventSystem::Tap({100, 100});
+  rt.Tick(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HeadlessBackendTest, AttachingTwiceDoesNotDeliverTwice) {
+  backend.Attach(rt);
+  backend.Attach(rt);
+  EventSystem::Tap({100, 100});
+  backend.Run(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HeadlessBackendTest, RunStopsAtTheFrameCountOrAtQuit) {
+  backend.Attach(rt);
+  backend.Run(5, 0.5);
+  EXPECT_EQ(Time::frameCount, 5);
+  EXPECT_DOUBLE_EQ(Time::time, 2.5);
+  rt.scenes().ActiveScene().CreateRoot("quitter")->AddComponent<QuitAtFrame>()->frame = 8;
+  backend.Run();
+  EXPECT_EQ(Time::frameCount, 8);
+}
+
+TEST(HeadlessBackend, OutlivingItsRuntimeIsHarmless) {
+  HeadlessBackend backend;
+  {
+    Runtime rt;
+    backend.Attach(rt);
+    rt.Tick(1.0 / 60);
+  }
+  backend.Detach();
+  Runtime next;  // a fresh runtime after the old one went away
+  backend.Attach(next);
+  next.Tick(1.0 / 60);
+}
+
+}  // namespace

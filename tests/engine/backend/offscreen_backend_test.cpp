@@ -1,0 +1,179 @@
+// Offscreen renders of a test panel: Chinese text really drawn, inside its label, the same every run.
+#include "engine/backend/sdl/offscreen_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kInk = 0x3B2A1A;
+constexpr unsigned kParchment = 0xEAD7B1;
+const Rect kLabel{140, 1000, 800, 220};  // canvas units
+
+Node* Place(Node* parent, const char* name, Rect r) {
+  Node* n = parent->AddChild(name);
+  n->rect().anchorMin = n->rect().anchorMax = n->rect().pivot = {0, 0};
+  n->rect().anchoredPosition = {r.x, r.y};
+  n->rect().sizeDelta = {r.width, r.height};
+  return n;
+}
+
+void BuildPanel(Scene& scene) {
+  Node* canvas = scene.CreateRoot("Canvas");
+  canvas->rect().Stretch();
+  Node* sea = Place(canvas, "Sea", {0, 0, 1080, 1920});
+  sea->AddComponent<Image>()->sprite = {"test/sea", [](Painter& p, const Rect& box, Color) {
+                                          p.FillVerticalGradient(box, Color::Hex(0x1B4F7A), Color::Hex(0x081A33));
+                                        }};
+  Node* panel = Place(canvas, "Panel", {80, 560, 920, 900});
+  auto* paper = panel->AddComponent<Image>();
+  paper->color = Color::Hex(kParchment);
+  paper->cornerRadius = 40;
+  auto* title = Place(canvas, "Title", {80, 1300, 920, 120})->AddComponent<Text>();
+  title->text = "第一天 · 风平浪静";
+  title->fontSize = 64;
+  title->bold = true;
+  title->color = Color::Hex(0x8A4B12);
+  auto* body = Place(canvas, "Body", kLabel)->AddComponent<Text>();
+  body->text = "船队驶出港口，海面平静。水手们检查了淡水、食物和药品，准备迎接漫长的航程。";
+  body->fontSize = 44;
+  body->hAlign = HAlign::Left;
+  body->vAlign = VAlign::Top;
+  body->color = Color::Hex(kInk);
+  Node* button = Place(canvas, "Button", {340, 640, 400, 120});
+  auto* face = button->AddComponent<Image>();
+  face->color = Color::Hex(0xE0872F);
+  face->cornerRadius = 60;
+  auto* label = Place(button, "Label", {0, 0, 400, 120})->AddComponent<Text>();
+  label->text = "抽卡";
+  label->fontSize = 52;
+  label->color = Color::Hex(0xFFF7E8);
+  Node* gauge = Place(canvas, "Gauge", {140, 820, 120, 120});
+  auto* ring = gauge->AddComponent<Image>();
+  ring->type = Image::Type::Filled;
+  ring->fillMethod = Image::FillMethod::Radial360;
+  ring->fillAmount = 0.7f;
+  ring->color = Color::Hex(0x2E8B57);
+}
+
+bool Near(std::uint32_t argb, unsigned rgb, int tolerance) {
+  for (int shift : {16, 8, 0})
+    if (std::abs(static_cast<int>((argb >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) > tolerance)
+      return false;
+  return true;
+}
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  OffscreenTest() { rt.scenes().Register("Panel", BuildPanel); }
+
+  // Pixels of the text colour inside a canvas rectangle.
+  int InkPixels(OffscreenBackend& shot, Rect r) {
+    Vec2 a = shot.CanvasToPixel({r.x, r.y + r.height}), b = shot.CanvasToPixel({r.x + r.width, r.y});
+    int count = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+      for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) count += Near(shot.PixelAt(x, y), kInk, 3);
+    return count;
+  }
+  std::vector<std::uint32_t> Pixels(OffscreenBackend& shot) {
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) all.push_back(shot.PixelAt(x, y));
+    return all;
+  }
+
+  Runtime rt;
+};
+
+TEST_F(OffscreenTest, ChineseLabelIsDrawnInsideItsRectangle) {
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel");
+  rt.Tick(1.0 / 60);
+  shot.SaveScreenshot(SCREENSHOT_DIR "/widgets_panel.png");
+
+  const int inside = InkPixels(shot, kLabel);
+  const Vec2 px = shot.CanvasToPixel({kLabel.x, kLabel.y});
+  SCOPED_TRACE("label at pixel " + std::to_string(px.x) + "," + std::to_string(px.y));
+  EXPECT_GT(inside, 1500);  // two lines of solid glyph strokes
+  // Strokes, not a block: most of the label stays parchment.
+  Rect labelPx{0, 0, kLabel.width / 2, kLabel.height / 2};
+  EXPECT_LT(inside, labelPx.width * labelPx.height / 2);
+  // Wrapped to its width: no ink to the left, right or below the label.
+  EXPECT_EQ(InkPixels(shot, {kLabel.x - 60, kLabel.y, 56, kLabel.height}), 0);
+  EXPECT_EQ(InkPixels(shot, {kLabel.x + kLabel.width + 4, kLabel.y, 56, kLabel.height}), 0);
+  EXPECT_EQ(InkPixels(shot, {kLabel.x, kLabel.y - 200, kLabel.width, 196}), 0);
+  // The panel is parchment where nothing else is drawn.
+  Vec2 plain = shot.CanvasToPixel({900, 600});
+  EXPECT_TRUE(Near(shot.PixelAt(static_cast<int>(plain.x), static_cast<int>(plain.y)), kParchment, 1));
+}
+
+TEST_F(OffscreenTest, SameSceneSamePixels) {
+  std::vector<std::uint32_t> first;
+  {
+    OffscreenBackend shot(540, 960);
+    shot.Attach(rt);
+    rt.scenes().LoadSceneNow("Panel");
+    rt.Tick(1.0 / 60);
+    first = Pixels(shot);
+  }
+  OffscreenBackend again(540, 960);
+  again.Attach(rt);
+  rt.Tick(1.0 / 60);
+  EXPECT_TRUE(Pixels(again) == first);
+}
+
+TEST_F(OffscreenTest, UnchangedLabelsReuseTheirTexturesAndStaleOnesAreDropped) {
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel");
+  rt.Tick(1.0 / 60);
+  const size_t labels = shot.cachedTexts();
+  EXPECT_EQ(labels, 3u);
+  auto* title = rt.scenes().FindObjectOfType<Text>();
+  for (int i = 0; i < 10; ++i) {
+    title->color.a = 1 - i * 0.1f;  // fading does not make new textures
+    rt.Tick(1.0 / 60);
+  }
+  EXPECT_EQ(shot.cachedTexts(), labels);
+  title->text = "第二天";
+  rt.Advance(5);
+  EXPECT_EQ(shot.cachedTexts(), labels);  // the old title went after it was not drawn for a while
+}
+
+TEST_F(OffscreenTest, FontsMeasureTextWhileTheBackendLives) {
+  Text* label = nullptr;
+  {
+    OffscreenBackend shot(540, 960);
+    rt.scenes().LoadSceneNow("Panel");
+    label = rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas")->Find("Button/Label")->GetComponent<Text>();
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 104);  // two ideographs of 52
+  }
+  label->text = "HP";
+  EXPECT_NEAR(label->preferredWidth(), 52 * 2 * 0.55f, 1e-3);  // back to the estimate
+}
+
+TEST_F(OffscreenTest, OtherAspectRatiosAreLetterboxed) {
+  OffscreenBackend shot(600, 600);
+  shot.background = Color::Hex(0x123456);
+  shot.Attach(rt);
+  rt.Tick(1.0 / 60);
+  EXPECT_EQ(shot.PixelAt(10, 300) & 0xFFFFFF, 0u);  // bar
+  EXPECT_EQ(shot.PixelAt(300, 300) & 0xFFFFFF, 0x123456u);
+  Vec2 corner = shot.CanvasToPixel({0, 0});
+  EXPECT_NEAR(corner.x, (600 - 1080 * 600.0f / 1920) / 2, 1e-3);
+  EXPECT_NEAR(corner.y, 600, 1e-3);
+}
+
+}  // namespace

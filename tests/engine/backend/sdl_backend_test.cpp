@@ -1,0 +1,101 @@
+// The window backend without a display: a clear error, or SDL's offscreen video driver standing in
+// for a display so the event mapping and the frame loop can run anywhere.
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+
+using namespace engine;
+
+namespace {
+
+// Sets (or clears) an environment variable for the scope.
+class Env {
+ public:
+  Env(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~Env() {
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
+  }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST(SdlBackend, WithoutADisplayItSaysSo) {
+  Env a("DISPLAY", nullptr), b("WAYLAND_DISPLAY", nullptr), c("SDL_VIDEODRIVER", nullptr);
+  EXPECT_THROW(SdlBackend backend, NoDisplayError);
+}
+
+TEST(SdlBackend, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
+  Env video("SDL_VIDEODRIVER", "offscreen");
+  Runtime rt;
+  std::optional<SdlBackend> backend;
+  LogCapture log;
+  try {
+    backend.emplace();
+  } catch (const NoDisplayError& e) {
+    GTEST_SKIP() << "SDL has no offscreen video driver here: " << e.what();
+  }
+  // Whatever the machine has, it starts; without a sound card it says so once.
+  int audioLines = 0;
+  for (auto& line : log.lines()) audioLines += line.rfind("Audio:", 0) == 0;
+  EXPECT_LE(audioLines, 1);
+
+  backend->Attach(rt);
+  Node* n = rt.scenes().ActiveScene().CreateRoot("button");
+  n->rect().Place({0, 0}, {0, 0}, {200, 200});  // bottom-left corner of the canvas
+  n->AddComponent<Image>();
+  int clicks = 0;
+  n->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+  std::vector<Key> keys;
+  int handler = Keyboard::onKeyDown().Add([&](Key k) { keys.push_back(k); });
+
+  // The 540 × 960 window shows the canvas at half size: window (50, 910) is canvas (100, 100).
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 50;
+    e.button.y = 910;
+    SDL_PushEvent(&e);
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_n;
+  SDL_PushEvent(&key);
+  backend->Run(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys, std::vector<Key>{Key::N});
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  backend->Run();  // returns once the window is closed
+  EXPECT_TRUE(Application::quitRequested());
+  Application::ResetQuit();
+  Keyboard::onKeyDown().Remove(handler);
+}
+
+}  // namespace

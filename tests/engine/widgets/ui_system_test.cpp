@@ -1,0 +1,75 @@
+// The render walk: what gets drawn, in which order, with which alpha.
+#include "engine/widgets/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "recording_painter.h"
+
+using namespace engine;
+using engine::test::RecordingPainter;
+
+namespace {
+
+class UiSystemTest : public ::testing::Test {
+ protected:
+  Node* Label(Node* parent, const char* name) {
+    Node* n = parent ? parent->AddChild(name) : rt.scenes().ActiveScene().CreateRoot(name);
+    n->AddComponent<Text>()->text = name;
+    return n;
+  }
+  std::vector<std::string> Drawn() {
+    RecordingPainter p;
+    UiSystem::Draw(rt.scenes(), p);
+    return p.log;
+  }
+  Runtime rt;
+};
+
+TEST_F(UiSystemTest, ScenesInLoadOrderThenRootsThenDepthFirst) {
+  Node* a = Label(nullptr, "a");
+  Label(a, "a1");
+  Label(Label(a, "a2"), "a2x");
+  Label(nullptr, "b");
+  rt.scenes().Register("Later", [](Scene& s) { s.CreateRoot("c")->AddComponent<Text>()->text = "c"; });
+  rt.scenes().LoadSceneNow("Later");
+  a->GetChild(0)->SetAsLastSibling();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:a", "text:a2", "text:a2x", "text:a1", "text:b", "text:c"}));
+}
+
+TEST_F(UiSystemTest, InactiveDisabledAndInvisibleAreSkipped) {
+  Node* a = Label(nullptr, "a");
+  Label(a, "hidden")->SetActive(false);
+  Label(a, "disabled")->GetComponent<Text>()->SetEnabled(false);
+  Node* faded = Label(a, "faded");
+  faded->AddComponent<CanvasGroup>()->alpha = 0;
+  Label(faded, "under faded");
+  Label(a, "clear")->GetComponent<Text>()->color.a = 0;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:a"}));
+}
+
+TEST_F(UiSystemTest, GroupAlphasMultiplyDownTheTree) {
+  Node* outer = rt.scenes().ActiveScene().CreateRoot("outer");
+  outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Node* inner = outer->AddChild("inner");
+  inner->AddComponent<CanvasGroup>()->alpha = 0.4f;
+  Node* leaf = inner->AddChild("leaf");
+  leaf->AddComponent<Image>()->color.a = 0.5f;
+  RecordingPainter p;
+  UiSystem::Draw(rt.scenes(), p);
+  ASSERT_FALSE(p.triangles.empty());
+  EXPECT_FLOAT_EQ(p.triangles[0].color.a, 0.1f);
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(leaf), 0.2f);
+}
+
+TEST_F(UiSystemTest, ScrollViewsClipTheirContent) {
+  Node* view = Label(nullptr, "view");
+  view->AddComponent<ScrollRect>();
+  Label(view, "row");
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:view", "clip", "text:row", "unclip"}));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Three stacked tips over a sample page, rendered offscreen; the PNG goes to the build's
+// screenshots folder for people to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/offscreen_backend.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "ui/CanvasGroupExtendTool.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
+#include "ui/tips/TipQueue.h"
+#include "ui/tips/TipSlider.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kParchment = Color::Hex(0xF1E3C6);
+const Color kInk = Color::Hex(0x3B2A1A);
+const Color kTipBack = Color::Hex(0x12304F, 0.92f);
+const Color kTipText = Color::White();
+constexpr float kTipWidth = 760, kTipHeight = 96;
+
+// A page without fade or scale shows itself in its own Show step.
+class LogbookPage : public UIBase {
+ protected:
+  void Register() override { UIManager::I()->Register<LogbookPage>(this); }
+  void Show() override {
+    UIBase::Show();
+    CanvasGroupExtendTool::Enable(CanvasGroup());
+  }
+};
+
+Text* Label(Node* parent, const std::string& name, const std::string& text, int size, Color colour) {
+  Node* n = parent->AddChild(name);
+  auto* label = n->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = colour;
+  return label;
+}
+
+void BuildLogbook(Scene& scene) {
+  Node* root = scene.CreateRoot("Logbook");
+  root->rect().Stretch();
+  root->AddComponent<CanvasGroup>();
+  Node* bg = root->AddChild("Bg");
+  bg->rect().Place({0.5f, 0.5f}, {0, 120}, {900, 1200});
+  auto* panel = bg->AddComponent<Image>();
+  panel->color = kParchment;
+  panel->cornerRadius = 36;
+  Text* title = Label(bg, "title", "航海日志", 72, kInk);
+  title->bold = true;
+  title->node()->rect().Place({0.5f, 1}, {0, -110}, {800, 100});
+  Text* body = Label(bg, "body", "第 12 天　里程 4200 / 10000\n风平浪静，船员士气高昂。", 44, kInk);
+  body->node()->rect().Place({0.5f, 1}, {0, -330}, {780, 220});
+  Node* button = bg->AddChild("continue");
+  button->rect().Place({0.5f, 0}, {0, 140}, {460, 120});
+  auto* face = button->AddComponent<Image>();
+  face->color = Color::Hex(0xE0902F);
+  face->cornerRadius = 60;
+  button->AddComponent<Button>()->targetGraphic = face;
+  Label(button, "label", "继续航行", 48, Color::White())->node()->rect().Stretch();
+  auto* page = root->AddComponent<LogbookPage>();
+  page->_defaultShow = true;
+}
+
+Node* TipTemplate(Node* parent) {
+  Node* n = parent->AddChild("tip");
+  n->rect().sizeDelta = {kTipWidth, kTipHeight};
+  n->AddComponent<CanvasGroup>();
+  auto* back = n->AddComponent<Image>();
+  back->color = kTipBack;
+  back->cornerRadius = 24;
+  auto* slider = n->AddComponent<TipSlider>();
+  slider->_text = Label(n, "text", "", 42, kTipText);
+  slider->_text->node()->rect().Stretch();
+  return n;
+}
+
+TipQueue* BuildTips(Scene& scene) {
+  Node* root = scene.CreateRoot("Tips");
+  root->rect().Stretch();
+  Node* area = root->AddChild("area");
+  // Centred 700 up from the bottom: a new tip starts 500 above the area's bottom edge.
+  area->rect().anchorMin = area->rect().anchorMax = {0.5f, 0};
+  area->rect().anchoredPosition = {0, 700};
+  area->rect().sizeDelta = {1080, 1000};
+  auto* queue = root->AddComponent<TipQueue>();
+  queue->_bgRect = area;
+  queue->_upSliderPrefab = TipTemplate;
+  return queue;
+}
+
+bool Near(std::uint32_t argb, Color c) {
+  auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0f; };
+  return std::abs(channel(16) - c.r) < 0.08f && std::abs(channel(8) - c.g) < 0.08f && std::abs(channel(0) - c.b) < 0.08f;
+}
+
+TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
+  DebugLog::SetEcho(false);
+  Runtime rt;
+  OffscreenBackend backend(540, 960);
+  backend.Attach(rt);
+  {
+    BuildScope scope;
+    BuildLogbook(rt.scenes().ActiveScene());
+    BuildTips(rt.scenes().ActiveScene());
+  }
+  rt.Tick(1.0 / 60);
+  for (const char* tip : {"获得 3 点技能点", "物资已达到上限", "技能加点成功"}) TipQueue::ShowTipAction(tip);
+  rt.Advance(0.95, 1.0 / 60);
+  backend.Render();
+  const std::string path = std::string(SCREENSHOT_DIR) + "/ui_tips_over_page.png";
+  backend.SaveScreenshot(path);
+
+  std::vector<TipSlider*> tips;
+  rt.scenes().ActiveScene().FindRoot("Tips")->GetComponentsInChildren(tips);
+  ASSERT_EQ(tips.size(), 3u);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    const Rect box = tips[i]->node()->rect().WorldRect();
+    SCOPED_TRACE("tip " + std::to_string(i));
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, Canvas::kWidth);
+    EXPECT_LE(box.y + box.height, Canvas::kHeight);
+    if (i > 0) {
+      const Rect below = tips[i - 1]->node()->rect().WorldRect();
+      EXPECT_NEAR(below.y - box.y, kTipHeight, 8) << "older tips sit one tip height higher";
+    }
+    // The tip's panel colour near its left edge, and glyph pixels of the text colour inside it.
+    const Vec2 edge = backend.CanvasToPixel({box.x + 12, box.y + box.height / 2});
+    EXPECT_FALSE(Near(backend.PixelAt(static_cast<int>(edge.x), static_cast<int>(edge.y)), kParchment));
+    int glyphPixels = 0;
+    const Vec2 a = backend.CanvasToPixel({box.x, box.y + box.height});
+    const Vec2 b = backend.CanvasToPixel({box.x + box.width, box.y});
+    for (int y = static_cast<int>(a.y) + 2; y < static_cast<int>(b.y) - 2; ++y)
+      for (int x = static_cast<int>(a.x) + 2; x < static_cast<int>(b.x) - 2; ++x)
+        if (Near(backend.PixelAt(x, y), kTipText)) ++glyphPixels;
+    EXPECT_GT(glyphPixels, 40) << "the tip's text is drawn";
+  }
+  // The page shows under the tips: parchment at the panel's lower part.
+  const Vec2 panel = backend.CanvasToPixel({200, 600});
+  EXPECT_TRUE(Near(backend.PixelAt(static_cast<int>(panel.x), static_cast<int>(panel.y)), kParchment));
+  DebugLog::SetEcho(true);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "ui/tips/TipQueue.h"
+#include "ui/tips/TipSlider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTipHeight = 80;
+constexpr double kFrame = 1.0 / 60.0;
+
+Node* TipTemplate(Node* parent) {
+  Node* n = parent->AddChild("tip");
+  n->rect().sizeDelta = {600, kTipHeight};
+  n->AddComponent<CanvasGroup>();
+  auto* text = n->AddComponent<Text>();
+  auto* slider = n->AddComponent<TipSlider>();
+  slider->_text = text;
+  return n;
+}
+
+class TipQueueTest : public ::testing::Test {
+ protected:
+  TipQueueTest() {
+    DebugLog::SetEcho(false);
+    BuildScope scope;
+    Node* root = rt.scenes().ActiveScene().CreateRoot("tips");
+    root->rect().Stretch();
+    area = root->AddChild("area");
+    area->rect().Place({0.5f, 0.5f}, {0, 0}, {1080, 1000});  // a new tip starts 500 up: local y 0
+    queue = root->AddComponent<TipQueue>();
+    queue->_bgRect = area;
+    queue->_upSliderPrefab = TipTemplate;
+  }
+  ~TipQueueTest() override { DebugLog::SetEcho(true); }
+
+  std::vector<TipSlider*> Shown() const {
+    std::vector<TipSlider*> out;
+    area->GetComponentsInChildren(out);
+    return out;
+  }
+  static float Y(TipSlider* tip) { return tip->node()->rect().localPosition().y; }
+  static float Alpha(TipSlider* tip) { return tip->node()->GetComponent<CanvasGroup>()->alpha; }
+
+  Runtime rt;
+  Node* area = nullptr;
+  TipQueue* queue = nullptr;
+};
+
+TEST_F(TipQueueTest, TipsShownInOneFrameStackOneHeightApart) {
+  for (const char* text : {"一", "二", "三"}) TipQueue::ShowTipAction(text);
+  auto tips = Shown();
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_FLOAT_EQ(tips[0]->TargetPos().y, 100 + 2 * kTipHeight);
+  EXPECT_FLOAT_EQ(tips[1]->TargetPos().y, 100 + kTipHeight);
+  EXPECT_FLOAT_EQ(tips[2]->TargetPos().y, 100);
+  EXPECT_EQ(tips[0]->node()->GetComponent<Text>()->text, "一");
+  for (auto* tip : tips) EXPECT_FLOAT_EQ(Y(tip), 0);
+  rt.Advance(0.98, kFrame);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(Y(tips[i]), tips[i]->TargetPos().y, 5 * kTipHeight * kFrame + 0.01f) << "risen to its target";
+    EXPECT_FLOAT_EQ(Alpha(tips[i]), 1) << "opaque for the first second";
+  }
+}
+
+TEST_F(TipQueueTest, ATipRisesFromItsStartThenFadesAndIsBackInItsStackAfterThreeSeconds) {
+  TipQueue::ShowTipAction("技能加点成功");
+  TipSlider* tip = Shown().at(0);
+  EXPECT_EQ(tip->node()->rect().anchoredPosition.y, 500);
+  const float startY = Y(tip);
+  rt.Advance(0.5, kFrame);
+  EXPECT_GT(Y(tip), startY);
+  rt.Advance(1.5, kFrame);
+  EXPECT_NEAR(Alpha(tip), 0.5f, 0.02f) << "halfway through its two-second fade";
+  rt.Advance(0.95, kFrame);
+  EXPECT_TRUE(tip->node()->activeSelf());
+  EXPECT_EQ(queue->IdleCount(TipType::UpSlider), 0u);
+  rt.Advance(0.1, kFrame);
+  EXPECT_FALSE(tip->node()->activeSelf());
+  EXPECT_EQ(queue->IdleCount(TipType::UpSlider), 1u);
+}
+
+TEST_F(TipQueueTest, ALaterTipReusesTheIdleOneAndStillCountsOn) {
+  TipQueue::ShowTipAction("first");
+  TipSlider* first = Shown().at(0);
+  rt.Advance(3.5, kFrame);
+  TipQueue::ShowTipAction("second");
+  auto tips = Shown();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0], first);
+  EXPECT_EQ(first->Index(), 1);
+  EXPECT_EQ(queue->ShowCount(), 2);
+  EXPECT_FLOAT_EQ(Alpha(first), 1);
+  EXPECT_FLOAT_EQ(first->TargetPos().y, 100);
+}
+
+TEST_F(TipQueueTest, AnEmptyTextShowsNothingAndKeepsTheCount) {
+  TipQueue::ShowTipAction("");
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(queue->ShowCount(), 0);
+}
+
+TEST_F(TipQueueTest, ADestroyedQueueNoLongerReceivesTips) {
+  Node::Destroy(queue->node());
+  rt.Tick(kFrame);
+  EXPECT_NO_THROW(TipQueue::ShowTipAction("nobody listens"));
+  EXPECT_TRUE(TipQueue::ShowTipAction.empty());
+}
+
+TEST_F(TipQueueTest, AQueueWithoutATemplateDropsTheTipWithAnError) {
+  LogCapture log;
+  queue->_upSliderPrefab = nullptr;
+  EXPECT_NO_THROW(TipQueue::ShowTipAction("lost"));
+  EXPECT_TRUE(log.Contains("TipQueue has no tip template or tips area; tip dropped"));
+  EXPECT_EQ(queue->ShowCount(), 0);
+}
+
+TEST(TipQueueWithoutQueueTest, TheStaticActionDoesNothing) {
+  Runtime rt;
+  EXPECT_NO_THROW(TipQueue::ShowTipAction("early"));
+}
+
+}  // namespace
