@@ -1,7 +1,6 @@
-// AudioController: the game's own sound player in the game scene — one music source, a few effect
-// sources and the named clips the voyage rules and screens play. Its two volumes are the sliders'
-// values, stored under "BGM" and "Voice"; a stored v gives sources volume v + 1 (the sliders run from
-// -1, silence, to 0, full volume, so nothing stored means full volume).
+// AudioController: the game's own sound player — a music source, effect sources and the named clips
+// the voyage rules and screens play. Its volumes are slider values stored under "BGM" and "Voice",
+// from -1 (silence) to 0 (full); a source gets value + 1, so nothing stored means full volume.
 #pragma once
 
 #include <vector>

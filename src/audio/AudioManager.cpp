@@ -39,7 +39,8 @@ void AudioManager::Awake() {
                               " is configured twice; the first configuration is used");
   }
   for (AudioType type : kAudioTypes)
-    if (type != AudioType::Main && !_audioMixer->HasGroup(AudioTypeName(type))) _audioMixer->AddGroup(AudioTypeName(type));
+    if (type != AudioType::Main && !_audioMixer->HasGroup(AudioTypeName(type)))
+      _audioMixer->AddGroup(AudioTypeName(type));
   if (!_pool) {
     _pool = node()->AddChild("AudioUnitPool")->AddComponent<AudioUnitPool>();
     _pool->_prefab = &AudioUnitPool::DefaultUnit;

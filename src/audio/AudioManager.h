@@ -1,7 +1,6 @@
-// AudioManager: the framework's sound player. Music and interface effects play through pooled
-// AudioUnits, each set up from the configuration of its AudioType and routed to the mixer group of
-// that name; the volume of each type is kept in Prefs and applied to the mixer. Other code reaches it
-// through the static events below, which do nothing until a manager exists.
+// AudioManager: the framework's sound player. Music and interface effects play through pooled units
+// set up per AudioType and routed to the mixer group of that name; each type's volume is stored and
+// applied to the mixer. Others reach it through static events that do nothing while there is none.
 #pragma once
 
 #include <functional>

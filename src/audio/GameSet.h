@@ -1,7 +1,6 @@
-// GameSet: the settings on the settings panel — music and interface-effect volume sliders (stored
-// by the audio manager), the version line, and buttons that open the privacy policy and the user
-// agreement. While the panel is fully shown, GameState::GameSetting is set, so those pages close
-// back onto the panel instead of the start-up agreement page.
+// GameSet: the settings on the settings panel — music and effect volume sliders stored by the audio
+// manager, the version line, buttons for the privacy policy and the user agreement. GameSetting is
+// set while the panel is fully shown, so those pages close back onto it, not the agreement page.
 #pragma once
 
 #include "engine/core/component.h"

@@ -55,7 +55,8 @@ Instrument Glass(float ring, float volume) {
 Instrument Brass() {
   return {.wave = Wave::Saw,
           .envelope = {0.03f, 0.2f, 0.75f, 0.25f},
-          .volume = 0.3f, .partials = kFundamental,
+          .volume = 0.3f,
+          .partials = kFundamental,
           .detuneCents = 6,
           .lowPassHz = 2400};
 }
@@ -63,7 +64,8 @@ Instrument Brass() {
 Instrument SoftLead(float slide = 0) {
   return {.wave = Wave::Triangle,
           .envelope = {0.03f, 0.3f, 0.7f, 0.45f},
-          .volume = 0.4f, .partials = kFundamental,
+          .volume = 0.4f,
+          .partials = kFundamental,
           .slideSemitones = slide,
           .vibratoHz = 5,
           .vibratoSemitones = 0.12f,
@@ -71,7 +73,11 @@ Instrument SoftLead(float slide = 0) {
 }
 
 Instrument NoiseBurst(float attack, float decay, float lowPass, float volume) {
-  return {.wave = Wave::Noise, .envelope = {attack, decay, 0.0f, decay * 0.4f}, .volume = volume, .partials = kFundamental, .lowPassHz = lowPass};
+  return {.wave = Wave::Noise,
+          .envelope = {attack, decay, 0.0f, decay * 0.4f},
+          .volume = volume,
+          .partials = kFundamental,
+          .lowPassHz = lowPass};
 }
 
 // --- effects ---
@@ -105,7 +111,8 @@ AudioClipPtr MakeErrorBuzz() {
   auto s = Score::OneShot();
   const Instrument buzz{.wave = Wave::Square,
                         .envelope = {0.004f, 0.03f, 0.85f, 0.04f},
-                        .volume = 0.4f, .partials = kFundamental,
+                        .volume = 0.4f,
+                        .partials = kFundamental,
                         .detuneCents = 18,
                         .lowPassHz = 900};
   s.Note(0, "A2", 0.11f, buzz);
@@ -155,9 +162,18 @@ AudioClipPtr MakeDefeat() {
 AudioClipPtr MakeStorm() {
   auto s = Score::OneShot();
   s.Note(0, 0.0f, 0.01f, NoiseBurst(0.001f, 0.12f, 0, 0.5f));
-  s.Note(0.02f, 0.0f, 0.1f, {.wave = Wave::Noise, .envelope = {0.05f, 1.4f, 0.0f, 0.6f}, .volume = 1.4f, .partials = kFundamental, .lowPassHz = 220});
+  s.Note(0.02f, 0.0f, 0.1f,
+         {.wave = Wave::Noise,
+          .envelope = {0.05f, 1.4f, 0.0f, 0.6f},
+          .volume = 1.4f,
+          .partials = kFundamental,
+          .lowPassHz = 220});
   s.Chord(0.05f, "D2 Eb2", 0.6f,
-          {.wave = Wave::Saw, .envelope = {0.02f, 0.8f, 0.0f, 0.4f}, .volume = 0.3f, .partials = kFundamental, .lowPassHz = 300});
+          {.wave = Wave::Saw,
+           .envelope = {0.02f, 0.8f, 0.0f, 0.4f},
+           .volume = 0.3f,
+           .partials = kFundamental,
+           .lowPassHz = 300});
   return s.Normalize(0.8f).Build("storm");
 }
 
@@ -165,7 +181,8 @@ AudioClipPtr MakeDisease() {
   auto s = Score::OneShot();
   const Instrument queasy{.wave = Wave::Triangle,
                           .envelope = {0.05f, 0.3f, 0.7f, 0.35f},
-                          .volume = 0.35f, .partials = kFundamental,
+                          .volume = 0.35f,
+                          .partials = kFundamental,
                           .slideSemitones = -2,
                           .vibratoHz = 6.5f,
                           .vibratoSemitones = 0.6f,
@@ -178,18 +195,29 @@ AudioClipPtr MakeFamine() {
   auto s = Score::OneShot();
   const Instrument hollow{.wave = Wave::Square,
                           .envelope = {0.02f, 0.3f, 0.6f, 0.3f},
-                          .volume = 0.3f, .partials = kFundamental,
+                          .volume = 0.3f,
+                          .partials = kFundamental,
                           .lowPassHz = 700};
   s.Pattern(0, "G3:0.75 Eb3:0.75 C3:2", 80, hollow);
   s.Note(0.1f, "C2", 1.8f,
-         {.wave = Wave::Saw, .envelope = {0.3f, 0.5f, 0.6f, 0.6f}, .volume = 0.35f, .partials = kFundamental, .detuneCents = 15, .lowPassHz = 200});
+         {.wave = Wave::Saw,
+          .envelope = {0.3f, 0.5f, 0.6f, 0.6f},
+          .volume = 0.35f,
+          .partials = kFundamental,
+          .detuneCents = 15,
+          .lowPassHz = 200});
   return s.Normalize(0.6f).Build("famine");
 }
 
 AudioClipPtr MakeSweepBack() {
   auto s = Score::OneShot();
   s.Note(0, 0.0f, 0.05f, NoiseBurst(0.03f, 0.2f, 1800, 0.4f));
-  s.Note(0, 900, 0.2f, {.wave = Wave::Sine, .envelope = {0.005f, 0.2f, 0.0f, 0.05f}, .volume = 0.3f, .partials = kFundamental, .slideSemitones = -12});
+  s.Note(0, 900, 0.2f,
+         {.wave = Wave::Sine,
+          .envelope = {0.005f, 0.2f, 0.0f, 0.05f},
+          .volume = 0.3f,
+          .partials = kFundamental,
+          .slideSemitones = -12});
   s.Note(0.22f, 700, 0.004f, Tick(0.5f, -5));
   return s.Normalize(0.5f).Build("sweep_back");
 }
@@ -204,7 +232,11 @@ AudioClipPtr MakeCrumble() {
 
 AudioClipPtr MakeMergePop() {
   auto s = Score::OneShot();
-  const Instrument blip{.wave = Wave::Sine, .envelope = {0.002f, 0.08f, 0.0f, 0.04f}, .volume = 0.45f, .partials = kFundamental, .slideSemitones = 4};
+  const Instrument blip{.wave = Wave::Sine,
+                        .envelope = {0.002f, 0.08f, 0.0f, 0.04f},
+                        .volume = 0.45f,
+                        .partials = kFundamental,
+                        .slideSemitones = 4};
   s.Note(0, "C5", 0.06f, blip);
   s.Note(0.07f, "G5", 0.08f, blip);
   return s.Normalize(0.55f).Build("merge_pop");
@@ -261,7 +293,8 @@ class LoopComposer {
     const auto key = std::make_tuple(&ins, midi, std::lround(seconds * 1000));
     auto it = _notes.find(key);
     if (it == _notes.end()) {
-      AudioClipPtr one = Score::OneShot(kMusicRate, 1).Note(0, MidiToFrequency(static_cast<float>(midi)), seconds, ins).Build("");
+      AudioClipPtr one =
+          Score::OneShot(kMusicRate, 1).Note(0, MidiToFrequency(static_cast<float>(midi)), seconds, ins).Build("");
       it = _notes.emplace(key, one->data()).first;
     }
     return it->second;
@@ -278,12 +311,22 @@ struct Bar {
   std::array<int, 3> chord;
 };
 
-const Instrument kPad{.wave = Wave::Saw, .envelope = {0.4f, 0.6f, 0.7f, 1.2f}, .volume = 0.16f, .partials = kFundamental, .detuneCents = 8, .lowPassHz = 800};
-const Instrument kBass{.wave = Wave::Triangle, .envelope = {0.005f, 0.3f, 0.6f, 0.2f}, .volume = 0.45f, .partials = kFundamental, .lowPassHz = 600};
+const Instrument kPad{.wave = Wave::Saw,
+                      .envelope = {0.4f, 0.6f, 0.7f, 1.2f},
+                      .volume = 0.16f,
+                      .partials = kFundamental,
+                      .detuneCents = 8,
+                      .lowPassHz = 800};
+const Instrument kBass{.wave = Wave::Triangle,
+                       .envelope = {0.005f, 0.3f, 0.6f, 0.2f},
+                       .volume = 0.28f,
+                       .partials = kFundamental,
+                       .lowPassHz = 600};
 const Instrument kPluck = presets::Pluck();
 const Instrument kOcarina{.wave = Wave::Triangle,
                           .envelope = {0.04f, 0.2f, 0.75f, 0.25f},
-                          .volume = 0.3f, .partials = kFundamental,
+                          .volume = 0.3f,
+                          .partials = kFundamental,
                           .vibratoHz = 5,
                           .vibratoSemitones = 0.1f,
                           .lowPassHz = 3000};
@@ -292,14 +335,26 @@ const Instrument kMusicBox{.wave = Wave::Triangle,
                            .volume = 0.25f,
                            .partials = {{1, 1, 0}, {2, 0.4f, 0.15f}, {4, 0.12f, 0.05f}}};
 // The swell of the sea: slow breaths of dark noise.
-const Instrument kSea{.wave = Wave::Noise, .envelope = {2.0f, 0.5f, 0.8f, 2.5f}, .volume = 0.1f, .partials = kFundamental, .lowPassHz = 450};
+const Instrument kSea{.wave = Wave::Noise,
+                      .envelope = {2.0f, 0.5f, 0.8f, 2.5f},
+                      .volume = 0.35f,
+                      .partials = kFundamental,
+                      .lowPassHz = 450};
 
 AudioClipPtr MakeVoyageMusic() {
   // 3/4 at 120 bpm, 12 bars: 18 s. Bass on the first beat, the chord plucked on the other two.
-  constexpr std::array<Bar, 12> kBars = {{{38, {50, 53, 57}}, {38, {50, 53, 57}}, {36, {48, 52, 55}},
-                                          {36, {48, 52, 55}}, {34, {46, 50, 53}}, {41, {48, 53, 57}},
-                                          {43, {50, 55, 58}}, {45, {49, 52, 57}}, {38, {50, 53, 57}},
-                                          {36, {48, 52, 55}}, {43, {50, 55, 58}}, {45, {49, 52, 57}}}};
+  constexpr std::array<Bar, 12> kBars = {{{38, {50, 53, 57}},
+                                          {38, {50, 53, 57}},
+                                          {36, {48, 52, 55}},
+                                          {36, {48, 52, 55}},
+                                          {34, {46, 50, 53}},
+                                          {41, {48, 53, 57}},
+                                          {43, {50, 55, 58}},
+                                          {45, {49, 52, 57}},
+                                          {38, {50, 53, 57}},
+                                          {36, {48, 52, 55}},
+                                          {43, {50, 55, 58}},
+                                          {45, {49, 52, 57}}}};
   LoopComposer m(120, 36);
   for (size_t b = 0; b < kBars.size(); ++b) {
     const float beat = 3.0f * static_cast<float>(b);
@@ -309,10 +364,9 @@ AudioClipPtr MakeVoyageMusic() {
     m.Chord(beat + 1, kBars[b].chord, 0.5f, kPluck, 0.5f, 12);
     m.Chord(beat + 2, kBars[b].chord, 0.5f, kPluck, 0.4f, 12);
   }
-  m.Line(0,
-         {{74, 2}, {69, 1}, {77, 1.5f}, {76, 0.5f}, {74, 1}, {76, 2}, {72, 1}, {67, 3},
-          {74, 2}, {77, 1}, {72, 1.5f}, {69, 0.5f}, {65, 1}, {67, 1}, {70, 1}, {74, 1}, {73, 2}, {76, 1},
-          {77, 2}, {76, 1}, {76, 1}, {74, 1}, {72, 1}, {70, 1}, {69, 1}, {67, 1}, {69, 2}, {0, 1}},
+  m.Line(0, {{74, 2},    {69, 1},    {77, 1.5f}, {76, 0.5f}, {74, 1}, {76, 2}, {72, 1}, {67, 3}, {74, 2}, {77, 1},
+             {72, 1.5f}, {69, 0.5f}, {65, 1},    {67, 1},    {70, 1}, {74, 1}, {73, 2}, {76, 1}, {77, 2}, {76, 1},
+             {76, 1},    {74, 1},    {72, 1},    {70, 1},    {69, 1}, {67, 1}, {69, 2}, {0, 1}},
          kOcarina);
   for (float beat : {0.0f, 12.0f, 24.0f}) m.Note(beat, 60, 6, kSea);
   return m.Build("voyage_music", 0.6f);
@@ -320,9 +374,14 @@ AudioClipPtr MakeVoyageMusic() {
 
 AudioClipPtr MakeTalentMusic() {
   // 4/4 at 92 bpm, 8 bars: about 20.9 s. A music box turning over a soft pad.
-  constexpr std::array<Bar, 8> kBars = {{{36, {55, 60, 64}}, {45, {57, 60, 64}}, {41, {57, 60, 65}},
-                                         {43, {55, 59, 62}}, {36, {55, 60, 64}}, {40, {55, 59, 64}},
-                                         {41, {57, 60, 65}}, {43, {55, 59, 62}}}};
+  constexpr std::array<Bar, 8> kBars = {{{36, {55, 60, 64}},
+                                         {45, {57, 60, 64}},
+                                         {41, {57, 60, 65}},
+                                         {43, {55, 59, 62}},
+                                         {36, {55, 60, 64}},
+                                         {40, {55, 59, 64}},
+                                         {41, {57, 60, 65}},
+                                         {43, {55, 59, 62}}}};
   constexpr std::array<int, 8> kTurnA = {0, 1, 2, 1, 3, 2, 1, 2};
   constexpr std::array<int, 8> kTurnB = {3, 2, 1, 2, 0, 1, 2, 3};
   LoopComposer m(92, 32);
@@ -343,9 +402,14 @@ AudioClipPtr MakeTalentMusic() {
 
 AudioClipPtr MakeHomeMusic() {
   // 4/4 at 76 bpm, 8 bars: about 25.3 s. Slow chords, a plucked walk and a few bell notes.
-  constexpr std::array<Bar, 8> kBars = {{{41, {53, 57, 60}}, {45, {52, 57, 60}}, {34, {53, 58, 62}},
-                                         {36, {52, 55, 60}}, {38, {53, 57, 62}}, {34, {53, 58, 62}},
-                                         {43, {55, 58, 62}}, {36, {52, 55, 60}}}};
+  constexpr std::array<Bar, 8> kBars = {{{41, {53, 57, 60}},
+                                         {45, {52, 57, 60}},
+                                         {34, {53, 58, 62}},
+                                         {36, {52, 55, 60}},
+                                         {38, {53, 57, 62}},
+                                         {34, {53, 58, 62}},
+                                         {43, {55, 58, 62}},
+                                         {36, {52, 55, 60}}}};
   constexpr std::array<int, 4> kWalk = {0, 1, 2, 1};
   LoopComposer m(76, 32);
   for (size_t b = 0; b < kBars.size(); ++b) {
@@ -358,9 +422,22 @@ AudioClipPtr MakeHomeMusic() {
       m.Note(beat + static_cast<float>(i), bar.chord[kWalk[i]] + 12, 1, kPluck, 0.45f);
   }
   m.Line(0,
-         {{69, 2}, {72, 2}, {76, 3}, {72, 1}, {74, 2}, {77, 2}, {76, 4},
-          {77, 2}, {74, 2}, {74, 2}, {70, 2}, {67, 2}, {70, 2}, {72, 2}, {67, 2}},
-         kMusicBox, 0.9f);
+         {{69, 2},
+          {72, 2},
+          {76, 3},
+          {72, 1},
+          {74, 2},
+          {77, 2},
+          {76, 4},
+          {77, 2},
+          {74, 2},
+          {74, 2},
+          {70, 2},
+          {67, 2},
+          {70, 2},
+          {72, 2},
+          {67, 2}},
+         kMusicBox, 1.8f);
   for (float beat : {0.0f, 16.0f}) m.Note(beat, 60, 8, kSea, 0.8f);
   return m.Build("home_music", 0.6f);
 }

@@ -24,10 +24,10 @@ engine::AudioClipPtr Disease();      // disease debuff: a queasy, wobbling disso
 engine::AudioClipPtr Famine();       // famine debuff: a hollow low descent
 
 // The framework's interface sounds that the game has no own clip for.
-engine::AudioClipPtr SweepBack();   // destroy-and-step-back: a falling whoosh and a tick
-engine::AudioClipPtr Crumble();     // a tile breaking: a thud and grit
-engine::AudioClipPtr MergePop();    // two tiles merging: two blips sliding together
-engine::AudioClipPtr Sparkle();     // sharing: quick high glints
+engine::AudioClipPtr SweepBack();  // destroy-and-step-back: a falling whoosh and a tick
+engine::AudioClipPtr Crumble();    // a tile breaking: a thud and grit
+engine::AudioClipPtr MergePop();   // two tiles merging: two blips sliding together
+engine::AudioClipPtr Sparkle();    // sharing: quick high glints
 
 // Music: seamless loops of 18 s or more.
 engine::AudioClipPtr VoyageMusic();  // at sea: a swaying waltz in D minor over the swell

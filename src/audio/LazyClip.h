@@ -13,8 +13,8 @@ class LazyClip {
 
   LazyClip() = default;
   LazyClip(engine::AudioClipPtr clip) : _clip(std::move(clip)) {}  // NOLINT: a clip is a LazyClip
-  LazyClip(Maker make) : _make(make) {}                             // NOLINT: so is its recipe
-  LazyClip(std::nullptr_t) {}                                       // NOLINT: none
+  LazyClip(Maker make) : _make(make) {}                            // NOLINT: so is its recipe
+  LazyClip(std::nullptr_t) {}                                      // NOLINT: none
 
   // The clip, made now if it was not yet; none when neither a clip nor a recipe was given.
   const engine::AudioClipPtr& get() const {

@@ -1,7 +1,6 @@
-// 设置界面: the game's pop-up panel. A dimming background fades in while the content box slides
-// from its start position to its rest position, and fades out while the box slides away; the panel
-// reports when it has fully appeared (true) or disappeared (false). The settings and the skill
-// tree's purchase dialog are such panels.
+// 设置界面: the game's pop-up panel (the settings, the skill tree's purchase dialog). A dimming veil
+// fades in while the content box slides to its rest position and out while it slides away; the
+// panel reports when it has fully appeared (true) or is about to disappear (false).
 #pragma once
 
 #include <array>
@@ -20,7 +19,7 @@ class 设置界面 : public engine::Component {
  public:
   // Scene references and data.
   engine::Image* 背景板 = nullptr;  // the dimming background; its colour is white with the alpha animated
-  物体位置变化* 位置 = nullptr;       // moves the content box over its 单次时间
+  物体位置变化* 位置 = nullptr;     // moves the content box over its 单次时间
   // Local positions of the box: where it appears from, where it rests, where it disappears to.
   std::array<engine::Vec3, 3> 位置记录{};
   engine::Event<bool> ShowCloseAction;  // true once fully shown, false just before it deactivates

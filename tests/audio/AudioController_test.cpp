@@ -50,7 +50,8 @@ TEST_F(AudioControllerTest, PlayTakesTheFirstIdleSourceOrCutsOffTheFirst) {
   const struct {
     std::vector<bool> busy;
     size_t expected;
-  } cases[] = {{{false, false, false}, 0}, {{true, false, false}, 1}, {{true, true, false}, 2}, {{true, true, true}, 0}};
+  } cases[] = {
+      {{false, false, false}, 0}, {{true, false, false}, 1}, {{true, true, false}, 2}, {{true, true, true}, 0}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.expected);
     for (size_t i = 0; i < 3; ++i) {

@@ -49,9 +49,7 @@ TEST_F(AudioUnitTest, ReplayingAHeldUnitWaitsForTheNewClip) {
 }
 
 TEST_F(AudioUnitTest, MusicFadesInFromSilenceAndStartsWhereAskedWhenThatLiesInTheClip) {
-  const struct {
-    float startTime, expected;
-  } cases[] = {{0, 0}, {3, 3}, {10, 10}, {12, 0}};
+  const struct { float startTime, expected; } cases[] = {{0, 0}, {3, 3}, {10, 10}, {12, 0}};
   for (auto c : cases) {
     SCOPED_TRACE(c.startTime);
     AudioUnit* unit = pool->GetChild();

@@ -36,13 +36,18 @@ double Rms(const AudioClip& clip) {
 TEST(GameSoundsTest, EveryClipOfBothPlayersIsARealUnclippedSound) {
   AudioController controller;
   AudioManager manager;
-  const std::vector<const LazyClip*> clips = {
-      &controller.游戏背景音乐, &controller.成就tips,   &controller.游戏按钮音效,     &controller.UR卡音效,
-      &controller.游戏失败音效, &controller.游戏成功音效, &controller.游戏通用按钮,     &controller.返回类按钮,
-      &controller.选择天赋bgm,  &controller.使用按钮,   &controller.首页BGM,          &controller.报错音效,
-      &controller.风暴debuff,   &controller.疾病debuff, &controller.饥荒debuff,       &manager._clickButtonClip,
-      &manager._backClip,       &manager._destroyAndBackButtonClip, &manager._destroyTileClip,
-      &manager._unlockAchievementClip, &manager._gameoverClip, &manager._shareGameClip, &manager._tileMergeClip};
+  const std::vector<const LazyClip*> clips = {&controller.游戏背景音乐,  &controller.成就tips,
+                                              &controller.游戏按钮音效,  &controller.UR卡音效,
+                                              &controller.游戏失败音效,  &controller.游戏成功音效,
+                                              &controller.游戏通用按钮,  &controller.返回类按钮,
+                                              &controller.选择天赋bgm,   &controller.使用按钮,
+                                              &controller.首页BGM,       &controller.报错音效,
+                                              &controller.风暴debuff,    &controller.疾病debuff,
+                                              &controller.饥荒debuff,    &manager._clickButtonClip,
+                                              &manager._backClip,        &manager._destroyAndBackButtonClip,
+                                              &manager._destroyTileClip, &manager._unlockAchievementClip,
+                                              &manager._gameoverClip,    &manager._shareGameClip,
+                                              &manager._tileMergeClip};
   for (const LazyClip* lazy : clips) {
     const AudioClipPtr& clip = lazy->get();
     ASSERT_NE(clip, nullptr);
@@ -70,8 +75,8 @@ TEST(GameSoundsTest, MusicLoopsLastAtLeastSixteenSecondsWithoutASeam) {
 }
 
 TEST(GameSoundsTest, ButtonsAreShortAndTheRefusalIsALowBuzz) {
-  for (AudioClipPtr (*make)() : {GameSounds::SoftClick, GameSounds::BackClick, GameSounds::CardDraw,
-                                 GameSounds::UseConfirm}) {
+  for (AudioClipPtr (*make)() :
+       {GameSounds::SoftClick, GameSounds::BackClick, GameSounds::CardDraw, GameSounds::UseConfirm}) {
     const AudioClip& clip = *make();
     EXPECT_LE(clip.length(), 0.3f) << clip.name();
   }

@@ -61,7 +61,13 @@ class MonoPool : public engine::Component {
   }
   T* Create() {
     _isProducting = true;
-    T* child = Product();
+    T* child = nullptr;
+    try {
+      child = Product();
+    } catch (...) {
+      _isProducting = false;  // a failed product must not leave the pool "producing"
+      throw;
+    }
     child->node()->SetParent(_ChildAnchor);
     child->node()->SetActive(false);
     _isProducting = false;

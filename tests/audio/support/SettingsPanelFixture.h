@@ -104,8 +104,12 @@ inline SettingsPanel BuildSettingsPanel(engine::Node* canvas, float moveSeconds 
                                  p.FillRect(r, engine::Color::Hex(0x040C1A, 0.72f * tint.a));
                                }};
 
-  engine::Node* box = Place(root, "Box", {0.5f, 0.5f}, {0, 0}, {900, 1160});
-  Panel(box, look::kParchment, 48);
+  engine::Node* box = Place(root, "Box", {0.5f, 0.5f}, {0, 0}, {900, 900});
+  Panel(box, look::kParchmentEdge, 48);
+  engine::Node* paper = box->AddChild("Paper");
+  paper->rect().Stretch();
+  paper->rect().SetOffsets({8, 8}, {-8, -8});
+  Panel(paper, look::kParchment, 42);
   out.move = box->AddComponent<物体位置变化>();
   out.move->单次时间 = moveSeconds;
   out.move->动画曲线 = [](float t) {
@@ -132,12 +136,15 @@ inline SettingsPanel BuildSettingsPanel(engine::Node* canvas, float moveSeconds 
   out.close->onClick.Add([panel = out.panel] { panel->消失使用(); });
 
   auto* settings = box->AddComponent<GameSet>();
-  settings->_musicSlider = VolumeSlider(box, "Music", "音乐", 820);
-  settings->_uiSfxSlider = VolumeSlider(box, "Sfx", "音效", 660);
-  settings->_privacyButton = TextButton(box, "Privacy", "隐私政策", {-200, 420});
-  settings->_userPrivacyButton = TextButton(box, "Terms", "用户协议", {200, 420});
-  settings->_backButton = TextButton(box, "Back", "返回主页", {0, 260});
-  engine::Node* version = Place(box, "Version", {0.5f, 0}, {0, 110}, {800, 60});
+  settings->_musicSlider = VolumeSlider(box, "Music", "音乐", 600);
+  settings->_uiSfxSlider = VolumeSlider(box, "Sfx", "音效", 460);
+  settings->_privacyButton = TextButton(box, "Privacy", "隐私政策", {-200, 240});
+  settings->_userPrivacyButton = TextButton(box, "Terms", "用户协议", {200, 240});
+  engine::Node* back = Place(header, "Back", {0, 0.5f}, {40, 0}, {170, 84});
+  Panel(back, look::kAccent, 42);
+  Label(back, "Label", "返回", 40, look::kParchment);
+  settings->_backButton = back->AddComponent<engine::Button>();
+  engine::Node* version = Place(box, "Version", {0.5f, 0}, {0, 90}, {800, 60});
   settings->_versionText = Label(version, "Text", "", 36, look::kMutedInk);
   out.settings = settings;
 

@@ -81,6 +81,7 @@ TEST_F(MonoPoolTest, GetChildsTakesIdleOnesFirstThenMakesNew) {
 TEST_F(MonoPoolTest, MissingTemplateFailsTheCaller) {
   pool->_prefab = nullptr;
   EXPECT_THROW(pool->GetChild(), std::bad_function_call);
+  EXPECT_FALSE(pool->IsProducting());
 }
 
 struct Counter : ISingleton {

@@ -1,0 +1,519 @@
+#include "DataCheck.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A voyage this long still finds an event for every fifth day.
+constexpr int kLongestVoyageDays = 300;
+
+struct ConstantRule {
+  const char* key;
+  int min;
+  int max;
+};
+
+// Every constant the rules read, with the values the rules can work with.
+constexpr ConstantRule kConstants[] = {
+    {"Time_Init_Day", 0, INT_MAX},
+    {"Purpose_Init_Explore", 0, 9999},
+    {"Purpose_Max_Explore", 1, INT_MAX},
+    {"Att_Init_Physique", 1, INT_MAX},
+    {"Att_Init_Health", 1, INT_MAX},
+    {"Att_Init_Supplies", 1, INT_MAX},
+    {"Res_Init_Action_Val", 0, INT_MAX},
+    {"Res_Add_Every_Action", 0, INT_MAX},
+    {"Gamble_Cost", 1, INT_MAX},
+    {"Fixed_Periodicity_mini_Physique", 0, 10000},
+    {"Fixed_Periodicity_mini_Health", 0, 10000},
+    {"Fixed_Periodicity_mini_Supplies", 0, 10000},
+    {"Card_Physique_Recover", 1, INT_MAX},
+    {"Card_Health_Recover", 1, INT_MAX},
+    {"Card_Supplies_Recover", 1, INT_MAX},
+    {"Card_Probability_Supplies", 0, 10000},
+    {"Card_Probability_Health", 0, 10000},
+    {"Card_Probability_Physique", 0, 10000},
+    {"Card_Probability_Supplies_Event", 0, 10000},
+    {"Card_Probability_Health_Event", 0, 10000},
+    {"Card_Probability_Physique_Event", 0, 10000},
+    {"Card_Probability_Explore_01", 0, 10000},
+    {"Card_Probability_Explore_02", 0, 10000},
+    {"Card_Probability_Explore_03", 0, 10000},
+    {"Card_Probability_Explore_04", 0, 10000},
+    {"Card_Probability_Explore_05", 0, 10000},
+    {"Card_Restores_Explore_01", 1, INT_MAX},
+    {"Card_Restores_Explore_02", 1, INT_MAX},
+    {"Card_Restores_Explore_03", 1, INT_MAX},
+    {"Card_Restores_Explore_04", 1, INT_MAX},
+    {"Card_Restores_Explore_05", 1, INT_MAX},
+    {"Eve_Physique_Percent", 0, 10000},
+    {"Eve_Health_Percent", 0, 10000},
+    {"Eve_Supplies_Percent", 0, 10000},
+    {"Debuff_Periodicity_mini_Physique", 0, INT_MAX},
+    {"Debuff_Periodicity_mini_Health", 0, INT_MAX},
+    {"Debuff_Periodicity_mini_Supplies", 0, INT_MAX},
+    {"Awards_box_Refresh_Time", 1, INT_MAX},
+    {"Awards_box_Cancellation_Time", 0, INT_MAX},
+    {"Skill_Point_Obtain", 1, INT_MAX},
+    {"Skill_Point_Success", 0, INT_MAX},
+    {"Skill_Point_Ad_Obtain", 1, INT_MAX},
+};
+
+// The weights a draw walks before it falls through to mileage card 01.
+constexpr const char* kDrawWeights[] = {
+    "Card_Probability_Supplies",       "Card_Probability_Health",
+    "Card_Probability_Physique",       "Card_Probability_Supplies_Event",
+    "Card_Probability_Health_Event",   "Card_Probability_Physique_Event",
+    "Card_Probability_Explore_05",     "Card_Probability_Explore_04",
+    "Card_Probability_Explore_03",     "Card_Probability_Explore_02",
+};
+
+// The counters the rules write; an achievement on any other counter can never be reached.
+constexpr const char* kCountedKeys[] = {"1*0", "2*0", "3*0", "4*1", "4*2", "4*3", "5*1",
+                                        "5*2", "5*3", "6*0", "7*0", "8*0", "10*0", "11*0"};
+
+// The fifteen bonus fields of the skill tree by skill type and attribute (type 3: any attribute).
+struct BonusField {
+  int type;
+  int attribute;
+  const char* field;
+};
+constexpr BonusField kBonusFields[] = {
+    {1, 3, "额外物资卡概率"}, {1, 1, "额外健康卡概率"}, {1, 2, "额外体力卡概率"},
+    {2, 1, "健康消耗减少"},   {2, 2, "体力消耗减少"},   {2, 3, "物资消耗减少"},
+    {3, 0, "额外行动点"},     {4, 3, "减少物资debuff概率"}, {4, 1, "减少健康debuff概率"},
+    {4, 2, "减少体力debuff概率"}, {5, 1, "里程01增加"}, {5, 2, "里程02增加"},
+    {5, 3, "里程03增加"},     {5, 4, "里程04增加"},     {5, 5, "里程05增加"},
+};
+
+const BonusField* FieldOf(int type, int attribute) {
+  for (const BonusField& f : kBonusFields) {
+    if (f.type == type && (type == 3 || f.attribute == attribute)) return &f;
+  }
+  return nullptr;
+}
+
+// Highest selector an event effect of this type acts on (0: the type does nothing).
+int EventSelectors(int type) {
+  switch (type) {
+    case 1: return 4;
+    case 2: return 6;
+    case 3: return 3;
+    default: return 0;
+  }
+}
+
+// Highest selector a trait of this type acts on; -1 when any selector works.
+int TraitSelectors(int type) {
+  if (type == 1) return 4;
+  if (type >= 2 && type <= 5) return 3;
+  return -1;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Number(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// Loads every row alone through the table's loader, so the records come back in table order.
+template <class Record, class Pick>
+std::vector<Record> RowsInOrder(const DataTable& table, std::string_view text, Pick pick) {
+  std::vector<Record> records;
+  Json document = Json::parse(text.begin(), text.end());
+  for (const Json& row : document["JSON数据"]) {
+    Json single;
+    single["JSON数据"] = Json::array({row});
+    DataPool scratch;
+    (scratch.*table.load)(single.dump(), nullptr);
+    records.push_back(pick(scratch));
+  }
+  return records;
+}
+
+}  // namespace
+
+void DataCheck::Report(const char* table, int row, std::string key, std::string problem) {
+  _problems.push_back(TableProblem{table, row, std::move(key), std::move(problem)});
+}
+
+void DataCheck::LoadFolder(const std::filesystem::path& folder) {
+  for (const DataTable& table : kDataTables) {
+    std::filesystem::path file = folder / (std::string(table.assetName) + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      Report(table.assetName, -1, "", "cannot read " + file.string());
+      continue;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    LoadTable(table, text.str());
+  }
+}
+
+void DataCheck::LoadTable(const DataTable& table, std::string_view text) {
+  try {
+    (_pool.*table.load)(text, &_problems);
+  } catch (const TableLoadError& e) {
+    _problems.push_back(e.problem());
+    return;
+  }
+  const std::string name = table.assetName;
+  if (name == "Constants_Values") {
+    _constants = RowsInOrder<Constants_Values>(
+        table, text, [](DataPool& p) { return p.CVPool.begin()->second; });
+  } else if (name == "Character_Trait") {
+    _traits = RowsInOrder<Character_Traits>(
+        table, text, [](DataPool& p) { return p.CTPool.begin()->second; });
+  } else if (name == "Talent_Data") {
+    _talents = RowsInOrder<Talent_Data>(table, text, [](DataPool& p) {
+      return p.TDPool.begin()->second.begin()->second.begin()->second;
+    });
+  } else if (name == "Achieve_Data") {
+    _achievements = RowsInOrder<Achieve_Data>(table, text, [](DataPool& p) {
+      return p.ADPool.begin()->second.begin()->second.begin()->second;
+    });
+  } else if (name == "Event_Data") {
+    _events = RowsInOrder<Events_Data>(table, text,
+                                      [](DataPool& p) { return p.EDPool.begin()->second; });
+  } else if (name == "Event_Tips") {
+    _tips = RowsInOrder<std::pair<int, std::string>>(
+        table, text, [](DataPool& p) { return *p.ETPool.begin(); });
+  }
+  _loaded.insert(name);
+}
+
+void DataCheck::Check() {
+  if (Loaded("Constants_Values")) CheckConstants();
+  if (Loaded("Character_Trait")) CheckTraits();
+  if (Loaded("Talent_Data")) CheckTalents();
+  if (Loaded("Achieve_Data")) CheckAchievements();
+  if (Loaded("Event_Data")) CheckEvents();
+  if (Loaded("Event_Tips")) CheckTips();
+}
+
+void DataCheck::CheckConstants() {
+  const char* table = "Constants_Values";
+  std::map<std::string, int> rowOf;
+  for (int i = 0; i < static_cast<int>(_constants.size()); ++i) {
+    rowOf[_constants[i].initial_property] = i;
+    if (_constants[i].property_name_CN.empty()) Report(table, i, "property_name_CN", "empty text");
+  }
+  for (const ConstantRule& rule : kConstants) {
+    auto it = rowOf.find(rule.key);
+    if (it == rowOf.end()) {
+      Report(table, -1, "initial_property", "no constant " + Quote(rule.key));
+      continue;
+    }
+    int value = _constants[it->second].val_1;
+    if (value < rule.min || value > rule.max) {
+      std::string range = rule.max == INT_MAX ? "at least " + std::to_string(rule.min)
+                                              : std::to_string(rule.min) + " to " +
+                                                    std::to_string(rule.max);
+      Report(table, it->second, "val_1",
+             Quote(rule.key) + " is " + std::to_string(value) + "; it must be " + range);
+    }
+  }
+  long long total = 0;
+  for (const char* key : kDrawWeights) {
+    if (const Constants_Values* c = _pool.CVPool.find(key)) total += c->val_1;
+  }
+  if (total > 10000) {
+    Report(table, -1, "val_1",
+           "the draw weights before mileage card 01 add up to " + std::to_string(total) +
+               ", more than 10000: mileage card 01 is never drawn");
+  }
+}
+
+void DataCheck::CheckTraits() {
+  const char* table = "Character_Trait";
+  const int count = static_cast<int>(_traits.size());
+  const int groups = count / 4;
+  if (count < 16) {
+    Report(table, -1, "traits_id",
+           "a deal needs four groups, that is 16 traits; found " + std::to_string(count));
+  }
+  if (count % 4 != 0) {
+    Report(table, -1, "traits_id",
+           std::to_string(count) + " traits do not make whole groups of four rarities");
+  }
+  std::map<int, int> rowOf;
+  bool typeUsed[10] = {};
+  for (int i = 0; i < count; ++i) {
+    const Character_Traits& t = _traits[i];
+    rowOf[t.traits_id] = i;
+    if (t.traits_id < 10000 || t.traits_id >= 10000 + 4 * groups) {
+      Report(table, i, "traits_id",
+             "id " + std::to_string(t.traits_id) + " is outside the ids of groups 0 to " +
+                 std::to_string(groups - 1) + " and is never dealt");
+    }
+    if (t.traits_type < 1 || t.traits_type > 9) {
+      Report(table, i, "traits_type",
+             "type " + std::to_string(t.traits_type) + " has no effect (types are 1 to 9)");
+    } else {
+      typeUsed[t.traits_type] = true;
+      int selectors = TraitSelectors(t.traits_type);
+      if (selectors > 0 && (t.val_1 < 1 || t.val_1 > selectors)) {
+        Report(table, i, "val_1",
+               "selector " + std::to_string(t.val_1) + " of type " +
+                   std::to_string(t.traits_type) + " changes nothing (1 to " +
+                   std::to_string(selectors) + ")");
+      }
+      if (t.traits_type == 1 && t.val_2 + 100 < (t.val_1 == 4 ? 0 : 1)) {
+        Report(table, i, "val_2",
+               t.val_1 == 4 ? "the voyage would start with negative action points"
+                            : "the attribute would start at 0 or less: the voyage is lost at once");
+      }
+    }
+    if (t.name_CN.empty()) Report(table, i, "name_CN", "empty text");
+    if (t.desc_CN.empty()) Report(table, i, "desc1_CN", "empty text");
+  }
+  for (int type = 1; type <= 9; ++type) {
+    if (!typeUsed[type]) Report(table, -1, "traits_type", "no trait of type " + std::to_string(type));
+  }
+  for (int g = 0; g < groups; ++g) {
+    const Character_Traits* previous = nullptr;
+    for (int rarity = 0; rarity < 4; ++rarity) {
+      int id = 10000 + 4 * g + rarity;
+      auto it = rowOf.find(id);
+      if (it == rowOf.end()) {
+        Report(table, -1, "traits_id",
+               "no trait " + std::to_string(id) + " (group " + std::to_string(g) + ", rarity " +
+                   std::to_string(rarity) + ")");
+        previous = nullptr;
+        continue;
+      }
+      const Character_Traits& t = _traits[it->second];
+      if (previous) {
+        // One group is one effect at four strengths; type 1 counts from its base of 100.
+        auto strength = [](const Character_Traits& x) {
+          return x.traits_type == 1 ? x.val_2 : std::fabs(x.val_2);
+        };
+        if (t.traits_type != previous->traits_type || t.val_1 != previous->val_1) {
+          Report(table, it->second, "traits_type",
+                 "group " + std::to_string(g) + " mixes effects: rarity " +
+                     std::to_string(rarity) + " differs in type or selector from rarity " +
+                     std::to_string(rarity - 1));
+        } else if (strength(t) <= strength(*previous)) {
+          Report(table, it->second, "val_2",
+                 "rarity " + std::to_string(rarity) + " is not stronger than rarity " +
+                     std::to_string(rarity - 1));
+        }
+      }
+      previous = &t;
+    }
+  }
+}
+
+void DataCheck::CheckTalents() {
+  const char* table = "Talent_Data";
+  std::set<int> actionAttributes;
+  std::map<std::pair<int, int>, int> lastRow;  // (type, attribute) → last row seen
+  std::map<std::pair<int, int>, int> level;
+  std::pair<int, int> previousPair{INT_MIN, INT_MIN};
+  for (int i = 0; i < static_cast<int>(_talents.size()); ++i) {
+    const Talent_Data& t = _talents[i];
+    const std::pair<int, int> pair{t.val_1, t.val_2};
+    const int lv = level[pair]++;
+    const std::string skill = "type " + std::to_string(t.val_1) + " attribute " +
+                              std::to_string(t.val_2) + " level " + std::to_string(lv);
+    if (!FieldOf(t.val_1, t.val_2)) {
+      Report(table, i, t.val_1 >= 1 && t.val_1 <= 5 ? "val_2" : "val_1", skill + " sets no bonus");
+    }
+    if (t.val_1 == 3) actionAttributes.insert(t.val_2);
+    if (lastRow.count(pair) && previousPair != pair) {
+      Report(table, i, "val_2",
+             skill + " stands apart from its lower levels (row " +
+                 std::to_string(lastRow[pair]) + "); a skill's levels go in consecutive rows");
+    }
+    lastRow[pair] = i;
+    previousPair = pair;
+    if (t.name_desc.empty()) Report(table, i, "name_desc", "empty text");
+    if (t.CN_desc_1.empty()) Report(table, i, "CN_desc_1", "empty text");
+    if (t.val_1 >= 1 && t.val_1 <= 4 && t.val_3 != std::trunc(t.val_3)) {
+      Report(table, i, "val_3",
+             skill + ": " + Number(t.val_3) +
+                 " has a fraction, which the progression save reads back as a whole number");
+    }
+    const bool lowers = t.val_1 == 2 || t.val_1 == 4;
+    if ((lowers && t.val_3 > 0) || (!lowers && t.val_3 < 0)) {
+      Report(table, i, "val_3",
+             skill + ": a bonus of type " + std::to_string(t.val_1) + " must be " +
+                 (lowers ? "0 or less (it lowers a loss or a chance)" : "0 or more"));
+    }
+    if (lv == 0) {
+      if (t.val_3 != 0) Report(table, i, "val_3", skill + " is the starting level; its bonus must be 0");
+      continue;
+    }
+    const Talent_Data& below = _pool.TDPool.at(t.val_1).at(t.val_2).at(lv - 1);
+    if (t.val_4 < 1) Report(table, i, "val_4", skill + " must cost at least 1 point");
+    if (t.val_4 < below.val_4) Report(table, i, "val_4", skill + " costs less than the level below");
+    if (std::fabs(t.val_3) <= std::fabs(below.val_3)) {
+      Report(table, i, "val_3", skill + " is not stronger than the level below");
+    }
+    if (t.name_desc != below.name_desc) {
+      Report(table, i, "name_desc", skill + " is named differently from the level below");
+    }
+  }
+  if (actionAttributes.size() > 1) {
+    Report(table, -1, "val_2",
+           "skill type 3 has several attributes; all of them set the same 额外行动点");
+  }
+  for (const BonusField& f : kBonusFields) {
+    bool present = false;
+    for (const auto& [pair, rows] : level) {
+      if (pair.first != f.type || (f.type != 3 && pair.second != f.attribute)) continue;
+      present = true;
+      if (rows < 2) {
+        Report(table, lastRow[pair], "val_1",
+               std::string("the skill for ") + f.field + " has only its starting level");
+      }
+    }
+    if (!present) {
+      Report(table, -1, "val_1",
+             std::string("no skill sets ") + f.field + " (type " + std::to_string(f.type) +
+                 (f.type == 3 ? "" : ", attribute " + std::to_string(f.attribute)) + ")");
+    }
+  }
+}
+
+void DataCheck::CheckAchievements() {
+  const char* table = "Achieve_Data";
+  const std::set<std::string> counted(std::begin(kCountedKeys), std::end(kCountedKeys));
+  std::map<int, int> rowOfId;
+  std::map<std::string, int> lastTarget;
+  for (int i = 0; i < static_cast<int>(_achievements.size()); ++i) {
+    const Achieve_Data& a = _achievements[i];
+    const std::string key = CounterKey(a.ach_type, a.para_x);
+    if (!counted.count(key)) {
+      Report(table, i, "ach_type",
+             "counter " + Quote(key) + " is never counted; the achievement cannot be reached");
+    }
+    if (a.ach_id == 0) {
+      Report(table, i, "ach_id", "id 0 is in the claimed list from the start");
+    } else if (rowOfId.count(a.ach_id)) {
+      Report(table, i, "ach_id",
+             "id " + std::to_string(a.ach_id) + " is also the id of row " +
+                 std::to_string(rowOfId[a.ach_id]));
+    } else {
+      rowOfId[a.ach_id] = i;
+    }
+    if (a.para_y < 1) {
+      Report(table, i, "para_y", "the target must be at least 1");
+    } else if (lastTarget.count(key) && a.para_y <= lastTarget[key]) {
+      Report(table, i, "para_y",
+             "target " + std::to_string(a.para_y) + " of " + Quote(key) +
+                 " does not rise above the one before (" + std::to_string(lastTarget[key]) +
+                 "); equal targets share one announcement");
+    }
+    lastTarget[key] = std::max(lastTarget[key], a.para_y);
+    if (a.ach_type == 4 && a.para_y != 1) {
+      Report(table, i, "para_y", "counter " + Quote(key) + " only ever holds 1");
+    }
+    if (key == "10*0" && Loaded("Character_Trait") &&
+        a.para_y > static_cast<int>(_traits.size())) {
+      Report(table, i, "para_y",
+             "only " + std::to_string(_traits.size()) + " different traits exist");
+    }
+    if (key == "11*0" && a.para_y > 100) {
+      Report(table, i, "para_y", "a won voyage is sure to count 100 only");
+    }
+    if (a.skill_pt < 1) Report(table, i, "skill_pt", "the reward must be at least 1 point");
+    if (a.CN_name.empty()) Report(table, i, "CN_name", "empty text");
+    if (a.CN_desc.empty()) Report(table, i, "CN_desc", "empty text");
+  }
+  for (const char* key : kCountedKeys) {
+    if (!lastTarget.count(key)) {
+      Report(table, -1, "ach_type", "no achievement watches counter " + Quote(key));
+    }
+  }
+}
+
+void DataCheck::CheckEvents() {
+  const char* table = "Event_Data";
+  const int needed = kLongestVoyageDays / 5 + 1;
+  if (static_cast<int>(_events.size()) < needed) {
+    Report(table, -1, "event_id",
+           "a voyage of " + std::to_string(kLongestVoyageDays) + " days needs " +
+               std::to_string(needed) + " events; found " + std::to_string(_events.size()));
+  }
+  bool used[4][7] = {};
+  struct Choice {
+    const char* typeKey;
+    const char* xKey;
+    const char* yKey;
+    int type, x, y;
+  };
+  for (int i = 0; i < static_cast<int>(_events.size()); ++i) {
+    const Events_Data& e = _events[i];
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"event_desc", &e.event_desc}, {"select_1", &e.select_1},
+        {"select_1_desc", &e.select_1_desc}, {"select_2", &e.select_2},
+        {"select_2_desc", &e.select_2_desc}};
+    for (const auto& [key, text] : texts) {
+      if (text->empty()) Report(table, i, key, "empty text");
+    }
+    const Choice choices[] = {
+        {"select_1_type", "val1_x", "val1_y", e.select_1_type, e.val1_x, e.val1_y},
+        {"select_2_type", "val2_x", "val2_y", e.select_2_type, e.val2_x, e.val2_y}};
+    for (const Choice& c : choices) {
+      const int selectors = EventSelectors(c.type);
+      if (selectors == 0) {
+        Report(table, i, c.typeKey, "type " + std::to_string(c.type) + " has no effect");
+        continue;
+      }
+      if (c.x < 1 || c.x > selectors) {
+        Report(table, i, c.xKey,
+               "selector " + std::to_string(c.x) + " of type " + std::to_string(c.type) +
+                   " has no effect");
+        continue;
+      }
+      used[c.type][c.x] = true;
+      if (c.type == 1 && c.y == 0) Report(table, i, c.yKey, "an amount of 0 changes nothing");
+      if (c.type == 2 && c.y < 1) Report(table, i, c.yKey, "cards can only be added");
+    }
+    const Choice& a = choices[0];
+    const Choice& b = choices[1];
+    if (a.type == b.type && a.x == b.x && (a.type == 3 || a.y == b.y)) {
+      Report(table, i, "select_2_type", "both choices have the same effect");
+    }
+  }
+  for (int type = 1; type <= 3; ++type) {
+    for (int x = 1; x <= EventSelectors(type); ++x) {
+      if (!used[type][x]) {
+        Report(table, -1, "select_1_type",
+               "no choice has effect type " + std::to_string(type) + " selector " +
+                   std::to_string(x));
+      }
+    }
+  }
+}
+
+void DataCheck::CheckTips() {
+  const char* table = "Event_Tips";
+  const char* names[] = {"", "disease", "famine", "storm"};
+  for (int i = 0; i < static_cast<int>(_tips.size()); ++i) {
+    const auto& [key, text] = _tips[i];
+    if (key < 1 || key > 3) {
+      Report(table, i, "traits_type", "tip " + std::to_string(key) + " is never shown");
+    }
+    if (text.empty()) Report(table, i, "traits_desc", "empty text");
+  }
+  for (int key = 1; key <= 3; ++key) {
+    if (!_pool.ETPool.contains(key)) {
+      Report(table, -1, "traits_type",
+             "no tip " + std::to_string(key) + " (" + names[key] + ")");
+    }
+  }
+}
