@@ -1,4 +1,4 @@
-// The window backend without a display: a clear error, or SDL's offscreen video driver standing in
+// The window backend without a display: a clear error, or SDL's dummy video driver standing in
 // for a display so the event mapping and the frame loop can run anywhere.
 #include "engine/backend/sdl/sdl_backend.h"
 
@@ -49,14 +49,14 @@ TEST(SdlBackend, WithoutADisplayItSaysSo) {
 }
 
 TEST(SdlBackend, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
-  Env video("SDL_VIDEODRIVER", "offscreen");
+  Env video("SDL_VIDEODRIVER", "dummy");
   Runtime rt;
   std::optional<SdlBackend> backend;
   LogCapture log;
   try {
     backend.emplace();
   } catch (const NoDisplayError& e) {
-    GTEST_SKIP() << "SDL has no offscreen video driver here: " << e.what();
+    GTEST_SKIP() << "SDL has no dummy video driver here: " << e.what();
   }
   // Whatever the machine has, it starts; without a sound card it says so once.
   int audioLines = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/backend/sdl/audio_device.h"
 #include "engine/backend/sdl/fonts.h"
@@ -102,7 +103,8 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
   if (!_impl->renderer) throw NoDisplayError(std::string("SDL could not create a renderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_impl->renderer, &info);
-  _impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer reports vsync it does not have: only a real one paces the loop.
+  _impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
   DebugLog::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
                  (_impl->vsync ? ", vsync" : ""));
   _impl->painter = std::make_unique<SdlPainter>(_impl->renderer, _impl->fonts);
