@@ -1,8 +1,8 @@
 #include "ads/AdPages.h"
 
 #include "ads/AdQuestionTip.h"
-#include "channel/PageLook.h"
 #include "engine/core/node.h"
+#include "ui/look/PageLook.h"
 
 AdQuestionTip* BuildAdQuestionTip(engine::Node* parent) {
   engine::Node* root = parent->AddChild("AdQuestionTip");

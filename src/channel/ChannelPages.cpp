@@ -1,27 +1,13 @@
 #include "channel/ChannelPages.h"
 
 #include "channel/LoginAntiPrompt.h"
-#include "channel/PageLook.h"
 #include "channel/TaptapAntiPrompt.h"
 #include "channel/TaptapLogin.h"
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
+#include "ui/look/PageLook.h"
 
 namespace {
-
-using engine::Vec2;
-
-// A text link: the label is the button's raycast target through a clear face.
-engine::Button* AddLink(engine::Node* parent, const char* name, const char* text, Vec2 center, Vec2 size) {
-  engine::Node* n = parent->AddChild(name);
-  n->rect().Place({0.5f, 0.5f}, center, size);
-  auto* face = n->AddComponent<engine::Image>();
-  face->color = engine::Color::Clear();
-  auto* button = n->AddComponent<engine::Button>();
-  button->targetGraphic = face;
-  look::AddLabel(n, "Label", text, 36, look::kAccent, {0, 0}, size)->bold = true;
-  return button;
-}
 
 template <class Prompt>
 Prompt* BuildAntiPrompt(engine::Node* parent, const char* name) {
@@ -72,9 +58,9 @@ TaptapLogin* BuildTaptapLogin(engine::Node* parent) {
   page->_agreeToggleImage = tick->AddComponent<engine::Image>();
   page->_agreeToggleImage->raycastTarget = false;
   look::AddLabel(agree, "Label", "我已阅读并同意", 36, look::kInk, {36, 0}, {270, 60});
-  page->_fuwuPrivacy = AddLink(panel, "PrivacyLink", "《隐私政策》", {62, -290}, {228, 80});
+  page->_fuwuPrivacy = look::AddLink(panel, "PrivacyLink", "《隐私政策》", 36, {62, -290}, {228, 80});
   look::AddLabel(panel, "And", "和", 36, look::kInk, {194, -290}, {40, 60});
-  page->_privatePrivacy = AddLink(panel, "TermsLink", "《用户协议》", {326, -290}, {228, 80});
+  page->_privatePrivacy = look::AddLink(panel, "TermsLink", "《用户协议》", 36, {326, -290}, {228, 80});
   page->_selectSprite = look::TickBoxSprite(true);
   page->_unSelectSprite = look::TickBoxSprite(false);
   page->_agreeToggleImage->sprite = page->_unSelectSprite;

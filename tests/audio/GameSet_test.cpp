@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "engine/platform/debug_log.h"
 #include "startup/pages/FuwuShow.h"
+#include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "storage/ApplicationConst.h"
 #include "support/AudioTestKit.h"
@@ -22,34 +23,24 @@ class AgreementPage : public UIBase {
   void Register() override { UIManager::I()->Register<AgreementPage>(this); }
 };
 
-class GameSetTest : public AudioFixture {
+class GameSetTest : public SettingsPanelTest {
  protected:
   GameSetTest() {
     AudioManager::I();
-    canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
-    canvas->rect().Stretch();
-    ui = BuildSettingsPanel(canvas);
+    BuildPanel();
   }
   void Show() {
     ui.panel->出现使用();
     Seconds(0.6);
   }
   template <class P>
-  P* TextPage(const char* name, UIBase* agreement) {
+  P* TextPage(P* (*build)(engine::Node*), UIBase* agreement) {
     engine::BuildScope scope;
-    engine::Node* root = canvas->AddChild(name);
-    root->AddChild("Bg");
-    auto* page = root->AddComponent<P>();
-    page->_isFade = true;
+    P* page = build(canvas);
     page->_infoAgree = agreement;
-    page->_close = root->AddChild("close")->template AddComponent<engine::Button>();
-    page->_context = root->AddChild("text")->template AddComponent<engine::Text>();
     return page;
   }
   static bool Visible(UIBase* page) { return page->IsShowing() && page->CanvasGroup()->alpha == 1; }
-
-  engine::Node* canvas = nullptr;
-  SettingsPanel ui;
 };
 
 TEST_F(GameSetTest, WithNothingStoredBothSlidersOpenAtEightyPercent) {
@@ -105,9 +96,9 @@ TEST_F(GameSetTest, PrivacyAndTermsButtonsOpenTheirPagesOverThePanel) {
   engine::Node* agreementRoot = canvas->AddChild("InfoAgree");
   agreementRoot->AddChild("Bg");
   auto* agreement = agreementRoot->AddComponent<AgreementPage>();
-  auto* privacy = TextPage<YinsiShow>("YinsiShow", agreement);
+  auto* privacy = TextPage(BuildYinsiShow, agreement);
   privacy->_yinsi = "隐私政策";
-  auto* terms = TextPage<FuwuShow>("FuwuShow", agreement);
+  auto* terms = TextPage(BuildFuwuShow, agreement);
   terms->_fuwu1 = "用户协议第一页";
   Frames(2);
   Show();

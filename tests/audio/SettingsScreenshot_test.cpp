@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "support/AudioTestKit.h"
 #include "support/SettingsPanelFixture.h"
+#include "ui/look/PageLook.h"
 
 using namespace audiotest;
 using engine::Color;
@@ -19,47 +20,44 @@ using engine::Vec2;
 
 namespace {
 
-constexpr unsigned kSeaTop = 0x1B4F7A;
+constexpr unsigned Rgb(Color c) {
+  auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+constexpr unsigned kSeaTop = Rgb(look::kSea);
 
-bool Near(std::uint32_t argb, unsigned rgb, int tolerance) {
+bool Near(std::uint32_t argb, Color c, int tolerance) {
+  const unsigned rgb = Rgb(c);
   for (int shift : {16, 8, 0})
     if (std::abs(static_cast<int>((argb >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) > tolerance)
       return false;
   return true;
 }
 
-class SettingsScreenshotTest : public AudioFixture {
+class SettingsScreenshotTest : public SettingsPanelTest {
  protected:
   SettingsScreenshotTest() {
     AudioManager::I();
-    canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
-    canvas->rect().Stretch();
     engine::Node* sea = canvas->AddChild("Sea");
     sea->rect().Stretch();
-    sea->AddComponent<engine::Image>()->sprite = {"test/sea", [](engine::Painter& p, const Rect& box, Color tint) {
-                                                    p.FillVerticalGradient(box, Color::Hex(kSeaTop, tint.a),
-                                                                           Color::Hex(look::kDeepSea, tint.a));
-                                                  }};
-    Label(Place(canvas, "Harbour", {0.5f, 1}, {0, -260}, {900, 160}), "Text", "远航", 120, look::kParchment)->bold =
-        true;
-    ui = BuildSettingsPanel(canvas);
+    look::AddSeaBackground(sea);
+    look::AddLabel(canvas, "Harbour", "远航", 120, look::kParchmentLight, {0, 620}, {900, 160})->bold = true;
+    BuildPanel();
   }
   std::uint32_t At(Vec2 canvasPoint) {
     const Vec2 px = shot.CanvasToPixel(canvasPoint);
     return shot.PixelAt(static_cast<int>(px.x), static_cast<int>(px.y));
   }
-  int PixelsNear(Rect r, unsigned rgb, int tolerance) {
+  int PixelsNear(Rect r, Color c, int tolerance) {
     const Vec2 a = shot.CanvasToPixel({r.x, r.y + r.height}), b = shot.CanvasToPixel({r.x + r.width, r.y});
     int count = 0;
     for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
       for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
-        count += Near(shot.PixelAt(x, y), rgb, tolerance);
+        count += Near(shot.PixelAt(x, y), c, tolerance);
     return count;
   }
 
   engine::OffscreenBackend shot{540, 960};
-  engine::Node* canvas = nullptr;
-  SettingsPanel ui;
 };
 
 TEST_F(SettingsScreenshotTest, SettingsPanelOverTheHarbour) {
@@ -74,8 +72,8 @@ TEST_F(SettingsScreenshotTest, SettingsPanelOverTheHarbour) {
   // Parchment between the controls, the header deep blue with its title drawn in parchment.
   EXPECT_TRUE(Near(At({box.x + 60, box.y + 385}), look::kParchment, 2));
   const Rect header = ui.panel->node()->Find("Box/Header")->rect().WorldRect();
-  EXPECT_TRUE(Near(At({header.x + 120, header.center().y}), look::kHeader, 2));
-  EXPECT_GT(PixelsNear({header.center().x - 80, header.y + 40, 160, 100}, look::kParchment, 24), 300);
+  EXPECT_TRUE(Near(At({header.x + 120, header.center().y}), look::kNavy, 2));
+  EXPECT_GT(PixelsNear({header.center().x - 80, header.y + 40, 160, 100}, look::kParchmentLight, 24), 300);
   // The veil darkens the harbour around the box.
   const std::uint32_t behind = At({40, 1880});
   EXPECT_LT(static_cast<int>(behind & 0xFF), (kSeaTop & 0xFF) / 2);

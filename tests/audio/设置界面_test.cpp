@@ -12,12 +12,10 @@ using namespace audiotest;
 
 namespace {
 
-class PanelTest : public AudioFixture {
+class PanelTest : public SettingsPanelTest {
  protected:
   PanelTest() {
-    engine::Node* canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
-    canvas->rect().Stretch();
-    ui = BuildSettingsPanel(canvas);
+    BuildPanel();
     ui.panel->ShowCloseAction.Add([this](bool shown) {
       reports.push_back(shown);
       activeWhenReported = ui.panel->node()->activeSelf();
@@ -26,7 +24,6 @@ class PanelTest : public AudioFixture {
   float Veil() const { return ui.panel->背景板->color.a; }
   engine::Vec3 Box() const { return ui.move->node()->rect().localPosition(); }
 
-  SettingsPanel ui;
   std::vector<bool> reports;
   bool activeWhenReported = false;
 };

@@ -6,6 +6,7 @@
 #include "channel/SDKManager.h"
 #include "PageFixture.h"
 #include "startup/pages/FuwuShow.h"
+#include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "storage/ApplicationConst.h"
 
@@ -89,8 +90,8 @@ TEST_F(LoginPageTest, EveryShowingStartsWithAnEmptyBoxAndTheSettingFlagFollowsTh
 
 TEST_F(LoginPageTest, TheTermsPagesOpenOverThePageAndReturnToIt) {
   auto* agreement = Build([](engine::Node* parent) { return parent->AddChild("InfoAgree")->AddComponent<PlainPage>(); });
-  auto* privacy = Build([](engine::Node* parent) { return parent->AddChild("YinsiShow")->AddComponent<YinsiShow>(); });
-  auto* terms = Build([](engine::Node* parent) { return parent->AddChild("FuwuShow")->AddComponent<FuwuShow>(); });
+  auto* privacy = Build(BuildYinsiShow);
+  auto* terms = Build(BuildFuwuShow);
   privacy->_infoAgree = agreement;
   terms->_infoAgree = agreement;
   page->ShowLoginPage();

@@ -1,6 +1,7 @@
 #include "startup/pages/FuwuShow.h"
 
 #include "pages/TermsPageFixture.h"
+#include "startup/pages/TermsPages.h"
 
 using namespace startuptest;
 using engine::Color;
@@ -14,16 +15,11 @@ class FuwuShowTest : public TermsPageFixture {
  protected:
   void SetUp() override {
     TermsPageFixture::SetUp();
-    page = BuildPage<FuwuShow>("FuwuShow");
+    page = BuildPage(BuildFuwuShow);
     page->_fuwu1 = "服务条款第一页";
     page->_fuwu2 = "服务条款第二页";
     page->_select = kSelected;
     page->_unSelect = kUnselected;
-    engine::Node* bg = page->node()->Find("Bg");
-    page->_one = bg->AddChild("one")->AddComponent<engine::Button>();
-    page->_two = bg->AddChild("two")->AddComponent<engine::Button>();
-    page->_oneText = page->_one->node()->AddComponent<engine::Text>();
-    page->_twoText = page->_two->node()->AddComponent<engine::Text>();
     Settle();
   }
   void ExpectPage(const char* text, Color one, Color two) {

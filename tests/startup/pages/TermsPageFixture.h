@@ -1,5 +1,5 @@
-// A start-up scene in miniature for the two text pages: an agreement page to return to and helpers
-// that build a text page with its close button, label and scroll view.
+// A start-up scene in miniature for the two text pages: an agreement page to return to and a canvas
+// on which a text page is built the way the game builds it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,26 +30,17 @@ class TermsPageFixture : public ::testing::Test {
     root->AddChild("Bg");
     agreement = root->AddComponent<AgreementPage>();
     agreement->_isFade = true;
+    canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
+    canvas->rect().Stretch();
   }
   void TearDown() override { GameState::GameSetting = false; }
 
-  // A text page of type P with its widgets wired the way the scene wires them.
+  // A text page from its builder, returning to the agreement page.
   template <class P>
-  P* BuildPage(const char* name) {
+  P* BuildPage(P* (*build)(engine::Node*)) {
     engine::BuildScope scope;
-    engine::Node* root = rt.scenes().ActiveScene().CreateRoot(name);
-    engine::Node* bg = root->AddChild("Bg");
-    P* page = root->AddComponent<P>();
-    page->_isFade = true;
+    P* page = build(canvas);
     page->_infoAgree = agreement;
-    page->_close = bg->AddChild("close")->template AddComponent<engine::Button>();
-    engine::Node* view = bg->AddChild("scroll");
-    view->rect().sizeDelta = {900, 1200};
-    page->_scrollRect = view->template AddComponent<engine::ScrollRect>();
-    engine::Node* content = view->AddChild("content");
-    content->rect().sizeDelta = {900, 4000};
-    page->_scrollRect->content = content;
-    page->_context = content->template AddComponent<engine::Text>();
     return page;
   }
 
@@ -59,6 +50,7 @@ class TermsPageFixture : public ::testing::Test {
 
   engine::Runtime rt;
   AgreementPage* agreement = nullptr;
+  engine::Node* canvas = nullptr;
 };
 
 }  // namespace startuptest

@@ -1,6 +1,7 @@
 #include "startup/pages/YinsiShow.h"
 
 #include "pages/TermsPageFixture.h"
+#include "startup/pages/TermsPages.h"
 
 using namespace startuptest;
 
@@ -10,7 +11,7 @@ class YinsiShowTest : public TermsPageFixture {
  protected:
   void SetUp() override {
     TermsPageFixture::SetUp();
-    page = BuildPage<YinsiShow>("YinsiShow");
+    page = BuildPage(BuildYinsiShow);
     page->_yinsi = "隐私政策正文";
     Settle();
   }

@@ -12,6 +12,7 @@
 #include "ui/CanvasGroupExtendTool.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
+#include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 
@@ -19,10 +20,8 @@ using namespace engine;
 
 namespace {
 
-const Color kParchment = Color::Hex(0xF1E3C6);
-const Color kInk = Color::Hex(0x3B2A1A);
-const Color kTipBack = Color::Hex(0x12304F, 0.92f);
-const Color kTipText = Color::White();
+const Color kTipBack = look::kNavy.WithAlpha(0.92f);
+const Color kTipText = look::kParchmentLight;
 constexpr float kTipWidth = 760, kTipHeight = 96;
 
 // A page without fade or scale shows itself in its own Show step.
@@ -35,36 +34,13 @@ class LogbookPage : public UIBase {
   }
 };
 
-Text* Label(Node* parent, const std::string& name, const std::string& text, int size, Color colour) {
-  Node* n = parent->AddChild(name);
-  auto* label = n->AddComponent<Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = colour;
-  return label;
-}
-
 void BuildLogbook(Scene& scene) {
   Node* root = scene.CreateRoot("Logbook");
-  root->rect().Stretch();
-  root->AddComponent<CanvasGroup>();
-  Node* bg = root->AddChild("Bg");
-  bg->rect().Place({0.5f, 0.5f}, {0, 120}, {900, 1200});
-  auto* panel = bg->AddComponent<Image>();
-  panel->color = kParchment;
-  panel->cornerRadius = 36;
-  Text* title = Label(bg, "title", "航海日志", 72, kInk);
-  title->bold = true;
-  title->node()->rect().Place({0.5f, 1}, {0, -110}, {800, 100});
-  Text* body = Label(bg, "body", "第 12 天　里程 4200 / 10000\n风平浪静，船员士气高昂。", 44, kInk);
-  body->node()->rect().Place({0.5f, 1}, {0, -330}, {780, 220});
-  Node* button = bg->AddChild("continue");
-  button->rect().Place({0.5f, 0}, {0, 140}, {460, 120});
-  auto* face = button->AddComponent<Image>();
-  face->color = Color::Hex(0xE0902F);
-  face->cornerRadius = 60;
-  button->AddComponent<Button>()->targetGraphic = face;
-  Label(button, "label", "继续航行", 48, Color::White())->node()->rect().Stretch();
+  Node* panel = look::AddPanel(look::AddPageRoot(root), "Panel", {0, 120}, {900, 1200});
+  look::AddLabel(panel, "title", "航海日志", 72, look::kInk, {0, 440}, {800, 100})->bold = true;
+  look::AddLabel(panel, "body", "第 12 天　里程 4200 / 10000\n风平浪静，船员士气高昂。", 44, look::kInk, {0, 160},
+                 {780, 220});
+  look::AddButton(panel, "continue", "继续航行", true, {0, -400}, {460, 120});
   auto* page = root->AddComponent<LogbookPage>();
   page->_defaultShow = true;
 }
@@ -77,8 +53,7 @@ Node* TipTemplate(Node* parent) {
   back->color = kTipBack;
   back->cornerRadius = 24;
   auto* slider = n->AddComponent<TipSlider>();
-  slider->_text = Label(n, "text", "", 42, kTipText);
-  slider->_text->node()->rect().Stretch();
+  slider->_text = look::AddLabel(n, "text", "", 42, kTipText, {0, 0}, {kTipWidth, kTipHeight});
   return n;
 }
 
@@ -133,7 +108,7 @@ TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
     }
     // The tip's panel colour near its left edge, and glyph pixels of the text colour inside it.
     const Vec2 edge = backend.CanvasToPixel({box.x + 12, box.y + box.height / 2});
-    EXPECT_FALSE(Near(backend.PixelAt(static_cast<int>(edge.x), static_cast<int>(edge.y)), kParchment));
+    EXPECT_FALSE(Near(backend.PixelAt(static_cast<int>(edge.x), static_cast<int>(edge.y)), look::kParchment));
     int glyphPixels = 0;
     const Vec2 a = backend.CanvasToPixel({box.x, box.y + box.height});
     const Vec2 b = backend.CanvasToPixel({box.x + box.width, box.y});
@@ -144,7 +119,7 @@ TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
   }
   // The page shows under the tips: parchment at the panel's lower part.
   const Vec2 panel = backend.CanvasToPixel({200, 600});
-  EXPECT_TRUE(Near(backend.PixelAt(static_cast<int>(panel.x), static_cast<int>(panel.y)), kParchment));
+  EXPECT_TRUE(Near(backend.PixelAt(static_cast<int>(panel.x), static_cast<int>(panel.y)), look::kParchment));
   DebugLog::SetEcho(true);
 }
 

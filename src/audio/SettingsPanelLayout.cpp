@@ -1,0 +1,69 @@
+#include "audio/SettingsPanelLayout.h"
+
+#include <string>
+
+#include "audio/GameSet.h"
+#include "audio/设置界面.h"
+#include "engine/core/node.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "ui/effects/CurveAnimation.h"
+#include "ui/look/PageLook.h"
+
+namespace {
+
+constexpr engine::Vec2 kBox{900, 900};
+constexpr float kHeaderHeight = 180;
+constexpr float kOffScreen = -1500;  // below the screen, where the box comes from and goes to
+
+// A volume row: the name on the left, the slider to its right.
+engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text, float y) {
+  look::AddLabel(box, std::string(name) + "Label", text, 44, look::kInk, {-250, y}, {180, 80})->hAlign =
+      engine::HAlign::Left;
+  return look::AddSlider(box, name, {105, y}, {470, 28});
+}
+
+}  // namespace
+
+设置界面* BuildSettingsPanel(engine::Node* parent) {
+  engine::Node* root = parent->AddChild("SettingsPanel");
+  root->rect().Stretch();
+  auto* panel = root->AddComponent<设置界面>();
+  engine::Node* veil = root->AddChild("Dim");
+  veil->rect().Stretch();
+  panel->背景板 = look::AddDimCover(veil);
+
+  engine::Node* box = look::AddPanel(root, "Box", {0, 0}, kBox);
+  auto* move = box->AddComponent<物体位置变化>();
+  move->单次时间 = 0.5f;
+  move->动画曲线 = [](float t) {  // eases out: fast from below, settling gently
+    const float u = 1 - t;
+    return 1 - u * u * u;
+  };
+  panel->位置 = move;
+  panel->位置记录 = {engine::Vec3{0, kOffScreen, 0}, engine::Vec3{0, 0, 0}, engine::Vec3{0, kOffScreen, 0}};
+
+  // The header's rounded top follows the paper's corners; its foot squares off the bottom edge.
+  engine::Node* header = box->AddChild("Header");
+  header->rect().Place({0.5f, 0.5f}, {0, (kBox.y - kHeaderHeight) / 2}, {kBox.x, kHeaderHeight});
+  auto* headerImage = header->AddComponent<engine::Image>();
+  headerImage->color = look::kNavy;
+  headerImage->cornerRadius = look::kPanelRadius;
+  engine::Node* foot = header->AddChild("Foot");
+  foot->rect().Place({0.5f, 0}, {0, 0}, {kBox.x, 48});
+  foot->AddComponent<engine::Image>()->color = look::kNavy;
+  look::AddLabel(header, "Title", "设置", 64, look::kParchmentLight, {0, 0}, {kBox.x, kHeaderHeight})->bold = true;
+  engine::Button* close = look::AddCloseButton(header, "Close", {362, 0}, 96);
+  close->onClick.Add([panel] { panel->消失使用(); });
+
+  auto* settings = box->AddComponent<GameSet>();
+  settings->_musicSlider = AddVolume(box, "Music", "音乐", 150);
+  settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 10);
+  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -155}, {360, 110}, 44);
+  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -155}, {360, 110}, 44);
+  settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
+  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -330}, {800, 60});
+
+  root->SetActive(false);
+  return panel;
+}
