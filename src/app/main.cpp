@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/scene_registry.h"
 #include "build_settings.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/sdl/fonts.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 

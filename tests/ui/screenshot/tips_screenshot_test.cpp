@@ -15,14 +15,14 @@
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
+#include "ui/tips/TipsLayout.h"
 
 using namespace engine;
 
 namespace {
 
-const Color kTipBack = look::kNavy.WithAlpha(0.92f);
-const Color kTipText = look::kParchmentLight;
-constexpr float kTipWidth = 760, kTipHeight = 96;
+const Color kTipText = look::kParchmentLight;  // as the tip layer draws it
+constexpr float kTipHeight = 96;
 
 // A page without fade or scale shows itself in its own Show step.
 class LogbookPage : public UIBase {
@@ -45,32 +45,6 @@ void BuildLogbook(Scene& scene) {
   page->_defaultShow = true;
 }
 
-Node* TipTemplate(Node* parent) {
-  Node* n = parent->AddChild("tip");
-  n->rect().sizeDelta = {kTipWidth, kTipHeight};
-  n->AddComponent<CanvasGroup>();
-  auto* back = n->AddComponent<Image>();
-  back->color = kTipBack;
-  back->cornerRadius = 24;
-  auto* slider = n->AddComponent<TipSlider>();
-  slider->_text = look::AddLabel(n, "text", "", 42, kTipText, {0, 0}, {kTipWidth, kTipHeight});
-  return n;
-}
-
-TipQueue* BuildTips(Scene& scene) {
-  Node* root = scene.CreateRoot("Tips");
-  root->rect().Stretch();
-  Node* area = root->AddChild("area");
-  // Centred 700 up from the bottom: a new tip starts 500 above the area's bottom edge.
-  area->rect().anchorMin = area->rect().anchorMax = {0.5f, 0};
-  area->rect().anchoredPosition = {0, 700};
-  area->rect().sizeDelta = {1080, 1000};
-  auto* queue = root->AddComponent<TipQueue>();
-  queue->_bgRect = area;
-  queue->_upSliderPrefab = TipTemplate;
-  return queue;
-}
-
 bool Near(std::uint32_t argb, Color c) {
   auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0f; };
   return std::abs(channel(16) - c.r) < 0.08f && std::abs(channel(8) - c.g) < 0.08f && std::abs(channel(0) - c.b) < 0.08f;
@@ -84,7 +58,7 @@ TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
   {
     BuildScope scope;
     BuildLogbook(rt.scenes().ActiveScene());
-    BuildTips(rt.scenes().ActiveScene());
+    BuildTipLayer(rt.scenes().ActiveScene());
   }
   rt.Tick(1.0 / 60);
   for (const char* tip : {"获得 3 点技能点", "物资已达到上限", "技能加点成功"}) TipQueue::ShowTipAction(tip);

@@ -1,5 +1,4 @@
-// The scenes the app opens: all registered by name before the first frame. The scenes folder will
-// provide the game's own set; until then placeholder_scene.cpp stands in.
+// The scenes of the game, registered by name before the first frame.
 #pragma once
 
 #include <string>

@@ -1,0 +1,9 @@
+#include "scenes/SceneRegistry.h"
+
+#include "engine/core/scene.h"
+#include "scenes/LaunchScene.h"
+
+std::string RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(kLaunchScene, BuildLaunchScene);
+  return kLaunchScene;
+}
