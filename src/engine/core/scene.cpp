@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
@@ -59,19 +60,24 @@ Scene* SceneManager::Build(const std::string& name) {
 }
 
 void SceneManager::Unload(Scene* scene) {
-  if (_active == scene) _active = nullptr;
-  scene->Clear();
-  scene->isLoaded = false;
-  for (auto it = _scenes.begin(); it != _scenes.end(); ++it)
-    if (it->get() == scene) {
-      _scenes.erase(it);
-      break;
-    }
-  if (!_active && !_scenes.empty()) _active = _scenes.front().get();
+  // Out of the list first: objects that hooks create while the scene is torn down (a singleton
+  // found anew in OnDestroy, say) go to another scene instead of the one being emptied.
+  auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
+  if (it == _scenes.end()) return;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  _scenes.erase(it);
+  if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+  owned->Clear();
+  owned->isLoaded = false;
 }
 
 void SceneManager::UnloadAll() {
-  while (!_scenes.empty()) Unload(_scenes.back().get());
+  // Bounded: teardown hooks may keep making objects in fresh scenes; a few rounds settle it.
+  for (int round = 0; round < 8 && !_scenes.empty(); ++round) {
+    std::vector<Scene*> now;
+    for (auto& scene : _scenes) now.push_back(scene.get());
+    for (auto it = now.rbegin(); it != now.rend(); ++it) Unload(*it);
+  }
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {

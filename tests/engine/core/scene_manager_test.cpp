@@ -59,3 +59,25 @@ TEST(SceneManagerTest, FindObjectOfTypeSkipsInactiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Finds a manager anew while being destroyed, as a singleton lookup in OnDestroy does.
+struct Reborn : Component {
+  static inline int made = 0;
+  void OnDestroy() override {
+    if (made++ < 3) Runtime::Current().scenes().ActiveScene().CreateRoot("again")->AddComponent<Reborn>();
+  }
+};
+
+TEST(SceneManagerTest, ObjectsMadeByTeardownHooksDoNotKeepTheUnloadedSceneAlive) {
+  Runtime rt;
+  rt.scenes().Register("Gaming", [](Scene& s) { s.CreateRoot("r")->AddComponent<Reborn>(); });
+  rt.scenes().LoadSceneNow("Gaming");
+  rt.scenes().UnloadAll();
+  EXPECT_TRUE(rt.scenes().loaded().empty());
+  EXPECT_EQ(rt.scenes().GetSceneByName("Gaming"), nullptr);
+  EXPECT_EQ(Reborn::made, 4);
+}
+
+}  // namespace
