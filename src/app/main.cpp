@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }
   }
-  engine::Prefs::Close();
+  try {
+    engine::Prefs::Close();
+  } catch (const engine::PrefsError& e) {
+    std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
+    return kPrefs;
+  }
   return code;
 }

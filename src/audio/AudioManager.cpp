@@ -22,13 +22,21 @@ void AudioManager::Awake() {
   _previousSfx = PlaySFXAudioEvent;
   _previousMusic = PlayMusicAudioEvent;
   _previousPageMusic = UIAudioHooks::PlayMusicAudioEvent;
-  PlaySFXAudioEvent = [this](AudioType type, const engine::AudioClipPtr& clip) { return PlaySFXAudio(type, clip); };
-  PlayMusicAudioEvent = [this](const engine::AudioClipPtr& clip, bool loop, float in, float out) {
-    return PlayMusicAudio(clip, loop, in, out);
+  // The hooks hold the manager weakly: one saved as "previous" by a later manager may outlive it.
+  engine::Ref<AudioManager> self(this);
+  PlaySFXAudioEvent = [self](AudioType type, const engine::AudioClipPtr& clip) -> AudioUnit* {
+    AudioManager* m = self.get();
+    return m ? m->PlaySFXAudio(type, clip) : nullptr;
   };
-  UIAudioHooks::PlayMusicAudioEvent = [this](const MusicClip& clip, bool loop, float in, float out) -> IMusicUnit* {
-    return PlayMusicAudio(clip, loop, in, out);
+  PlayMusicAudioEvent = [self](const engine::AudioClipPtr& clip, bool loop, float in, float out) -> AudioUnit* {
+    AudioManager* m = self.get();
+    return m ? m->PlayMusicAudio(clip, loop, in, out) : nullptr;
   };
+  UIAudioHooks::PlayMusicAudioEvent = [self](const MusicClip& clip, bool loop, float in, float out) -> IMusicUnit* {
+    AudioManager* m = self.get();
+    return m ? m->PlayMusicAudio(clip, loop, in, out) : nullptr;
+  };
+  _hooked = this;
   _uiSfxHandler = PlayUISfxAudio.Add([this](UISfxType type) { PlayUISfx(type); });
   _setAudioHandler = SetAudioEvent.Add([this](AudioType type, float value) { SetAudio(type, value); });
 
@@ -49,9 +57,14 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-  PlaySFXAudioEvent = _previousSfx;
-  PlayMusicAudioEvent = _previousMusic;
-  UIAudioHooks::PlayMusicAudioEvent = _previousPageMusic;
+  // Only the manager whose hooks are installed gives back what it found; a manager that a newer one
+  // replaced leaves that one reachable.
+  if (_hooked.get() == this) {
+    PlaySFXAudioEvent = _previousSfx;
+    PlayMusicAudioEvent = _previousMusic;
+    UIAudioHooks::PlayMusicAudioEvent = _previousPageMusic;
+    _hooked = {};
+  }
   PlayUISfxAudio.Remove(_uiSfxHandler);
   SetAudioEvent.Remove(_setAudioHandler);
 }

@@ -92,6 +92,8 @@ class AudioManager : public MonoSingle<AudioManager> {
   PlaySFXHandler _previousSfx;
   PlayMusicHandler _previousMusic;
   UIAudioHooks::PlayMusicHandler _previousPageMusic;
+  // The manager whose handlers the three hooks hold now.
+  static inline engine::Ref<AudioManager> _hooked;
   int _uiSfxHandler = 0;
   int _setAudioHandler = 0;
 };

@@ -53,7 +53,16 @@ engine::Task<> AudioUnit::FadeOut(float duration, bool backPoolAfter) {
   if (backPoolAfter) OnFadeOutComplete();
 }
 
+void AudioUnit::Register(AudioUnitPool* pool) {
+  _audioPool = pool;
+  _hasPool = pool != nullptr;
+}
+
 void AudioUnit::OnFadeOutComplete() {
   // An idle unit is the only inactive one: the pool deactivates what it takes back.
-  if (_audioPool && node()->activeSelf()) _audioPool->BackPool(this);
+  if (!node()->activeSelf()) return;
+  if (AudioUnitPool* pool = _audioPool.get())
+    pool->BackPool(this);
+  else if (_hasPool)
+    engine::Node::Destroy(node());
 }

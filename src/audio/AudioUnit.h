@@ -25,10 +25,11 @@ class AudioUnit : public engine::Component, public IMusicUnit {
   // shortcut: a unit at volume 1 fades like any other, so paused page music keeps its unit.
   // A fade cut short by a newer fade does not return the unit.
   engine::Task<> FadeOut(float duration, bool backPoolAfter) override;
-  // Back to the pool (once; a unit already there stays put).
+  // Back to the pool (once; a unit already there stays put). A unit whose pool is gone (page music
+  // outlives the manager) destroys itself instead.
   void OnFadeOutComplete();
-  void Register(AudioUnitPool* pool) { _audioPool = pool; }
-  AudioUnitPool* Pool() const { return _audioPool; }
+  void Register(AudioUnitPool* pool);
+  AudioUnitPool* Pool() const { return _audioPool.get(); }
 
   engine::Component* MusicComponent() override { return this; }
 
@@ -42,7 +43,8 @@ class AudioUnit : public engine::Component, public IMusicUnit {
   engine::Tween Fade(float end, float duration);
 
   engine::AudioSource* _audioSource = nullptr;
-  AudioUnitPool* _audioPool = nullptr;
+  engine::Ref<AudioUnitPool> _audioPool;
+  bool _hasPool = false;  // Register gave it a pool: a null _audioPool then means that pool is gone
   engine::Tween _fade;
   engine::RoutineHandle _backAfter;
 };

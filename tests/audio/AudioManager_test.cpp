@@ -90,6 +90,17 @@ TEST_F(AudioManagerTest, TheEventsReachTheManagerAndFallSilentWithoutIt) {
   EXPECT_EQ(UIAudioHooks::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
 }
 
+TEST_F(AudioManagerTest, TwoManagersGoingInTheOrderTheyCameLeaveNoHookOnADeadOne) {
+  AudioManager* first = Manager();
+  AudioManager* second = rt.scenes().ActiveScene().CreateRoot("Second")->AddComponent<AudioManager>();
+  engine::Node::DestroyImmediate(first->node());
+  EXPECT_NE(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr) << "the newer one still plays";
+  engine::Node::DestroyImmediate(second->node());
+  EXPECT_EQ(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr);
+  EXPECT_EQ(AudioManager::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
+  EXPECT_EQ(UIAudioHooks::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
+}
+
 TEST_F(AudioManagerTest, InterfaceSoundsPlayTheirClipNowOrAfterTwoFrames) {
   AudioManager* m = Manager();
   m->_clickButtonClip = Clip(1, "click");

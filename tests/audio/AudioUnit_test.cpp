@@ -116,6 +116,17 @@ TEST_F(AudioUnitTest, TwoFadeOutsReturnTheUnitOnce) {
   EXPECT_EQ(pool->availableCount(), 1u) << "a unit in the pool twice would be handed out twice";
 }
 
+TEST_F(AudioUnitTest, AUnitWhosePoolIsGoneRemovesItselfInsteadOfGoingBack) {
+  AudioUnit* unit = FullMusic();
+  // Page music lives under its page, so it can outlive the manager and the pool.
+  unit->node()->SetParent(rt.scenes().ActiveScene().CreateRoot("Page"));
+  engine::Node::DestroyImmediate(manager->node());
+  engine::Ref<AudioUnit> alive(unit);
+  (void)unit->FadeOut(0.5f, true);
+  Seconds(0.6);
+  EXPECT_FALSE(alive);
+}
+
 TEST_F(AudioUnitTest, ZeroFadeIsImmediate) {
   AudioUnit* unit = FullMusic();
   engine::Task<> fade = unit->FadeOut(0, true);

@@ -32,10 +32,12 @@ class Backend {
   virtual void Render() {}
   // End of the frame, after deferred destruction (the window presents here).
   virtual void EndFrame() {}
-  Runtime* runtime() const { return _runtime; }
+  // The attached runtime; nullptr once it is gone (or before Attach).
+  Runtime* runtime() const;
 
  private:
   Runtime* _runtime = nullptr;
+  unsigned long _runtimeSerial = 0;  // tells the attached runtime from a later one at its address
   std::vector<int> _hooks;
 };
 

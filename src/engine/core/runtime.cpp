@@ -14,9 +14,10 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
+unsigned long g_lastSerial = 0;
 }
 
-Runtime::Runtime() {
+Runtime::Runtime() : _serial(++g_lastSerial) {
   if (g_current) throw std::logic_error("a Runtime exists already");
   g_current = this;
   Time::deltaTime = 0;
@@ -50,15 +51,30 @@ int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Runtime::RemoveHook(int id) {
-  std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+  for (Hook& h : _hooks)
+    if (h.id == id) h.removed = true;
+  _hooksRemoved = true;
+  if (_hooksRunning == 0) {
+    std::erase_if(_hooks, [](const Hook& h) { return h.removed; });
+    _hooksRemoved = false;
+  }
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-  for (size_t i = 0; i < _hooks.size(); ++i)
-    if (_hooks[i].phase == phase) {
-      auto fn = _hooks[i].fn;  // a hook may remove itself
-      fn();
+  struct Running {
+    Runtime& rt;
+    explicit Running(Runtime& r) : rt(r) { ++rt._hooksRunning; }
+    ~Running() {
+      if (--rt._hooksRunning > 0 || !rt._hooksRemoved) return;
+      std::erase_if(rt._hooks, [](const Hook& h) { return h.removed; });
+      rt._hooksRemoved = false;
     }
+  } running(*this);
+  // By index: hooks added meanwhile run too; removed ones stay in place (marked) until the end.
+  for (size_t i = 0; i < _hooks.size(); ++i) {
+    Hook& h = _hooks[i];
+    if (h.phase == phase && !h.removed) h.fn();
+  }
 }
 
 void Runtime::EndBuild() {
@@ -111,35 +127,32 @@ void Runtime::RunPendingStarts() {
 void Runtime::RunPhysics() {
   _physicsDebt += std::min<double>(Time::deltaTime, Time::maximumDeltaTime);
   const double step = Time::fixedDeltaTime;
+  if (step <= 0) return;  // physics switched off
   while (_physicsDebt >= step - 1e-9) {
     _physicsDebt -= step;
     Time::fixedTime += step;
     RunPendingStarts();
-    const size_t n = _fixedUpdates.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _fixedUpdates[i];
-      if (!c || !c->_started) continue;
-      c->FixedUpdate();
-      if (c->_noFixedUpdate && c->_fixedSlot >= 0) {
-        _fixedUpdates[c->_fixedSlot] = nullptr;
-        c->_fixedSlot = -1;
-        ++_holes;
-      }
-    }
+    RunEach(_fixedUpdates, &Component::_fixedSlot, &Component::_noFixedUpdate, &Component::FixedUpdate);
     _scheduler->RunFixedStep();
   }
 }
 
 void Runtime::RunUpdates() {
   RunPendingStarts();
-  const size_t n = _updates.size();
+  RunEach(_updates, &Component::_updateSlot, &Component::_noUpdate, &Component::Update);
+}
+
+void Runtime::RunEach(std::vector<Component*>& list, int Component::*slot, bool Component::*unused,
+                      void (Component::*hook)()) {
+  // Those registered meanwhile wait for the next pass; those leaving leave a hole (see Compact).
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = _updates[i];
+    Component* c = list[i];
     if (!c || !c->_started) continue;
-    c->Update();
-    if (c->_noUpdate && c->_updateSlot >= 0) {
-      _updates[c->_updateSlot] = nullptr;
-      c->_updateSlot = -1;
+    (c->*hook)();
+    if (c->*unused && c->*slot >= 0) {  // the base version ran: it never needs calling again
+      list[c->*slot] = nullptr;
+      c->*slot = -1;
       ++_holes;
     }
   }

@@ -5,6 +5,7 @@
 // One runtime exists at a time; tests make their own.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ class Runtime {
 
   static Runtime& Current();
   static bool Exists();
+  // Unique among the runtimes of the process: a later runtime may reuse an earlier one's address.
+  unsigned long serial() const { return _serial; }
 
   void Tick(double dt);
   // Ticks `seconds` of frames of `dt` each.
@@ -63,6 +66,9 @@ class Runtime {
   void RunPendingStarts();
   void RunPhysics();
   void RunUpdates();
+  // Calls `hook` on the started components of an update list (`slot`: their index in it).
+  void RunEach(std::vector<Component*>& list, int Component::*slot, bool Component::*unused,
+               void (Component::*hook)());
   void RunDestroys();
   void RunHooks(FramePhase phase);
   void Compact();
@@ -71,12 +77,18 @@ class Runtime {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
   };
 
+  unsigned long _serial;
   std::unique_ptr<Scheduler> _scheduler;
   std::unique_ptr<SceneManager> _scenes;
-  std::vector<Hook> _hooks;
+  // A deque: a hook that adds one while it runs keeps its own storage. Removal while hooks run only
+  // marks the entry; it is erased once no phase is running.
+  std::deque<Hook> _hooks;
   int _nextHook = 0;
+  int _hooksRunning = 0;
+  bool _hooksRemoved = false;
   int _buildDepth = 0;
   double _physicsDebt = 0;
   std::vector<Ref<Component>> _deferredActivations;

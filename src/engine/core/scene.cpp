@@ -83,13 +83,13 @@ void SceneManager::UnloadAll() {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
   if (!IsRegistered(name)) throw std::runtime_error("scene \"" + name + "\" is not registered");
   auto op = std::make_shared<AsyncOperation>();
-  _pending.push_back({name, true, additive, 0, nullptr, op});
+  _pending.push_back({name, true, additive, 0, op});
   return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
-  _pending.push_back({name, false, true, 0, nullptr, op});
+  _pending.push_back({name, false, true, 0, op});
   return op;
 }
 
@@ -100,14 +100,25 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, bool additive) {
 
 void SceneManager::Step() {
   if (_pending.empty()) return;
-  // One operation at a time, in request order; each takes a few frames like a real load.
-  Pending& p = _pending.front();
+  // One operation at a time, in request order; each takes a few frames like a real load. Copies,
+  // not a reference into the queue: the hooks a load or unload runs may queue more operations.
+  const Pending p = _pending.front();
+  int stage = p.stage;
   if (p.load) {
-    if (p.stage == 0) {
+    if (stage == 0) {
       p.op->progress = 0.5f;
-    } else if (p.stage == 1) {
+    } else if (stage == 1) {
       if (!p.additive) UnloadAll();
-      Build(p.name);
+      try {
+        Build(p.name);
+      } catch (const std::exception& e) {
+        // A failed build ends its load (it would fail again every frame); the operation says why.
+        _pending.erase(_pending.begin());
+        p.op->error = e.what();
+        p.op->isDone = true;
+        DebugLog::Error("scene \"" + p.name + "\" failed to load: " + e.what());
+        return;
+      }
       p.op->progress = 0.9f;
     } else {
       p.op->progress = 1;
@@ -118,9 +129,12 @@ void SceneManager::Step() {
     if (Scene* s = GetSceneByName(p.name)) Unload(s);
     p.op->progress = 1;
     p.op->isDone = true;
-    p.stage = 2;
+    stage = 2;
   }
-  if (++p.stage > 2) _pending.erase(_pending.begin());
+  if (++stage > 2)
+    _pending.erase(_pending.begin());
+  else
+    _pending.front().stage = stage;
 }
 
 }  // namespace engine

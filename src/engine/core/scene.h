@@ -42,6 +42,7 @@ class Scene {
 struct AsyncOperation {
   bool isDone = false;
   float progress = 0;
+  std::string error;  // why a load failed; empty when it did not
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -82,7 +83,6 @@ class SceneManager {
     bool load;
     bool additive;
     int stage = 0;
-    Scene* scene = nullptr;
     std::shared_ptr<AsyncOperation> op;
   };
   Scene* Build(const std::string& name);

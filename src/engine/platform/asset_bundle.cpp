@@ -17,7 +17,7 @@ std::string ZipErrorText(int code) {
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   int code = 0;
   // No ZIP_CHECKCONS: archivers differ in harmless details it rejects; entry CRCs are still
-  // checked on every read, so damaged content fails there.
+  // checked when an entry is read, so damaged content fails there.
   zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (!z) throw BundleError("bundle " + path + " cannot be opened: " + ZipErrorText(code));
   std::unique_ptr<AssetBundle> b(new AssetBundle());
@@ -81,8 +81,11 @@ std::optional<std::string> AssetBundle::LoadTextAsset(const std::string& asset) 
   if (!f) throw BundleError("bundle " + _name + ": entry " + asset + " cannot be opened: " + zip_strerror(_zip));
   std::string text(static_cast<size_t>(st.size), '\0');
   zip_int64_t got = zip_fread(f, text.data(), st.size);
+  // libzip checks the CRC only on a read that meets the end of the entry: make one.
+  char past = 0;
+  const zip_int64_t tail = zip_fread(f, &past, 1);
   zip_fclose(f);
-  if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+  if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || tail != 0)
     throw BundleError("bundle " + _name + ": entry " + asset + " is damaged");
   return text;
 }

@@ -116,6 +116,8 @@ void Touch(const std::string& key) { S().changed.insert(key); }
 }  // namespace
 
 void Prefs::Open(const std::string& path) {
+  // The store in use is committed before the new one reads: reopening its own file keeps its writes.
+  if (g_store) Commit(*g_store);
   auto s = std::make_unique<Store>();
   s->path = path;
   std::error_code ec;
@@ -138,7 +140,6 @@ void Prefs::Open(const std::string& path) {
        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
        "svalue TEXT)");
   Load(*s);
-  if (g_store) Commit(*g_store);
   g_store = std::move(s);
 }
 

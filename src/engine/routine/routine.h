@@ -21,6 +21,17 @@ Waiter WaiterOf(std::coroutine_handle<P> h) {
   return {h.promise().co->weak_from_this(), h};
 }
 inline Scheduler& Sched() { return Runtime::Current().scheduler(); }
+
+// A wait that puts its routine on one of the scheduler's lists.
+template <void (Scheduler::*Add)(Waiter)>
+struct ListWait {
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    (Sched().*Add)(WaiterOf(h));
+  }
+  void await_resume() const noexcept {}
+};
 }  // namespace detail
 
 class [[nodiscard]] Routine {
@@ -95,34 +106,13 @@ struct Seconds {
 };
 
 // Resumes in the routine phase of the next frame.
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::Sched().AddNextFrame(detail::WaiterOf(h));
-  }
-  void await_resume() const noexcept {}
-};
+struct NextFrame : detail::ListWait<&Scheduler::AddNextFrame> {};
 
 // Resumes right after the next physics step.
-struct FixedStep {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::Sched().AddFixedStep(detail::WaiterOf(h));
-  }
-  void await_resume() const noexcept {}
-};
+struct FixedStep : detail::ListWait<&Scheduler::AddFixedStep> {};
 
 // Resumes after this frame was drawn.
-struct EndOfFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::Sched().AddEndOfFrame(detail::WaiterOf(h));
-  }
-  void await_resume() const noexcept {}
-};
+struct EndOfFrame : detail::ListWait<&Scheduler::AddEndOfFrame> {};
 
 // Resumes in the routine phase of the first frame where pred() holds (at once if it holds now).
 struct Until {

@@ -1,8 +1,10 @@
 #include "engine/routine/scheduler.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
 #include "engine/routine/task.h"
 
@@ -15,6 +17,8 @@ CoState::~CoState() {
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::AddTimer(double wakeTime, Waiter w) { _timers.push({wakeTime, _seq++, std::move(w)}); }
+
+void Scheduler::AddNextFrame(Waiter w) { _nextFrame.push_back({Time::frameCount, std::move(w)}); }
 
 void Scheduler::Start(const std::shared_ptr<CoState>& co) {
   ++co->running;
@@ -67,15 +71,27 @@ void Scheduler::Drain(std::vector<Waiter>& list, Scheduler& s) {
 }
 
 void Scheduler::RunTimersAndFrameWaits(double now) {
-  // Only timers that existed before this phase: a zero wait added now resumes next frame.
-  const unsigned long limit = _seq;
+  // Everything due is taken out before any of it resumes: a zero wait a resumed routine adds now
+  // lands in the heap and resumes next frame.
   std::vector<Waiter> due;
-  while (!_timers.empty() && _timers.top().wake <= now + 1e-6 && _timers.top().seq < limit) {
+  while (!_timers.empty() && _timers.top().wake <= now + 1e-6) {
     due.push_back(_timers.top().w);
     _timers.pop();
   }
   for (auto& w : due) Resume(w);
-  Drain(_nextFrame, *this);
+  if (!_nextFrame.empty()) {
+    // A wait that began earlier in this frame (in an Update, say) belongs to the next one.
+    std::vector<NextFrame> waits, later;
+    waits.swap(_nextFrame);
+    for (auto& n : waits)
+      if (n.addedIn < Time::frameCount)
+        Resume(n.w);
+      else
+        later.push_back(std::move(n));
+    // Older waits first, then those the resumed routines just added.
+    later.insert(later.end(), std::make_move_iterator(_nextFrame.begin()), std::make_move_iterator(_nextFrame.end()));
+    _nextFrame = std::move(later);
+  }
   if (!_until.empty()) {
     std::vector<Until> checks;
     checks.swap(_until);

@@ -35,7 +35,8 @@ class Scheduler {
   ~Scheduler();
 
   void AddTimer(double wakeTime, Waiter w);
-  void AddNextFrame(Waiter w) { _nextFrame.push_back(std::move(w)); }
+  // Resumed in the routine phase of the frame after the current one (even when added mid-frame).
+  void AddNextFrame(Waiter w);
   void AddFixedStep(Waiter w) { _fixedStep.push_back(std::move(w)); }
   void AddEndOfFrame(Waiter w) { _endOfFrame.push_back(std::move(w)); }
   void AddUntil(std::function<bool()> pred, Waiter w) { _until.push_back({std::move(pred), std::move(w)}); }
@@ -75,7 +76,12 @@ class Scheduler {
   };
   std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>> _timers;
   unsigned long _seq = 0;
-  std::vector<Waiter> _nextFrame, _fixedStep, _endOfFrame, _ready;
+  struct NextFrame {
+    long addedIn;  // Time::frameCount when it began to wait
+    Waiter w;
+  };
+  std::vector<NextFrame> _nextFrame;
+  std::vector<Waiter> _fixedStep, _endOfFrame, _ready;
   std::vector<Until> _until;
   std::unordered_map<CoState*, std::shared_ptr<CoState>> _tasks;
 };

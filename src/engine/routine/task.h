@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,8 +33,11 @@ struct TaskResult {
   }
   void Complete() {
     done = true;
-    for (auto& w : waiters) Sched().AddReady(std::move(w));
+    auto waiting = std::move(waiters);
     waiters.clear();
+    // With no runtime there is no awaiter left to resume: their frames ended with it.
+    if (!Runtime::Exists()) return;
+    for (auto& w : waiting) Sched().AddReady(std::move(w));
   }
 };
 
@@ -96,6 +100,7 @@ class [[nodiscard]] Task {
   bool IsFaulted() const { return _r && _r->error; }
   // The value of a completed task; rethrows its exception.
   T& Get() const {
+    if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
     _r->observed = true;
     if (_r->error) std::rethrow_exception(_r->error);
     return *_r->value;
@@ -138,6 +143,7 @@ class [[nodiscard]] Task<void> {
   bool IsDone() const { return _r && _r->done; }
   bool IsFaulted() const { return _r && _r->error; }
   void Get() const {
+    if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
     _r->observed = true;
     if (_r->error) std::rethrow_exception(_r->error);
   }

@@ -154,9 +154,11 @@ class GridLayoutGroup : public Component {
     Vec2 cellSize, spacing;
     int constraintCount = 0;
     float paddingLeft = 0, paddingTop = 0, width = 0;
-    bool operator==(const Snapshot& o) const;
   };
   Snapshot Take() const;
+  // Whether the last layout still fits the settings and active children (checked every frame,
+  // so it builds nothing).
+  bool Unchanged() const;
   int Columns() const;
   Snapshot _laidOut;
 };

@@ -5,14 +5,18 @@
 
 namespace engine {
 
-bool GridLayoutGroup::Snapshot::operator==(const Snapshot& o) const {
-  if (children.size() != o.children.size() || !(cellSize == o.cellSize) || !(spacing == o.spacing) ||
-      constraintCount != o.constraintCount || paddingLeft != o.paddingLeft || paddingTop != o.paddingTop ||
-      width != o.width)
+bool GridLayoutGroup::Unchanged() const {
+  const Snapshot& s = _laidOut;
+  if (!(s.cellSize == cellSize) || !(s.spacing == spacing) || s.constraintCount != constraintCount ||
+      s.paddingLeft != paddingLeft || s.paddingTop != paddingTop || s.width != node()->rect().rect().width)
     return false;
-  for (size_t i = 0; i < children.size(); ++i)
-    if (children[i].get() != o.children[i].get()) return false;
-  return true;
+  size_t k = 0;
+  for (auto& child : node()->children()) {
+    if (!child->activeSelf()) continue;
+    if (k >= s.children.size() || s.children[k].get() != child.get()) return false;
+    ++k;
+  }
+  return k == s.children.size();
 }
 
 GridLayoutGroup::Snapshot GridLayoutGroup::Take() const {
@@ -55,7 +59,7 @@ Vec2 GridLayoutGroup::preferredSize() const {
 }
 
 void GridLayoutGroup::Update() {
-  if (!(Take() == _laidOut)) Layout();
+  if (!Unchanged()) Layout();
 }
 
 }  // namespace engine

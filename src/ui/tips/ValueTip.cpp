@@ -44,7 +44,10 @@ engine::Routine ValueTip::ShowRoutine(engine::Vec3 position, int value) {
     co_await engine::Wait::EndOfFrame();
     elapsed += engine::Time::deltaTime;
     if (elapsed >= _showTime) {
-      _parent->BackManager(this);
+      if (ValueTipManager* pool = _parent.get())
+        pool->BackManager(this);
+      else
+        engine::Node::Destroy(node());  // no pool to go back to
       co_return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ class ValueTip : public engine::Component {
   float _yOffset = 0;       // start offset above the given point; editor-set
   int _minTextSize = 40;    // the font size used
   int _maxTextSize = 80;    // unused
-  ValueTipManager* _parent = nullptr;  // the pool it returns to
+  // The pool it returns to; a tip shown for a node floats outside the pool's node and may outlive it.
+  engine::Ref<ValueTipManager> _parent;
 
   void Init(ValueTipManager* manager) { _parent = manager; }
   // Floats `demageValue` up from `position` (canvas space).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -79,6 +81,21 @@ TEST(HeadlessBackend, OutlivingItsRuntimeIsHarmless) {
   Runtime next;  // a fresh runtime after the old one went away
   backend.Attach(next);
   next.Tick(1.0 / 60);
+}
+
+TEST(HeadlessBackend, LeavingARuntimeAloneThatWasMadeWhereItsOldOneStood) {
+  HeadlessBackend backend;
+  alignas(Runtime) unsigned char slot[sizeof(Runtime)];  // both runtimes at one address
+  auto* old = new (slot) Runtime;
+  backend.Attach(*old);
+  old->~Runtime();
+  auto* next = new (slot) Runtime;
+  int frames = 0;
+  next->AddHook(FramePhase::Render, [&] { ++frames; });
+  backend.Detach();  // its hooks went with the old runtime: the new one's stay
+  next->Tick(1.0 / 60);
+  EXPECT_EQ(frames, 1);
+  next->~Runtime();
 }
 
 }  // namespace

@@ -176,4 +176,20 @@ TEST_F(OffscreenTest, OtherAspectRatiosAreLetterboxed) {
   EXPECT_NEAR(corner.y, 600, 1e-3);
 }
 
+TEST(OffscreenBackend, RenderingAfterItsRuntimeWentDrawsOnlyTheBackground) {
+  OffscreenBackend shot(54, 96);
+  shot.background = Color::Hex(0x123456);
+  {
+    Runtime rt;
+    Node* n = rt.scenes().ActiveScene().CreateRoot("panel");
+    n->rect().Stretch();
+    n->AddComponent<Image>()->color = Color::Hex(0xFF0000);
+    shot.Attach(rt);
+    rt.Tick(1.0 / 60);
+    EXPECT_EQ(shot.PixelAt(27, 48) & 0xFFFFFF, 0xFF0000u);
+  }
+  shot.Render();  // the scenes it drew went with the runtime (checked under the sanitizers)
+  EXPECT_EQ(shot.PixelAt(27, 48) & 0xFFFFFF, 0x123456u);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
 
 using namespace engine;
 
@@ -45,6 +46,27 @@ TEST(SceneManagerTest, AdditiveLoadCompletesOverFramesWithReferencesWiredBeforeA
   EXPECT_EQ(rt.scenes().FindObjectOfType<Marker>(), nullptr);
 }
 
+// Asks for the next scene while it wakes, as a loading step's Awake does.
+struct LoadsNext : Component {
+  void Awake() override { Runtime::Current().scenes().LoadSceneAsync("Gaming", true); }
+};
+
+TEST(SceneManagerTest, ALoadRequestedWhileASceneIsBuiltQueuesBehindIt) {
+  Runtime rt;
+  int startupBuilds = 0, gamingBuilds = 0;
+  rt.scenes().Register("Startup", [&](Scene& s) {
+    ++startupBuilds;
+    s.CreateRoot("load")->AddComponent<LoadsNext>();
+  });
+  rt.scenes().Register("Gaming", [&](Scene&) { ++gamingBuilds; });
+  auto op = rt.scenes().LoadSceneAsync("Startup", true);
+  for (int i = 0; i < 10; ++i) rt.Tick(0.016);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(startupBuilds, 1);
+  EXPECT_EQ(gamingBuilds, 1);
+  EXPECT_EQ(rt.scenes().loaded().size(), 2u);
+}
+
 TEST(SceneManagerTest, UnknownSceneIsAnError) {
   Runtime rt;
   EXPECT_THROW(rt.scenes().LoadSceneAsync("nope"), std::runtime_error);
@@ -78,6 +100,24 @@ TEST(SceneManagerTest, ObjectsMadeByTeardownHooksDoNotKeepTheUnloadedSceneAlive)
   EXPECT_TRUE(rt.scenes().loaded().empty());
   EXPECT_EQ(rt.scenes().GetSceneByName("Gaming"), nullptr);
   EXPECT_EQ(Reborn::made, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneManagerTest, ABuilderThatThrowsEndsItsLoadWithTheReason) {
+  Runtime rt;
+  LogCapture log;
+  DebugLog::SetEcho(false);
+  rt.scenes().Register("Broken", [](Scene&) { throw std::runtime_error("no table"); });
+  auto op = rt.scenes().LoadSceneAsync("Broken");
+  rt.TickUntil([&] { return op->isDone; }, 10);
+  DebugLog::SetEcho(true);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(op->error, "no table");
+  EXPECT_TRUE(log.Contains("no table"));
+  rt.Advance(0.1);  // nothing is retried
 }
 
 }  // namespace

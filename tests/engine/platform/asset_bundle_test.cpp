@@ -55,4 +55,28 @@ TEST(AssetBundleTest, MissingOrNonZipFilesFailWithTheirName) {
   EXPECT_THROW(AssetBundle::LoadFromMemory({1, 2, 3}), BundleError);
 }
 
+TEST(AssetBundleTest, ContentChangedOnDiskFailsItsChecksumInsteadOfLoading) {
+  const std::string text = "{\"Mileage\":1200}";
+  fs::path file = fs::path(TEST_TMP_DIR) / "flipped.zip";
+  fs::create_directories(file.parent_path());
+  fs::remove(file);
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  zip_int64_t i = zip_file_add(z, "Ship_Data", zip_source_buffer(z, text.data(), text.size(), 0), 0);
+  zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);  // bytes stored as they are
+  zip_close(z);
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t at = bytes.find("1200");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = '9';  // same size, different content: only the CRC can tell
+  { std::ofstream(file, std::ios::binary) << bytes; }
+
+  auto b = AssetBundle::LoadFromFile(file.string());
+  EXPECT_THROW(b->LoadTextAsset("Ship_Data"), BundleError);
+}
+
 }  // namespace

@@ -53,6 +53,13 @@ TEST_F(PrefsFileTest, WritesAreVisibleAtOnceAndReachTheFileOnSave) {
   EXPECT_FALSE(Prefs::HasKey("First"));
 }
 
+TEST_F(PrefsFileTest, ReopeningTheFileInUseKeepsTheWritesNotYetSaved) {
+  Prefs::Open(file);
+  Prefs::SetInt("Day", 3);
+  Prefs::Open(file);  // the pending write is committed first, so the new store reads it back
+  EXPECT_EQ(Prefs::GetInt("Day"), 3);
+}
+
 TEST_F(PrefsFileTest, WrongTypeReadsTheDefault) {
   Prefs::UseMemory();
   Prefs::SetString("k", "text");

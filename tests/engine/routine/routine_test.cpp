@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -78,6 +79,30 @@ TEST_F(RoutineTest, NextFrameUntilAndEndOfFrame) {
   flag = true;
   rt.Tick(0.016);
   EXPECT_EQ(stage, 4);
+}
+
+// Starts a routine from its Update and records the frame each resumption lands on.
+struct FrameRecorder : Component {
+  std::vector<long> frames;
+  bool started = false;
+  Routine Record() {
+    frames.push_back(Time::frameCount);
+    co_await Wait::NextFrame();
+    frames.push_back(Time::frameCount);
+    co_await Wait::NextFrame();
+    frames.push_back(Time::frameCount);
+  }
+
+ protected:
+  void Update() override {
+    if (!std::exchange(started, true)) StartRoutine(Record());
+  }
+};
+
+TEST_F(RoutineTest, NextFrameFromInsideAFrameWaitsForTheFollowingFrame) {
+  auto* rec = host->node()->AddComponent<FrameRecorder>();
+  for (int i = 0; i < 4; ++i) rt.Tick(0.016);
+  EXPECT_EQ(rec->frames, (std::vector<long>{1, 2, 3}));
 }
 
 Routine Child(std::vector<int>& log, int id) {

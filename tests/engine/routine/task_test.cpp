@@ -85,6 +85,20 @@ TEST(TaskTest, TearingDownTheRuntimeDestroysWaitingTasks) {
   EXPECT_FALSE(t.IsDone());
 }
 
+Task<> AwaitIt(Task<int> t) { co_await t; }
+
+TEST(TaskTest, ASourceCompletedAfterItsRuntimeIsGoneStillCompletes) {
+  TaskSource<int> source;  // held by something that outlives the runtime, as a platform stand-in is
+  {
+    Runtime rt;
+    auto waiting = AwaitIt(source.task());
+    rt.Tick(0.016);
+  }
+  EXPECT_NO_THROW(source.SetResult(3));  // its awaiter went with the runtime: nothing to resume
+  EXPECT_TRUE(source.done());
+  EXPECT_EQ(source.task().Get(), 3);
+}
+
 TEST(TaskTest, UnobservedFailureIsLogged) {
   Runtime rt;
   LogCapture log;

@@ -78,6 +78,19 @@ TEST_F(ValueTipTest, ATipForANodeStartsAtTheNodesPosition) {
   EXPECT_FLOAT_EQ(tip->node()->rect().WorldPosition().x, 300);
 }
 
+// A tip for a node floats at the scene root, outside the manager's node, so it can outlive it.
+TEST_F(ValueTipTest, ATipWhoseManagerWasDestroyedEndsQuietly) {
+  Node* label = rt.scenes().ActiveScene().CreateRoot("label");
+  label->rect().Place({0, 0}, {300, 1200}, {10, 10});
+  ValueTipManager::ShowTipTransform(label, 2);
+  ValueTip* tip = Only();
+  ASSERT_NE(tip, nullptr);
+  Ref<ValueTip> alive(tip);
+  Node::DestroyImmediate(manager->node());
+  rt.Advance(2.0, kFrame);
+  EXPECT_FALSE(alive) << "an orphaned tip removes itself instead of returning to a dead pool";
+}
+
 TEST_F(ValueTipTest, APoolWithoutATemplateDropsTheTipWithAnError) {
   DebugLog::SetEcho(false);
   LogCapture log;
