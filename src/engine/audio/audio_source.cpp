@@ -10,6 +10,11 @@
 namespace engine {
 
 namespace {
+// Playback speed within 0..3; NaN (which clamp lets through) plays as normal speed.
+float SafePitch(float pitch) { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, 3.0f); }
+}  // namespace
+
+namespace {
 // Same slack the scheduler gives timers, so a 1 s clip ends on the frame where 1 s has passed.
 constexpr double kEpsilon = 1e-6;
 // A clip that ends by the clock while the device is this close to its end plays its last samples.
@@ -86,7 +91,7 @@ void AudioSource::SetState(State state) {
 
 void AudioSource::Advance(double seconds) {
   if (_state != State::Playing || !_clip) return;
-  _position += seconds * std::clamp(pitch, 0.0f, 3.0f);
+  _position += seconds * SafePitch(pitch);
   const double length = _clip->length();
   if (_position < length - kEpsilon) return;
   if (loop && length > 0) {
@@ -114,7 +119,7 @@ void AudioSource::Push(bool seek) {
   if (v.group != outputAudioMixerGroup) v.group = outputAudioMixerGroup;
   v.gain = mute ? 0 : _volume;
   v.pan = std::clamp(panStereo, -1.0f, 1.0f);
-  v.pitch = std::clamp(pitch, 0.0f, 3.0f);
+  v.pitch = SafePitch(pitch);
   v.loop = loop;
   v.playing = _state == State::Playing;
   if (seek) {

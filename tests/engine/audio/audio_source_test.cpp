@@ -65,6 +65,15 @@ TEST_F(AudioSourceTest, LoopingClipWrapsAndPitchSpeedsItUp) {
   EXPECT_FALSE(source->isPlaying()) << "0.5 s at double speed ends after 0.25 s";
 }
 
+TEST_F(AudioSourceTest, ANotANumberPitchPlaysAtNormalSpeed) {
+  source->SetClip(Clip(1.0f));
+  source->pitch = std::numeric_limits<float>::quiet_NaN();
+  source->Play();
+  Frames(30);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 30 * kFrame, 1e-6);
+}
+
 TEST_F(AudioSourceTest, PauseHoldsThePositionAndPlayRestarts) {
   source->SetClip(Clip(2));
   source->Play();
