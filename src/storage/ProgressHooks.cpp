@@ -2,14 +2,17 @@
 
 #include "progression/data/DataPool.h"
 
-std::function<void()> ProgressHooks::ReadSkillTree = [] {};
-std::function<void()> ProgressHooks::ReadAchievements = [] {};
-std::function<void(const std::string&, int)> ProgressHooks::StoreAchievement = [](const std::string& key, int value) {
-  DataPool::Instance().GetOverPool[key] = value;
-};
+namespace {
+void Nothing() {}
+void StoreInPool(const std::string& key, int value) { DataPool::Instance().GetOverPool[key] = value; }
+}  // namespace
+
+std::function<void()> ProgressHooks::ReadSkillTree = Nothing;
+std::function<void()> ProgressHooks::ReadAchievements = Nothing;
+std::function<void(const std::string&, int)> ProgressHooks::StoreAchievement = StoreInPool;
 
 void ProgressHooks::Reset() {
-  ReadSkillTree = [] {};
-  ReadAchievements = [] {};
-  StoreAchievement = [](const std::string& key, int value) { DataPool::Instance().GetOverPool[key] = value; };
+  ReadSkillTree = Nothing;
+  ReadAchievements = Nothing;
+  StoreAchievement = StoreInPool;
 }

@@ -74,8 +74,8 @@ void AudioSystem::SetPlaying(AudioSource* source, bool playing) {
 
 void AudioSystem::Step(double seconds) {
   if (_playing.empty()) return;
-  const auto snapshot = _playing;  // a source that ends leaves the list
-  for (AudioSource* s : snapshot) s->Advance(seconds);
+  _stepping.assign(_playing.begin(), _playing.end());  // a source that ends leaves the list
+  for (AudioSource* s : _stepping) s->Advance(seconds);
   for (AudioSource* s : _playing) s->Push(false);
 }
 

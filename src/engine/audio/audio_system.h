@@ -55,6 +55,7 @@ class AudioSystem {
  private:
   void Step(double seconds);
   std::vector<AudioSource*> _playing;  // main thread only
+  std::vector<AudioSource*> _stepping;  // Step's copy of _playing, kept to spare a per-frame allocation
   std::weak_ptr<int> _hook;
 };
 
