@@ -215,8 +215,12 @@ void Runtime::Tick(double dt) {
   RunHooks(FramePhase::EndFrame);
   try {
     Prefs::Save();
+    if (!_saveError.empty()) DebugLog::Info("prefs saved again after: " + _saveError);
+    _saveError.clear();
   } catch (const PrefsError& e) {
-    DebugLog::Error(e.what());  // the changes stay pending; the next frame tries again
+    // The changes stay pending and the next frame tries again; a full disk says so once, not 60 times a second.
+    if (_saveError != e.what()) DebugLog::Error(e.what());
+    _saveError = e.what();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -96,6 +97,7 @@ class Runtime {
   std::vector<Component*> _updates;
   std::vector<Component*> _fixedUpdates;
   size_t _holes = 0;
+  std::string _saveError;  // the failure the store last reported, logged once until it changes
   std::vector<Ref<Node>> _destroyNodes;
   std::vector<Ref<Component>> _destroyComponents;
 };

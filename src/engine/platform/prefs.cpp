@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -53,7 +57,9 @@ void Load(Store& s) {
     Fail(s.path, "cannot be read, the file is damaged or not a prefs store", s.db);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const unsigned char* k = sqlite3_column_text(st, 0);
+    if (!k) continue;  // a row without a key cannot be asked for
+    std::string key = reinterpret_cast<const char*>(k);
     int kind = sqlite3_column_int(st, 1);
     if (kind == 0)
       s.values[key] = sqlite3_column_int(st, 2);
@@ -101,7 +107,7 @@ void Commit(Store& s) {
     }
     sqlite3_finalize(put);
     sqlite3_finalize(del);
-    if (!ok) Fail(s.path, "write failed", s.db);
+    if (!ok) Fail(s.path, "cannot be written, the changes are kept and tried again", s.db);
     Exec(s.db, s.path, "COMMIT");
   } catch (...) {
     sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -111,6 +117,67 @@ void Commit(Store& s) {
   s.cleared = false;
 }
 
+// Columns of our one table, in order.
+constexpr const char* kColumns[] = {"key", "kind", "ivalue", "fvalue", "svalue"};
+
+bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+// The operating system's reason for the last failure, e.g. " (Permission denied)".
+std::string SystemReason(sqlite3* db) {
+  const int err = db ? sqlite3_system_errno(db) : 0;
+  return err ? " (" + std::string(std::strerror(err)) + ")" : std::string();
+}
+
+// Every row of a query, as texts.
+std::vector<std::vector<std::string>> Query(sqlite3* db, const std::string& path, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  std::vector<std::vector<std::string>> rows;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+    Fail(path, "is damaged or not a prefs store; it was left untouched", db);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    auto& row = rows.emplace_back();
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+      const unsigned char* t = sqlite3_column_text(st, c);
+      row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) Fail(path, "is damaged or not a prefs store; it was left untouched", db);
+  return rows;
+}
+
+// Reads the file's layout through a read-only connection, so a file that is not ours is refused
+// before anything (journal mode, header, tables) is written to it. A database without any table
+// is what a store killed right after creation looks like: it counts as new.
+void CheckIsOurs(const std::string& path) {
+  sqlite3* db = nullptr;
+  struct Closer {
+    sqlite3*& db;
+    ~Closer() { sqlite3_close(db); }
+  } closer{db};
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    Fail(path, "cannot be opened" + SystemReason(db) + "; it was left untouched", db);
+  const auto check = Query(db, path, "PRAGMA quick_check");
+  if (check.empty() || check.front().empty() || check.front().front() != "ok")
+    Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +
+                   "); it was left untouched",
+         nullptr);
+  bool hasPrefs = false;
+  for (const auto& row : Query(db, path, "SELECT type, name FROM sqlite_master")) {
+    if (row[0] == "table" && row[1] == "prefs") hasPrefs = true;
+    else if (!(row[0] == "index" && row[1].rfind("sqlite_autoindex_prefs_", 0) == 0))
+      Fail(path, "is an SQLite database of something else (it holds " + row[0] + " " + row[1] +
+                     "); it was left untouched",
+           nullptr);
+  }
+  if (!hasPrefs) return;
+  const auto columns = Query(db, path, "PRAGMA table_info(prefs)");
+  bool same = columns.size() == std::size(kColumns);
+  for (size_t i = 0; same && i < columns.size(); ++i) same = columns[i].size() > 1 && columns[i][1] == kColumns[i];
+  if (!same) Fail(path, "has a prefs table of another layout; it was left untouched", nullptr);
+}
+
 void Touch(const std::string& key) { S().changed.insert(key); }
 
 }  // namespace
@@ -118,22 +185,26 @@ void Touch(const std::string& key) { S().changed.insert(key); }
 void Prefs::Open(const std::string& path) {
   // The store in use is committed before the new one reads: reopening its own file keeps its writes.
   if (g_store) Commit(*g_store);
-  auto s = std::make_unique<Store>();
-  s->path = path;
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (sqlite3_open_v2(path.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    Fail(path, "cannot be opened", s->db);
-  sqlite3_busy_timeout(s->db, 2000);
-  // Read first: a damaged file must fail here, before anything is written to it.
-  sqlite3_stmt* probe = nullptr;
-  if (sqlite3_prepare_v2(s->db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr) != SQLITE_OK ||
-      sqlite3_step(probe) != SQLITE_ROW) {
-    sqlite3_finalize(probe);
-    Fail(path, "is damaged or not a prefs store; it was left untouched", s->db);
+  if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+    std::filesystem::create_directories(parent, ec);
+    if (ec) Fail(path, "the folder " + parent.string() + " cannot be created (" + ec.message() + ")", nullptr);
   }
-  sqlite3_finalize(probe);
+  if (!parent.empty() && !Writable(parent.string()))
+    Fail(path, "permission denied: the folder " + parent.string() + " cannot be written; nothing was changed",
+         nullptr);
+  // Look before touching: only an empty file or one of our stores is ever written to.
+  if (std::filesystem::file_size(path, ec) > 0 && !ec) CheckIsOurs(path);
+
+  auto s = std::make_unique<Store>();
+  s->path = path;
+  if (sqlite3_open_v2(path.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    Fail(path, "cannot be opened" + SystemReason(s->db), s->db);
+  // SQLite falls back to reading a file it may not write.
+  if (sqlite3_db_readonly(s->db, "main") == 1)
+    Fail(path, "permission denied: the file cannot be written; it was left untouched", nullptr);
+  sqlite3_busy_timeout(s->db, 2000);
   Exec(s->db, path, "PRAGMA journal_mode=WAL");
   Exec(s->db, path, "PRAGMA synchronous=NORMAL");
   Exec(s->db, path,

@@ -1,15 +1,66 @@
 #include "engine/platform/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
 using engine::PrefsError;
 
 namespace {
+
+std::string ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Builds an SQLite file with plain sqlite, as another program would.
+void MakeDatabase(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Opening must fail with a message naming the file and containing `reason`, and leave it as it was.
+void ExpectRefusedUntouched(const std::string& file, const std::string& reason) {
+  const std::string before = ReadAll(file);
+  try {
+    Prefs::Open(file);
+    ADD_FAILURE() << "opened " << file;
+  } catch (const PrefsError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find(file), std::string::npos) << what;
+    EXPECT_NE(what.find(reason), std::string::npos) << what;
+  }
+  EXPECT_EQ(ReadAll(file), before) << "the file was changed";
+}
+
+// Lowers the largest file this process may write, so the store's next write fails the way a full
+// disk makes it fail; restores the limit when it goes.
+class WriteLimit {
+ public:
+  explicit WriteLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with an error instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &_saved);
+    rlimit low = _saved;
+    low.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &low);
+  }
+  ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &_saved); }
+
+ private:
+  rlimit _saved{};
+};
 
 class PrefsFileTest : public ::testing::Test {
  protected:
@@ -84,6 +135,103 @@ TEST_F(PrefsFileTest, DamagedFileFailsWithItsNameAndIsLeftUntouched) {
 TEST_F(PrefsFileTest, UnopenableLocationFailsWithItsName) {
   fs::create_directories(dir / "blocked.db");  // a folder where the file should be
   EXPECT_THROW(Prefs::Open((dir / "blocked.db").string()), PrefsError);
+}
+
+TEST_F(PrefsFileTest, SqliteFilesOfOtherProgramsAreRefusedAndLeftByteForByte) {
+  struct Case {
+    const char* name;
+    const char* sql;
+  } cases[] = {
+      {"prefs table of another layout", "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a','b');"},
+      {"unrelated tables only", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x',1);"},
+      {"our table beside another one",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT);"
+       "CREATE TABLE notes(t TEXT);"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string other = (dir / (std::string(c.name) + ".db")).string();
+    MakeDatabase(other, c.sql);
+    ExpectRefusedUntouched(other, "left untouched");
+    EXPECT_FALSE(fs::exists(other + "-wal"));
+  }
+}
+
+TEST_F(PrefsFileTest, EmptyFilesAndTablelessDatabasesAreNewStores) {
+  const std::string empty = (dir / "empty.db").string();
+  { std::ofstream(empty, std::ios::binary); }
+  const std::string bare = (dir / "bare.db").string();
+  MakeDatabase(bare, "PRAGMA user_version = 0;");  // a store killed before its table was made
+  for (const std::string& f : {empty, bare}) {
+    Prefs::Open(f);
+    Prefs::SetInt("First", 1);
+    Prefs::Close();
+    Prefs::Open(f);
+    EXPECT_EQ(Prefs::GetInt("First"), 1) << f;
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsFileTest, TruncatedStoreIsRefusedAndLeftAsItWas) {
+  Prefs::Open(file);
+  for (int i = 0; i < 400; ++i) Prefs::SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+  Prefs::Close();
+  fs::resize_file(file, fs::file_size(file) / 2);
+  ExpectRefusedUntouched(file, "damaged");
+}
+
+TEST_F(PrefsFileTest, ReadOnlyFolderSaysPermissionDeniedAndChangesNothing) {
+  Prefs::Open(file);
+  Prefs::SetString("Save", "progress");
+  Prefs::Close();
+  fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const bool canStillWrite = ::access(dir.c_str(), W_OK) == 0;  // root ignores the folder's mode
+  if (!canStillWrite) ExpectRefusedUntouched(file, "permission denied");
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+  if (canStillWrite) GTEST_SKIP() << "running as root: the app test covers this as an ordinary user";
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "progress");
+}
+
+TEST_F(PrefsFileTest, FullDiskKeepsChangesPendingAndLosesNothingCommitted) {
+  Prefs::Open(file);
+  Prefs::SetString("Save", "committed progress");
+  Prefs::Save();
+  const std::string big(4 << 20, 'x');  // larger than the limit below: its write cannot fit
+  {
+    WriteLimit limit(1 << 20);
+    Prefs::SetString("Playing", big);
+    EXPECT_THROW(Prefs::Save(), PrefsError);
+    EXPECT_TRUE(Prefs::dirty());
+    EXPECT_EQ(Prefs::GetString("Playing"), big);  // the game keeps running on what it has
+  }
+  Prefs::Save();  // room again: the pending change goes through
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "committed progress");
+  EXPECT_EQ(Prefs::GetString("Playing"), big);
+}
+
+TEST_F(PrefsFileTest, FrameLoopReportsAFailingSaveOnceAndItsRecovery) {
+  Prefs::Open(file);
+  engine::LogCapture log;
+  engine::DebugLog::SetEcho(false);
+  {
+    engine::Runtime runtime;
+    {
+      WriteLimit limit(1 << 20);
+      Prefs::SetString("Playing", std::string(4 << 20, 'y'));
+      for (int i = 0; i < 5; ++i) runtime.Tick(1.0 / 60);  // must not throw
+    }
+    runtime.Tick(1.0 / 60);
+  }
+  engine::DebugLog::SetEcho(true);
+  int errors = 0;
+  for (const auto& line : log.lines()) errors += line.find(file) != std::string::npos;
+  EXPECT_EQ(errors, 2) << "one failure line and one recovery line";
+  EXPECT_TRUE(log.Contains("saved again"));
+  EXPECT_FALSE(Prefs::dirty());
 }
 
 }  // namespace
