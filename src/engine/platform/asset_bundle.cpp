@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <string_view>
+
 namespace engine {
 
 namespace {
@@ -12,7 +14,39 @@ std::string ZipErrorText(int code) {
   zip_error_fini(&err);
   return text;
 }
+// A name a careless unpacker would write outside its folder.
+bool LeavesFolder(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find(':') != std::string_view::npos)
+    return true;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::unique_ptr<AssetBundle> AssetBundle::Adopt(zip_t* z, const std::string& name, std::vector<unsigned char> bytes) {
+  std::unique_ptr<AssetBundle> b(new AssetBundle());
+  b->_name = name;
+  b->_bytes = std::move(bytes);
+  b->_zip = z;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    // Raw names: the check must see exactly the bytes an unpacker would use.
+    const char* entry = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (!entry) throw BundleError("bundle " + name + ": entry " + std::to_string(i) + " has no readable name");
+    if (LeavesFolder(entry))
+      throw BundleError("bundle " + name + " is refused: its entry name \"" + std::string(entry) +
+                        "\" would leave the bundle's folder");
+  }
+  return b;
+}
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   int code = 0;
@@ -20,19 +54,14 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
   // checked when an entry is read, so damaged content fails there.
   zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (!z) throw BundleError("bundle " + path + " cannot be opened: " + ZipErrorText(code));
-  std::unique_ptr<AssetBundle> b(new AssetBundle());
-  b->_name = path;
-  b->_zip = z;
-  return b;
+  return Adopt(z, path, {});
 }
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned char> bytes, const std::string& name) {
-  std::unique_ptr<AssetBundle> b(new AssetBundle());
-  b->_name = name;
-  b->_bytes = std::move(bytes);
   zip_error_t err;
   zip_error_init(&err);
-  zip_source_t* src = zip_source_buffer_create(b->_bytes.data(), b->_bytes.size(), 0, &err);
+  // The vector's buffer moves with it into the bundle, so the source stays valid.
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
   if (!src) {
     std::string text = zip_error_strerror(&err);
     zip_error_fini(&err);
@@ -46,8 +75,7 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned ch
     throw BundleError("bundle " + name + " is not a valid archive: " + text);
   }
   zip_error_fini(&err);
-  b->_zip = z;
-  return b;
+  return Adopt(z, name, std::move(bytes));
 }
 
 AssetBundle::~AssetBundle() { Unload(); }
@@ -75,8 +103,11 @@ std::optional<std::string> AssetBundle::LoadTextAsset(const std::string& asset) 
   zip_int64_t index = zip_name_locate(_zip, asset.c_str(), 0);
   if (index < 0) return std::nullopt;
   zip_stat_t st;
-  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
     throw BundleError("bundle " + _name + ": entry " + asset + " cannot be read");
+  if (st.size > kMaxAssetBytes)
+    throw BundleError("bundle " + _name + ": entry " + asset + " would unpack to " + std::to_string(st.size) +
+                      " bytes, more than the " + std::to_string(kMaxAssetBytes) + " an asset may have");
   zip_file_t* f = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), 0);
   if (!f) throw BundleError("bundle " + _name + ": entry " + asset + " cannot be opened: " + zip_strerror(_zip));
   std::string text(static_cast<size_t>(st.size), '\0');

@@ -79,4 +79,36 @@ TEST(AssetBundleTest, ContentChangedOnDiskFailsItsChecksumInsteadOfLoading) {
   EXPECT_THROW(b->LoadTextAsset("Ship_Data"), BundleError);
 }
 
+TEST(AssetBundleTest, EntryNamesThatLeaveTheFolderRefuseTheWholeBundle) {
+  for (const std::string bad : {"../Event_Data", "/etc/Event_Data", "tables/../../Event_Data", "..", "a\\..\\b",
+                                "C:Event_Data"}) {
+    SCOPED_TRACE(bad);
+    auto path = MakeZip(fs::path(TEST_TMP_DIR) / "escape.zip", {{"Event_Tips", "{}"}, {bad, "{}"}});
+    try {
+      AssetBundle::LoadFromFile(path);
+      ADD_FAILURE() << "opened";
+    } catch (const BundleError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(path), std::string::npos) << what;
+      EXPECT_NE(what.find("leave"), std::string::npos) << what;
+    }
+  }
+  // Dots inside a name are harmless.
+  auto ok = MakeZip(fs::path(TEST_TMP_DIR) / "dots.zip", {{"tables/..hidden", "{}"}, {"a..b", "{}"}});
+  EXPECT_EQ(AssetBundle::LoadFromFile(ok)->GetAllAssetNames().size(), 2u);
+}
+
+TEST(AssetBundleTest, AnEntryThatUnpacksPastTheLimitIsRefusedBeforeItIsRead) {
+  const std::string huge(AssetBundle::kMaxAssetBytes + 1, '0');  // deflates to a few kilobytes
+  auto path = MakeZip(fs::path(TEST_TMP_DIR) / "bomb.zip", {{"Event_Data", huge}, {"Event_Tips", "{}"}});
+  auto b = AssetBundle::LoadFromFile(path);
+  try {
+    b->LoadTextAsset("Event_Data");
+    ADD_FAILURE() << "read";
+  } catch (const BundleError& e) {
+    EXPECT_NE(std::string(e.what()).find("Event_Data"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(b->LoadTextAsset("Event_Tips"), std::optional<std::string>("{}"));
+}
+
 }  // namespace
