@@ -9,7 +9,9 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@./tools/install-deps.sh
@@ -30,5 +32,13 @@ test: deps build
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# libFuzzer with ASan + UBSan (clang); FUZZ_SECONDS per program.
+fuzz: deps
+	@if [ ! -f build-fuzz/build.ninja ]; then \
+	  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	    -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DVOYAGE_BUILD_TESTS=OFF -DVOYAGE_BUILD_BENCH=OFF; fi
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@./fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf build build-san
+	@rm -rf build build-san build-fuzz

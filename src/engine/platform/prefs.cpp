@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -38,17 +39,17 @@ Store& S() {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, sqlite3* db) {
   std::string msg = "prefs file " + path + ": " + what;
-  if (db) msg += " (" + std::string(sqlite3_errmsg(db)) + ")";
+  if (db) {
+    // SQLite's words, then the system's ("disk I/O error: No space left on device").
+    msg += " (" + std::string(sqlite3_errmsg(db));
+    if (const int err = sqlite3_system_errno(db)) msg += ": " + std::string(std::strerror(err));
+    msg += ")";
+  }
   throw PrefsError(msg);
 }
 
 void Exec(sqlite3* db, const std::string& path, const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string what = err ? err : "error";
-    sqlite3_free(err);
-    Fail(path, what, nullptr);
-  }
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(path, "cannot be used", db);
 }
 
 void Load(Store& s) {
@@ -122,10 +123,26 @@ constexpr const char* kColumns[] = {"key", "kind", "ivalue", "fvalue", "svalue"}
 
 bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
-// The operating system's reason for the last failure, e.g. " (Permission denied)".
-std::string SystemReason(sqlite3* db) {
-  const int err = db ? sqlite3_system_errno(db) : 0;
-  return err ? " (" + std::string(std::strerror(err)) + ")" : std::string();
+// A file path as the path part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Why a read-only look at the file failed, in the player's terms.
+std::string Unreadable(sqlite3* db) {
+  const int code = sqlite3_errcode(db);
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return "is damaged or not a prefs store; it was left untouched";
+  return "cannot be read; it was left untouched";
 }
 
 // Every row of a query, as texts.
@@ -133,7 +150,7 @@ std::vector<std::vector<std::string>> Query(sqlite3* db, const std::string& path
   sqlite3_stmt* st = nullptr;
   std::vector<std::vector<std::string>> rows;
   if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-    Fail(path, "is damaged or not a prefs store; it was left untouched", db);
+    Fail(path, Unreadable(db), db);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     auto& row = rows.emplace_back();
@@ -143,7 +160,7 @@ std::vector<std::vector<std::string>> Query(sqlite3* db, const std::string& path
     }
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) Fail(path, "is damaged or not a prefs store; it was left untouched", db);
+  if (rc != SQLITE_DONE) Fail(path, Unreadable(db), db);
   return rows;
 }
 
@@ -156,8 +173,12 @@ void CheckIsOurs(const std::string& path) {
     sqlite3*& db;
     ~Closer() { sqlite3_close(db); }
   } closer{db};
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-    Fail(path, "cannot be opened" + SystemReason(db) + "; it was left untouched", db);
+  // Without a write-ahead log beside it the file alone is the whole store: read it as immutable, so
+  // not even the log and index files appear. A log present means a store (ours or not) in use.
+  const bool hasLog = std::filesystem::exists(path + "-wal");
+  const std::string uri = "file:" + UriPath(path) + (hasLog ? "?mode=ro" : "?immutable=1");
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+    Fail(path, "cannot be opened; it was left untouched", db);
   const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +
@@ -200,7 +221,7 @@ void Prefs::Open(const std::string& path) {
   auto s = std::make_unique<Store>();
   s->path = path;
   if (sqlite3_open_v2(path.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    Fail(path, "cannot be opened" + SystemReason(s->db), s->db);
+    Fail(path, "cannot be opened", s->db);
   // SQLite falls back to reading a file it may not write.
   if (sqlite3_db_readonly(s->db, "main") == 1)
     Fail(path, "permission denied: the file cannot be written; it was left untouched", nullptr);

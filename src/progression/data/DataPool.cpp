@@ -83,7 +83,7 @@ void ForEachRow(const char* table, std::string_view text, std::vector<TableProbl
   Json document;
   try {
     document = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number too large for any type
     Fail(table, -1, "", std::string("not valid JSON: ") + e.what());
   }
   if (!document.is_object()) Fail(table, -1, "", "not a JSON object");

@@ -270,6 +270,7 @@ TEST(DataPoolTest, MalformedTablesAreErrorsOfTheWholeTable) {
       {"{\"JSON数据\": {}}", "\"JSON数据\": not an array"},
       {"{\"JSON数据\": [3]}", "row 0: row is not an object"},
       {"", "not valid JSON"},
+      {"{\"JSON数据\": [{\"event_id\": 1e999}]}", "not valid JSON"},  // beyond any number type
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
