@@ -11,7 +11,9 @@ RUN_ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench fuzz clean
+SOAK_KILLS ?= 3000
+
+.PHONY: deps configure build run test bench fuzz soak clean
 
 deps:
 	@./tools/install-deps.sh
@@ -31,6 +33,11 @@ test: deps build
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.
+soak: deps build
+	@./$(BUILD_DIR)/tests/e2e/kill_test --app $(BUILD_DIR)/src/app/voyage --data-dir $(BUILD_DIR)/soak \
+	  --kills $(SOAK_KILLS) --max-seconds 7200
 
 # libFuzzer with ASan + UBSan (clang); FUZZ_SECONDS per program.
 fuzz: deps

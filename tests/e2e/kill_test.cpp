@@ -1,0 +1,290 @@
+// The kill test: the game runs headless (playing by itself when it can), is killed with SIGKILL at
+// random moments and relaunched on the same data folder, again and again. After every kill the
+// saves must hold:
+//   - the prefs store opens (through the game's own store code);
+//   - "Playing" is absent, or decrypts and parses as a voyage under way or as the finished record;
+//   - "Save" is absent, or decrypts and parses;
+//   - skill points and achievement counters never go down;
+//   - the voyage is no older than the last commit seen before the kill (the harness watches the
+//     store through a read-only connection while the game runs).
+// Prints "kills survived: S / kills made: K"; exits 1 when any kill broke a promise.
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "build_settings.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
+#include "storage/AESHelper.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// What must never go down between kills.
+struct Progress {
+  long allPoints = 0;
+  std::map<std::string, long> counters;
+};
+
+// "1*0#3|2*0#5" → {"1*0": 3, "2*0": 5}.
+std::map<std::string, long> ParseCounters(const std::string& text) {
+  std::map<std::string, long> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('|', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    const size_t hash = part.find('#');
+    if (hash == std::string::npos) throw std::runtime_error("counter entry without '#': " + part);
+    out[part.substr(0, hash)] = std::stol(part.substr(hash + 1));
+    start = end + 1;
+  }
+  return out;
+}
+
+json DecryptJson(const std::string& key, const std::string& cipher) {
+  json j = json::parse(AESHelper::AESDecrypt(cipher));
+  if (!j.is_object()) throw std::runtime_error(key + " is not a JSON object");
+  return j;
+}
+
+// A voyage under way, not the finished record (which every ended voyage writes alike).
+bool IsVoyageUnderWay(const std::string& cipher) {
+  try {
+    const json j = json::parse(AESHelper::AESDecrypt(cipher));
+    return j.value("Playing", false);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Empty when "Playing" holds; otherwise what is wrong.
+std::string CheckPlaying(const std::optional<std::string>& cipher) {
+  if (!cipher) return {};
+  try {
+    const json j = DecryptJson("Playing", *cipher);
+    const auto playing = j.find("Playing");
+    if (playing == j.end() || !playing->is_boolean()) return "\"Playing\" has no boolean \"Playing\"";
+    if (!playing->get<bool>()) return j.size() == 1 ? "" : "the finished record holds more than \"Playing\"";
+    for (const char* member : {"GameDays", "Health", "Physique", "Supplies", "Explore", "Action"})
+      if (!j.contains(member) || !j[member].is_number()) return std::string("voyage without number ") + member;
+    if (!j.contains("Events_Data_Order") || !j["Events_Data_Order"].is_string())
+      return "voyage without its event order";
+    return {};
+  } catch (const std::exception& e) {
+    return std::string("\"Playing\" does not read: ") + e.what();
+  }
+}
+
+// Empty when "Save" holds and nothing went down since `last` (which it then updates).
+std::string CheckSave(const std::optional<std::string>& cipher, Progress& last) {
+  if (!cipher) return last.allPoints == 0 && last.counters.empty() ? "" : "\"Save\" vanished";
+  try {
+    const json j = DecryptJson("Save", *cipher);
+    Progress now;
+    now.allPoints = j.at("All_Points").get<long>();
+    now.counters = ParseCounters(j.at("GetOver").get<std::string>());
+    if (now.allPoints < last.allPoints)
+      return "skill points went down: " + std::to_string(last.allPoints) + " -> " + std::to_string(now.allPoints);
+    for (const auto& [key, value] : last.counters) {
+      auto it = now.counters.find(key);
+      if (it == now.counters.end()) return "counter " + key + " vanished";
+      if (it->second < value)
+        return "counter " + key + " went down: " + std::to_string(value) + " -> " + std::to_string(it->second);
+    }
+    last = now;
+    return {};
+  } catch (const std::exception& e) {
+    return std::string("\"Save\" does not read: ") + e.what();
+  }
+}
+
+// Reads committed values while the game runs, the way any other reader of an SQLite file would.
+class Watcher {
+ public:
+  explicit Watcher(const std::string& file) : _file(file) {}
+  ~Watcher() { Close(); }
+  // False when the store could not be read just now (not created yet, busy): nothing is known.
+  bool ReadPlaying(std::optional<std::string>& value) {
+    if (!_db && (!fs::exists(_file) ||
+                 sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)) {
+      Close();
+      return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT svalue FROM prefs WHERE key = 'Playing'", -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      return false;
+    }
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+      value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    else if (rc == SQLITE_DONE)
+      value.reset();
+    sqlite3_finalize(st);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+  }
+  void Close() {
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+  }
+
+ private:
+  std::string _file;
+  sqlite3* _db = nullptr;
+};
+
+pid_t Launch(const std::vector<std::string>& args, const std::string& logFile) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+      dup2(fd, STDOUT_FILENO);
+      dup2(fd, STDERR_FILENO);
+    }
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+bool Offers(const std::string& app, const std::string& option) {
+  std::string command = app + " --help 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return false;
+  std::string text;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+  pclose(p);
+  return text.find(option) != std::string::npos;
+}
+
+// One check after a kill: the store opens with the game's code and its saves hold.
+std::vector<std::string> CheckAfterKill(const std::string& prefsFile, Progress& progress,
+                                        const std::optional<std::string>& seenBeforeKill,
+                                        const std::set<std::string>& olderStates) {
+  std::vector<std::string> problems;
+  if (!fs::exists(prefsFile)) return problems;  // killed before the store was created
+  try {
+    engine::Prefs::Open(prefsFile);
+  } catch (const engine::PrefsError& e) {
+    problems.push_back(std::string("the store does not open: ") + e.what());
+    return problems;
+  }
+  std::optional<std::string> playing, save;
+  if (engine::Prefs::HasKey("Playing")) playing = engine::Prefs::GetString("Playing");
+  if (engine::Prefs::HasKey("Save")) save = engine::Prefs::GetString("Save");
+  engine::Prefs::Close();
+  if (auto p = CheckPlaying(playing); !p.empty()) problems.push_back(p);
+  if (auto p = CheckSave(save, progress); !p.empty()) problems.push_back(p);
+  if (playing && playing != seenBeforeKill && olderStates.count(*playing))
+    problems.push_back("the voyage went back to a state older than the last commit seen before the kill");
+  return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Kills the headless game at random moments and checks its saves after each kill"};
+  std::string app, dataDir;
+  int kills = 100;
+  unsigned seed = std::random_device{}();
+  int minMs = 30, maxMs = 400;
+  double maxSeconds = 600;
+  cli.add_option("--app", app, "The game binary")->required();
+  cli.add_option("--data-dir", dataDir, "Data folder shared by every launch (emptied first)")->required();
+  cli.add_option("--kills", kills, "How many kills to make")->check(CLI::PositiveNumber);
+  cli.add_option("--seed", seed, "Seed of the kill moments (printed, to replay a run)");
+  cli.add_option("--min-ms", minMs, "Shortest run before a kill");
+  cli.add_option("--max-ms", maxMs, "Longest run before a kill");
+  cli.add_option("--max-seconds", maxSeconds, "Stop making kills after this long");
+  CLI11_PARSE(cli, argc, argv);
+
+  AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
+  engine::DebugLog::SetEcho(false);
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+  const std::string prefsFile = dataDir + "/prefs.db";
+  const std::string logFile = dataDir + "/game.log";
+  std::vector<std::string> args = {app, "--headless", "--frames", "100000000", "--data-dir", dataDir};
+  const bool autoplay = Offers(app, "--autoplay");
+  if (autoplay) args.push_back("--autoplay");
+  std::printf("kill test: seed %u, %d kills, %s\n", seed, kills,
+              autoplay ? "the game plays itself" : "the game has no --autoplay yet: it idles");
+
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> runFor(minMs, maxMs);
+  Progress progress;
+  Watcher watcher(prefsFile);
+  std::set<std::string> history;  // voyage states committed before the latest one seen
+  int made = 0, survived = 0, exitedEarly = 0;
+  const auto started = std::chrono::steady_clock::now();
+  while (made < kills &&
+         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < maxSeconds) {
+    const pid_t pid = Launch(args, logFile);
+    if (pid < 0) {
+      std::perror("fork");
+      return 2;
+    }
+    // Watch the commits while the game runs: every voyage state seen before the last one is older.
+    std::optional<std::string> last;
+    bool seen = false;
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(runFor(random));
+    int status = 0;
+    bool exited = false;
+    while (std::chrono::steady_clock::now() < killAt) {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      std::optional<std::string> now;
+      if (watcher.ReadPlaying(now) && (!seen || now != last)) {
+        if (seen && last && IsVoyageUnderWay(*last)) history.insert(*last);
+        last = now;
+        seen = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!exited) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    watcher.Close();
+    if (exited && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+      // It ended on its own: only a clean end is allowed.
+      ++exitedEarly;
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::printf("the game ended by itself with status %d; its output is in %s\n", status, logFile.c_str());
+        return 1;
+      }
+    }
+    ++made;
+    if (last) history.erase(*last);
+    const auto problems = CheckAfterKill(prefsFile, progress, last, history);
+    if (problems.empty()) ++survived;
+    for (const auto& p : problems) std::printf("kill %d: %s\n", made, p.c_str());
+  }
+  std::printf("kills survived: %d / kills made: %d (%d runs ended before their kill)\n", survived, made,
+              exitedEarly);
+  return survived == made ? 0 : 1;
+}
