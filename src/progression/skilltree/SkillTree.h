@@ -4,7 +4,7 @@
 // the operations return (tips, sounds, the purchase dialog).
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +28,10 @@ struct SkillNode {
 
   // A node whose table rows are missing counts as maxed, so nothing reads past the table.
   bool 点满() const { return 当前等级 >= 最大等级; }
+  // The level label: 当前等级 "/" 最大等级, e.g. "1/3".
+  std::string 等级显示() const { return std::to_string(当前等级) + "/" + std::to_string(std::max(最大等级, 0)); }
+  // The plus sign shows while a level is left to buy.
+  bool 显示加号() const { return !点满(); }
 };
 
 // Where a node sits in the tree: its skill and the nodes that must be maxed first.

@@ -20,6 +20,10 @@ TEST_F(SkillTreeTest, MaximumLevelFollowsTheTable) {
   EXPECT_EQ(tree.所有按钮[1].最大等级, 1);
   EXPECT_EQ(tree.所有按钮[4].最大等级, -1);  // no rows: counts as maxed
   EXPECT_TRUE(tree.所有按钮[4].点满());
+  EXPECT_FALSE(tree.所有按钮[4].显示加号());
+  EXPECT_EQ(tree.所有按钮[4].等级显示(), "0/0");
+  EXPECT_EQ(tree.所有按钮[0].等级显示(), "0/3");
+  EXPECT_TRUE(tree.所有按钮[0].显示加号());
   testing::AddLevel(pool, 2, 1, -3, 4);
   tree.刷新显示();
   EXPECT_EQ(tree.所有按钮[1].最大等级, 2);
