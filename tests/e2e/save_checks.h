@@ -1,0 +1,31 @@
+// What the kill test checks in the saves after each kill. The texts are as stored (encrypted with
+// the key AESHelper holds).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace killtest {
+
+// What must never go down between kills.
+struct Progress {
+  long allPoints = 0;
+  std::map<std::string, long> counters;
+};
+
+// "1*0#3|2*0#5" gives {"1*0": 3, "2*0": 5}; throws on an entry without "#" or a bad number.
+std::map<std::string, long> ParseCounters(const std::string& text);
+
+// A voyage under way, not the finished record (which every ended voyage writes alike).
+bool IsVoyageUnderWay(const std::string& cipher);
+
+// Empty when "Playing" (absent: nothing) reads as a voyage under way or as the finished record;
+// otherwise what is wrong.
+std::string CheckPlaying(const std::optional<std::string>& cipher);
+
+// Empty when "Save" reads and nothing in it went down since `last`, which it then updates;
+// otherwise what is wrong.
+std::string CheckSave(const std::optional<std::string>& cipher, Progress& last);
+
+}  // namespace killtest

@@ -1,0 +1,66 @@
+// The kill test's checks must see the faults it is there to catch.
+#include "save_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/AESHelper.h"
+
+namespace {
+
+using killtest::CheckPlaying;
+using killtest::CheckSave;
+using killtest::Progress;
+
+std::string Save(int allPoints, const std::string& counters) {
+  return AESHelper::AESEncrypt("{\"Achievement_Points\":0,\"All_Points\":" + std::to_string(allPoints) +
+                               ",\"GetOver\":\"" + counters + "\"}");
+}
+
+TEST(KillTestChecks, PlayingReadsAsAVoyageOrTheFinishedRecordOnly) {
+  const std::string voyage =
+      R"({"Playing":true,"GameDays":3,"Health":80,"Physique":70,"Supplies":60,"Explore":120.5,"Action":2,)"
+      R"("Events_Data_Order":"5#2#9#"})";
+  struct Case {
+    std::optional<std::string> stored;
+    bool fine;
+  } cases[] = {
+      {std::nullopt, true},
+      {AESHelper::AESEncrypt(voyage), true},
+      {AESHelper::AESEncrypt(R"({"Playing":false})"), true},
+      {AESHelper::AESEncrypt(R"({"Playing":false,"GameDays":3})"), false},
+      {AESHelper::AESEncrypt(R"({"Playing":true,"GameDays":3})"), false},
+      {AESHelper::AESEncrypt(R"({"Playing":"yes"})"), false},
+      {AESHelper::AESEncrypt("{\"Playing\":tr"), false},  // cut short
+      {std::string("not a cipher text"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(absent)"));
+    EXPECT_EQ(CheckPlaying(c.stored).empty(), c.fine) << CheckPlaying(c.stored);
+  }
+}
+
+TEST(KillTestChecks, PointsAndCountersMayOnlyGrow) {
+  Progress last;
+  EXPECT_EQ(CheckSave(std::nullopt, last), "");
+  EXPECT_EQ(CheckSave(Save(5, "2*0#1|7*0#10"), last), "");
+  EXPECT_EQ(CheckSave(Save(5, "2*0#2|7*0#10|8*0#1"), last), "");
+  EXPECT_EQ(last.counters["2*0"], 2);
+
+  struct Case {
+    std::optional<std::string> stored;
+    const char* problem;
+  } cases[] = {
+      {Save(4, "2*0#2|7*0#10|8*0#1"), "skill points went down"},
+      {Save(5, "2*0#2|7*0#9|8*0#1"), "counter 7*0 went down"},
+      {Save(5, "2*0#2|7*0#10"), "counter 8*0 vanished"},
+      {Save(5, "2*0#2|7*0"), "does not read"},
+      {std::nullopt, "vanished"},
+  };
+  for (const Case& c : cases) {
+    Progress copy = last;
+    const std::string problem = CheckSave(c.stored, copy);
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << "got: " << problem;
+  }
+}
+
+}  // namespace
