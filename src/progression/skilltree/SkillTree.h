@@ -124,8 +124,9 @@ class SkillTree : public SkillBonus {
   void OnGetReward() { _isGetReward = true; }
   AdClosed OnRewardAdClose();
 
-  // Recomputes every node's 最大等级 from the table.
-  void 刷新显示();
+  // Recomputes every node's 最大等级 from the table. Every operation that changes points or levels
+  // ends here, so a screen overriding it (calling this first) follows every change.
+  virtual void 刷新显示();
 
   // The plain JSON text of the progression save, members in their fixed order.
   std::string 存档文本() const;
@@ -138,6 +139,8 @@ class SkillTree : public SkillBonus {
   const ProgressionContext& context() const { return _context; }
 
  private:
+  void ComputeMaxima();
+
   ProgressionContext _context;
   ICounterStore* _counters = nullptr;
 };
