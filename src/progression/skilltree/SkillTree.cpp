@@ -93,6 +93,10 @@ SkillTree::SkillTree(const ProgressionContext& context, const std::vector<SkillN
   ComputeMaxima();
 }
 
+SkillTree::~SkillTree() {
+  if (_counters) _counters->OnTreeDestroyed();
+}
+
 const Talent_Data* SkillTree::行(int node, int level) const {
   const SkillNode& n = 所有按钮.at(static_cast<std::size_t>(node));
   const auto* attributes = _context.data.TDPool.find(n.技能类型);

@@ -88,7 +88,9 @@ class SkillTree : public SkillBonus {
   // The layout is fixed when the screen is built, before the tables are loaded; 最大等级 follows
   // the table on every 刷新显示.
   SkillTree(const ProgressionContext& context, const std::vector<SkillNodeLayout>& layout = DefaultSkillLayout());
-  virtual ~SkillTree() = default;
+  virtual ~SkillTree();
+  SkillTree(const SkillTree&) = delete;
+  SkillTree& operator=(const SkillTree&) = delete;
 
   // Where a purchase stores the counter "8*0": the achievement store once it exists; until then
   // the counter goes straight into the pool and the save.
