@@ -351,6 +351,11 @@ void 游戏清除存档(VoyageContext& c) {
 
 bool 有进行中的航行(VoyageContext& c) {
   ReadSave save = Read(c);
+  if (save.status == SaveStatus::Playing) {
+    // Offer to continue only what continuing can read.
+    VoyageState scratch;
+    if (!Restore(scratch, save.slots, c.data)) save.status = SaveStatus::Unreadable;
+  }
   if (save.status == SaveStatus::Unreadable) SetAside(c, save.raw);
   return save.status == SaveStatus::Playing;
 }
