@@ -185,6 +185,47 @@ TEST_F(SaveTest, UnreadableSaveIsKeptAsideAndCountsAsNoVoyage) {
   }
 }
 
+TEST_F(SaveTest, ReadsStrictJson) {
+  struct Case {
+    const char* text;
+    bool readable;
+  };
+  const Case cases[] = {
+      {" {\n \"Playing\" : false } ", true},
+      {"{\"Playing\":false,\"Other\":null}", true},  // members of another version are ignored
+      {R"({"Playing":false,"Other":"a\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"})", true},
+      {"{\"Playing\":false,\"Other\":-1.5e+3}", true},
+      {"{\"Playing\":false,\"Other\":01}", false},
+      {"{\"Playing\":false,\"Other\":1.}", false},
+      {R"({"Playing":false,"Other":"\ud800"})", false},
+      {R"({"Playing":false,"Other":"\x"})", false},
+      {"{\"Playing\":false,\"Other\":\"tab\t\"}", false},
+      {"{\"Playing\":false,}", false},
+      {"{\"Playing\":false} x", false},
+      {"{\"Playing\":null}", false},
+      {"{\"Playing\":false,\"Other\":[1]}", false},
+      {"{\"Playing\":false", false},
+      {"", false},
+  };
+  for (const Case& k : cases) {
+    store.texts.clear();
+    store.SetText("Playing", k.text);
+    EXPECT_FALSE(有进行中的航行(c));
+    EXPECT_EQ(store.HasKey("Playing.unreadable.1766620800"), !k.readable) << k.text;
+  }
+}
+
+TEST_F(SaveTest, IntegersAreTruncatedFromAnyJsonNumber) {
+  储存游戏进度(s, c);
+  std::string text = store.GetText("Playing");
+  const std::string day = "\"GameDays\":" + std::to_string(s.游戏天数);
+  text.replace(text.find(day), day.size(), "\"GameDays\":12.7e0");
+  store.SetText("Playing", text);
+  VoyageState other;
+  ASSERT_TRUE(读取继续游戏(other, c));
+  EXPECT_EQ(other.游戏天数, 12);
+}
+
 TEST_F(SaveTest, DamagedMemberLeavesTheStateUntouched) {
   储存游戏进度(s, c);
   std::string text = store.GetText("Playing");
