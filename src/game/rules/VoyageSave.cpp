@@ -478,6 +478,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     return std::nullopt;
   }
   s = std::move(restored);
+  c.constants.Load(c.data);
   Outcome out;
   s.体力Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Physique");
   s.物资Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Supplies");

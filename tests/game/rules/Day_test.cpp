@@ -17,7 +17,7 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   const int health = s.健康, physique = s.体力, supplies = s.物资, points = s.行动点数;
   const int day = s.游戏天数;
   Outcome out = 进入下一天(s, c);
-  EXPECT_EQ(*out.dayOverlay, "第" + std::to_string(day + 1) + "天\n\n健康：" + std::to_string(health) +
+  EXPECT_EQ(out.dayOverlay->Text(), "第" + std::to_string(day + 1) + "天\n\n健康：" + std::to_string(health) +
                                  "\n体力：" + std::to_string(physique) + "\n物资：" +
                                  std::to_string(supplies));
   EXPECT_EQ(s.健康, health - s.每日健康减少 - s.健康Debuff额外减少);
@@ -31,7 +31,7 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
 }
 
 TEST_F(DayTest, LongestVoyageCounterOnlyGrows) {
-  progression.counters["3*0"] = 50;
+  progression.存储成就("3*0", 50);
   const int saves = progression.saves;
   进入下一天(s, c);
   EXPECT_EQ(progression.读取成就("3*0"), 50);

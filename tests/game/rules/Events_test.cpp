@@ -97,7 +97,7 @@ TEST_F(EventsTest, StormOverADiseaseStartsBothAndThePromptListsBoth) {
   EXPECT_TRUE(s.体力Debuff);
   ASSERT_TRUE(out.prompt);
   EXPECT_TRUE(out.prompt->opens);
-  EXPECT_EQ(out.prompt->文字提示, "疾病提示\n\n风暴提示\n\n");
+  EXPECT_EQ(out.prompt->文字提示(), "疾病提示\n\n风暴提示\n\n");
   ASSERT_EQ(out.prompt->sounds.size(), 1u);
   EXPECT_EQ(out.prompt->sounds[0], 音效::风暴debuff);
 }
@@ -109,12 +109,12 @@ TEST_F(EventsTest, PromptOpensOnlyForNewDebuffs) {
   s.健康Debuff = true;
   DebuffPrompt p = 显示提示(s, c.data);
   EXPECT_TRUE(p.opens);
-  EXPECT_EQ(p.文字提示, "疾病提示\n\n风暴提示\n\n");
+  EXPECT_EQ(p.文字提示(), "疾病提示\n\n风暴提示\n\n");
   EXPECT_EQ(p.sounds[0], 音效::疾病debuff);
   // Nothing new: lists them, does not open.
   p = 显示提示(s, c.data);
   EXPECT_FALSE(p.opens);
-  EXPECT_EQ(p.文字提示, "疾病提示\n\n风暴提示\n\n");
+  EXPECT_EQ(p.文字提示(), "疾病提示\n\n风暴提示\n\n");
   // A storm cured and caught again between two checks was never seen to end.
   s.体力Debuff = false;
   s.体力Debuff = true;
@@ -122,7 +122,7 @@ TEST_F(EventsTest, PromptOpensOnlyForNewDebuffs) {
   // All three, famine between disease and storm.
   s.物资Debuff = true;
   p = 显示提示(s, c.data);
-  EXPECT_EQ(p.文字提示, "疾病提示\n\n饥荒提示\n\n风暴提示\n\n");
+  EXPECT_EQ(p.文字提示(), "疾病提示\n\n饥荒提示\n\n风暴提示\n\n");
   EXPECT_EQ(p.sounds[0], 音效::饥荒debuff);
 }
 

@@ -113,7 +113,7 @@ TEST_F(SaveTest, ContinueRestoresEveryMember) {
   EXPECT_EQ(out->screen->handlers[0], 翻页操作::修改游戏BGM);
   EXPECT_FALSE(out->eventToShow);  // day 12: no event day
   // The score counts the whole voyage.
-  EXPECT_EQ(VoyageScore(other, c.data, false), VoyageScore(saved, c.data, false));
+  EXPECT_EQ(VoyageScore(other, 300, false), VoyageScore(saved, 300, false));
 }
 
 TEST_F(SaveTest, UnansweredEventDayReopensItsEvent) {
