@@ -1,4 +1,4 @@
-// What the save fuzzers share: the shipped tables loaded once, the game's cipher over the saves,
+// What the save fuzzers share: the shipped tables loaded once, how an input becomes a stored text,
 // and the rule every reader of a save must keep: the text the player had is never lost (it stays
 // under its key, or under a backup key).
 #pragma once
@@ -15,6 +15,7 @@
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
 #include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
 
 namespace fuzz {
 
@@ -33,18 +34,6 @@ inline const DataPool& Tables() {
   }();
   return pool;
 }
-
-class AesCipher final : public ITextCipher {
- public:
-  std::string Encrypt(std::string_view plain) override { return AESHelper::AESEncrypt(plain); }
-  std::optional<std::string> Decrypt(std::string_view cipher) override {
-    try {
-      return AESHelper::AESDecrypt(cipher);
-    } catch (const CipherError&) {
-      return std::nullopt;
-    }
-  }
-};
 
 // The stored text an input stands for: an input starting with an even byte is a plain text that
 // is stored encrypted (so the parser sees it), an odd one is stored as it is (the cipher sees it).

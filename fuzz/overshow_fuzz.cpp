@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   MemorySaveStore store;
   store.texts[progression::kOverShowKey] = text;
-  fuzz::AesCipher cipher;
+  AesTextCipher cipher;
   FixedClock clock(1'700'000'000);
   NullWarningLog log;
   progression::ProgressionContext context{pool, store, cipher, clock, log};

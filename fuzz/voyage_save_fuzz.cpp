@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = fuzz::StoredText(data, size);
   MemorySaveStore store;
   store.texts[rules::kPlayingKey] = text;
-  fuzz::AesCipher cipher;
+  AesTextCipher cipher;
   CountingRandom random;
   FixedClock clock(1'700'000'000);
   rules::MemoryProgression progression;

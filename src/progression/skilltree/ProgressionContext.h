@@ -35,6 +35,8 @@ class ICounterStore {
  public:
   virtual ~ICounterStore() = default;
   virtual void 存储成就(std::string_view 编号, int 完成个数) = 0;
+  // The tree this store was connected to is being destroyed (scene teardown, in any order).
+  virtual void OnTreeDestroyed() = 0;
 };
 
 }  // namespace progression

@@ -90,7 +90,11 @@ SkillTree::SkillTree(const ProgressionContext& context, const std::vector<SkillN
     node.前置按钮 = l.前置按钮;
     所有按钮.push_back(std::move(node));
   }
-  刷新显示();
+  ComputeMaxima();
+}
+
+SkillTree::~SkillTree() {
+  if (_counters) _counters->OnTreeDestroyed();
 }
 
 const Talent_Data* SkillTree::行(int node, int level) const {
@@ -216,7 +220,9 @@ AdClosed SkillTree::OnRewardAdClose() {
   return closed;
 }
 
-void SkillTree::刷新显示() {
+void SkillTree::刷新显示() { ComputeMaxima(); }
+
+void SkillTree::ComputeMaxima() {
   for (std::size_t i = 0; i < 所有按钮.size(); ++i) {
     SkillNode& node = 所有按钮[i];
     const auto* attributes = _context.data.TDPool.find(node.技能类型);
@@ -294,7 +300,7 @@ SaveRead SkillTree::读取数据() {
     总点数 = total;
     static_cast<SkillBonus&>(*this) = bonus;
     for (std::size_t i = 0; i < levels.size(); ++i) 所有按钮[i].当前等级 = levels[i];
-    刷新显示();
+    ComputeMaxima();
     // A level the table no longer has (the table shrank since the save) is kept at the table's top.
     for (SkillNode& node : 所有按钮) {
       const int top = std::max(node.最大等级, 0);
@@ -304,6 +310,7 @@ SaveRead SkillTree::读取数据() {
       }
     }
     if (!read.warning.empty()) _context.log.Warning(read.warning);
+    刷新显示();
     read.restored = true;
   } catch (const Unreadable& bad) {
     read.backupKey = BackUpUnreadable(_context.store, _context.log, kSaveKey, text, _context.clock.NowSeconds());
