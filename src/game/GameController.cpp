@@ -40,11 +40,15 @@ GameController::~GameController() {
 
 rules::VoyageContext& GameController::context() { return _services->context; }
 
+// The cipher is set as soon as the controller exists, before any screen is enabled: the home
+// screen reads the voyage save when it is first shown, and with another key it would take a
+// saved voyage for a damaged one.
+void GameController::Awake() { AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv); }
+
 void GameController::Start() {
   for (engine::Node* screen : 界面)
     if (screen) screen->SetActive(false);
   界面[0]->SetActive(true);
-  AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
   rules::初始化游戏体力(*this, context());
   StartRoutine(疲劳值检测());
   if (首界面::instance) 首界面::instance->刷新首界面();

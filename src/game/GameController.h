@@ -78,7 +78,9 @@ class GameController : public engine::Component, public rules::VoyageState {
   bool switching() const { return _switching; }
 
  protected:
-  // Shows home, sets the save cipher, starts the energy and its refill routine.
+  // Sets the save cipher.
+  void Awake() override;
+  // Shows home, starts the energy and its refill routine.
   void Start() override;
 
  private:

@@ -27,6 +27,7 @@
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "ui/look/PageLook.h"
+#include "ui/tips/TipQueue.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -36,6 +37,9 @@ namespace {
 using engine::Button;
 using engine::Key;
 using engine::Node;
+
+// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line.
+constexpr float kTipsAreaBottom = 1080;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {
@@ -151,6 +155,8 @@ void BuildGamingScene(engine::Scene& scene) {
   const layouts::VoyageScreen voyage = layouts::BuildVoyageScreen(screens);
   结束界面* end = layouts::BuildEndScreen(screens);
   controller->界面 = {home->node(), talent->node(), voyage.screen->node(), end->node()};
+  // Only home is up at first: the others are enabled when the player reaches them.
+  for (Node* screen : {talent->node(), voyage.screen->node(), end->node()}) screen->SetActive(false);
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
@@ -172,7 +178,14 @@ void BuildGamingScene(engine::Scene& scene) {
   cover->SetActive(false);
 
   BuildValueTipLayer(scene);
-  BuildTipLayer(scene);
+  // Tips rise over the event picture, clear of every button, and never take a tap themselves.
+  TipQueue* tips = BuildTipLayer(scene);
+  tips->_bgRect->rect().anchoredPosition = {0, kTipsAreaBottom + 500};
+  tips->_upSliderPrefab = [](Node* parent) {
+    Node* tip = BuildTipTemplate(parent);
+    tip->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    return tip;
+  };
 
   auto* keys = controllerNode->AddComponent<GameKeys>();
   keys->draw = voyage.draw;
