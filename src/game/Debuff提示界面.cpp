@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/rules/Outcome.h"
 #include "ui/effects/CurveAnimation.h"
+#include "ui/look/PageLook.h"
 
 Debuff提示界面::~Debuff提示界面() {
   if (instance == this) instance = nullptr;
@@ -19,6 +20,7 @@ void Debuff提示界面::显示提示(const rules::DebuffPrompt& prompt) {
   位置->node()->rect().SetLocalPosition(位置记录[0]);
   背景板->color = engine::Color::White().WithAlpha(0);
   文字提示->text = prompt.文字提示;
+  look::FitText(文字提示, 40, 30);
   for (rules::音效 sound : prompt.sounds) GameController::PlaySound(sound);
   if (prompt.opens) node()->SetActive(true);
   if (prompt.opens || wasOpen) {

@@ -21,6 +21,7 @@
 #include "game/故事界面.h"
 #include "progression/data/DataPool.h"
 #include "storage/AESHelper.h"
+#include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
@@ -231,6 +232,7 @@ void GameController::ShowTraitsOnVoyageScreen() {
     const Character_Traits* trait = DataPool::Instance().CTPool.find(天赋编号[k]);
     screen->天赋[k]->text = trait ? trait->name_CN : "";
     screen->天赋介绍[k]->text = trait ? trait->desc_CN : "";
+    look::FitText(screen->天赋介绍[k], 34, 28);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "game/rules/VoyageRules.h"
 #include "progression/data/DataPool.h"
+#include "ui/look/PageLook.h"
 #include "ui/effects/CurveAnimation.h"
 
 namespace {
@@ -37,6 +38,7 @@ void 选择天赋::ShowOffers() {
     天赋文字[i]->text = trait ? trait->name_CN : "";
     天赋文字[i]->color = FromHexText(rules::RarityColour((id - 10000) % 4));
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
+    look::FitText(天赋介绍文字[i], 38, 30);
   }
   同步选择();
 }

@@ -38,8 +38,9 @@ using engine::Button;
 using engine::Key;
 using engine::Node;
 
-// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line.
-constexpr float kTipsAreaBottom = 1080;
+// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line,
+// so they rise over the event picture and never over a button.
+constexpr float kTipsStart = 1160;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {
@@ -116,7 +117,7 @@ Node* BuildValueTip(Node* parent) {
   chip->raycastTarget = false;
   engine::Text* text = look::AddLabel(n, "text", "", 48, look::kAccent, {0, 0}, {160, 72});
   text->bold = true;
-  n->AddComponent<ValueTip>();
+  n->AddComponent<ValueTip>()->_yOffset = 56;  // above the number it belongs to
   return n;
 }
 
@@ -180,7 +181,7 @@ void BuildGamingScene(engine::Scene& scene) {
   BuildValueTipLayer(scene);
   // Tips rise over the event picture, clear of every button, and never take a tap themselves.
   TipQueue* tips = BuildTipLayer(scene);
-  tips->_bgRect->rect().anchoredPosition = {0, kTipsAreaBottom + 500};
+  tips->_bgRect->rect().anchoredPosition = {0, kTipsStart - 100};  // a tip starts 100 above the area's middle
   tips->_upSliderPrefab = [](Node* parent) {
     Node* tip = BuildTipTemplate(parent);
     tip->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;

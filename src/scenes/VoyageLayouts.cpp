@@ -411,10 +411,10 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
 
   // The voyage's three traits.
   for (int k = 0; k < 3; ++k) {
-    Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-320.0f + 320 * k, -480}, {300, 230});
-    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 70}, {280, 60});
+    Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-340.0f + 340 * k, -520}, {320, 290});
+    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 60});
     s->天赋[k]->bold = true;
-    s->天赋介绍[k] = AddInk(box, "Desc", "", 36, {0, -30}, {280, 140});
+    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -30}, {300, 200});
     s->天赋介绍[k]->color = look::kMutedInk;
   }
 
@@ -436,13 +436,14 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->宝箱按钮->targetGraphic = chestFace;
 
   // The mileage card picture, with the burst of the rarest card behind it.
-  Node* mileage = Place(bg, "MileageCard", {0, 260}, {520, 728});
-  s->里程UR = AddPicture(mileage, "Burst", {0, 0}, {1000, 1000}, look::RareBurstSprite())->node();
+  // Beside the card display's path, over the picture's right half.
+  Node* mileage = Place(bg, "MileageCard", {330, 380}, {260, 364});
+  s->里程UR = AddPicture(mileage, "Burst", {0, 0}, {560, 560}, look::RareBurstSprite())->node();
   auto* spin = s->里程UR->AddComponent<物体角度变化>();
   spin->类型 = CurveAnimation::循环类型::普通循环;
   spin->单次时间 = 6;
   spin->结束角度 = {0, 0, 360};
-  s->里程图片 = AddPicture(mileage, "Card", {0, 0}, {480, 672}, {});
+  s->里程图片 = AddPicture(mileage, "Card", {0, 0}, {260, 364}, {});
   auto* delayed = mileage->AddComponent<图片延迟消失>();
   delayed->显示 = s->里程图片;
   for (int n = 0; n < 5; ++n) s->里程图片库[n] = look::MileagePicture(n);
@@ -483,25 +484,26 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   look::AddSeaBackground(bg);
   auto* end = root->AddComponent<结束界面>();
 
-  end->游戏成功 = Place(bg, "Victory", {0, 620}, {960, 420});
-  AddPicture(end->游戏成功, "Burst", {0, 0}, {520, 520}, look::RareBurstSprite());
-  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 110, look::kParchmentLight, {0, 30}, {900, 160})->bold = true;
-  look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -100}, {900, 80});
-  end->游戏失败 = Place(bg, "Defeat", {0, 620}, {960, 420});
-  AddPicture(end->游戏失败, "Storm", {0, 0}, {760, 410}, look::EventPicture(1));
-  look::AddLabel(end->游戏失败, "Title", "航行失败", 110, look::kParchmentLight, {0, 30}, {900, 160})->bold = true;
+  end->游戏成功 = Place(bg, "Victory", {0, 600}, {960, 560});
+  AddPicture(end->游戏成功, "Burst", {0, 90}, {440, 440}, look::RareBurstSprite())->color = Color::White().WithAlpha(0.7f);
+  AddPicture(end->游戏成功, "Ship", {0, 60}, {260, 190}, look::ShipSprite());
+  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -265}, {900, 70});
+  end->游戏失败 = Place(bg, "Defeat", {0, 600}, {960, 560});
+  AddPicture(end->游戏失败, "Storm", {0, 90}, {700, 380}, look::EventPicture(1));
+  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 140})->bold = true;
 
-  Node* panel = look::AddPanel(bg, "Summary", {0, 40}, {900, 560});
+  Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});
   for (int i = 0; i < 4; ++i) {
     end->显示结束语[i] = AddInk(panel, "Line" + std::to_string(i), "", 48, {0, 195.0f - 130 * i}, {820, 90});
     end->显示结束语[i]->bold = i == 3;
   }
   end->显示结束语[3]->color = look::kAccent;
 
-  end->_add = look::AddButton(bg, "Triple", "三倍技能点", true, {0, -400}, {560, 130});
-  look::AddLabel(bg, "TripleHint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -495}, {700, 60});
-  auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -660}, {400, 130});
-  auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -660}, {400, 130});
+  end->_add = look::AddButton(bg, "Triple", "三倍技能点", true, {0, -440}, {560, 130});
+  look::AddLabel(bg, "TripleHint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -535}, {700, 60});
+  auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
+  auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
   again->onClick.Add([] {
     Click();
     Controller().重新开始游戏();

@@ -35,10 +35,14 @@ engine::Routine CurveAnimation::Run() {
   auto share = [this] { return engine::Time::Presented(engine::Time::fixedDeltaTime) / 单次时间; };
   const 循环类型 mode = 类型;
   if (mode == 循环类型::执行一次) {
+    float last = 0;
     for (int steps = 0; steps * share() <= 1 && playing; ++steps) {
-      ApplyAt(steps * share());
+      last = steps * share();
+      ApplyAt(last);
       co_await engine::Wait::FixedStep();
     }
+    // A pass whose length is not a whole number of steps still ends on its end value.
+    if (playing && last < 1) ApplyAt(1);
     EndOnce();
   } else if (mode == 循环类型::普通循环) {
     int steps = 0;

@@ -279,7 +279,11 @@ engine::Sprite CardSprite(int kind) {
 engine::Sprite EventPicture(int index) {
   static constexpr void (*kDraw[5])(const Pen&) = {CalmSea, Storm, Disease, Famine, Between};
   return {"voyage/event_" + std::to_string(index),
-          [index](Painter& p, const Rect& box, Color tint) { kDraw[index](Pen{p, box, tint}); }};
+          [index](Painter& p, const Rect& box, Color tint) {
+            p.PushClip(box);  // the swells run past the edges
+            kDraw[index](Pen{p, box, tint});
+            p.PopClip();
+          }};
 }
 
 engine::Sprite MileagePicture(int number) { return CardSprite(10 - number); }
