@@ -136,7 +136,7 @@ void GameController::Present(const rules::Outcome& o) {
   if (!o.dayOverlay)
     显示事件();
   else if (screen)
-    screen->过渡界面出现(*o.dayOverlay, o.secondHalfDue);
+    screen->过渡界面出现(o.dayOverlay->Text(), o.secondHalfDue);
 }
 
 engine::Routine GameController::ShowTips(rules::Outcome outcome) {

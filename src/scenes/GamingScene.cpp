@@ -14,13 +14,20 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
+#include "game/GameServices.h"
 #include "game/事件界面.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/首界面.h"
+#include "progression/screens/AchievementsLayout.h"
+#include "progression/screens/ScreenHooks.h"
+#include "progression/screens/SkillTreeLayout.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就界面.h"
 #include "scenes/SoundPlayer.h"
+#include "storage/ProgressHooks.h"
 #include "scenes/Texts.h"
 #include "scenes/VoyageLayouts.h"
 #include "startup/pages/FuwuShow.h"
@@ -106,6 +113,12 @@ class GameKeys : public engine::Component {
   int _handler = 0;
 };
 
+// Holds the data loading's hooks into the progression screens for as long as the screens live.
+class ProgressionHooksLease : public engine::Component {
+ protected:
+  void OnDestroy() override { ProgressHooks::Reset(); }
+};
+
 // Value tips: a signed amount in bold accent figures over a navy chip.
 Node* BuildValueTip(Node* parent) {
   Node* n = parent->AddChild("value");
@@ -127,12 +140,25 @@ void BuildValueTipLayer(engine::Scene& scene) {
   root->AddComponent<ValueTipManager>()->_prefab = BuildValueTip;
 }
 
-// The home screen's row of the screens between voyages.
-void AddHomeRow(首界面* home, 设置界面* settings) {
+// The home screen's row of the screens between voyages: skill tree, achievements, settings.
+void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 设置界面* settings) {
   Node* bg = home->node()->Find("Bg");
-  Button* options = look::AddButton(bg, "Settings", "设置", false, {0, -820}, {300, 110}, 44);
-  options->onClick.Add([settings] {
+  auto click = [] {
     if (AudioController::main) AudioController::main->通用按钮使用();
+  };
+  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-340, -800}, {300, 120}, 44);
+  skills->onClick.Add([click, tree] {
+    click();
+    tree->node()->SetActive(true);
+  });
+  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {0, -800}, {300, 120}, 44);
+  trophies->onClick.Add([click, achievements] {
+    click();
+    achievements->node()->SetActive(true);
+  });
+  Button* options = look::AddButton(bg, "Settings", "设置", false, {340, -800}, {300, 120}, 44);
+  options->onClick.Add([click, settings] {
+    click();
     settings->出现使用();
   });
 }
@@ -161,6 +187,15 @@ void BuildGamingScene(engine::Scene& scene) {
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
+  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  Node* progression = scene.CreateRoot("Progression");
+  progression->rect().Stretch();
+  const progression::ProgressionContext context = controller->services().progressionContext();
+  加点界面* tree = BuildSkillTreeScreen(progression, context);
+  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
+  ConnectProgressionScreens(*tree, *achievements);
+  progression->AddComponent<ProgressionHooksLease>();
+
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
   设置界面* settings = BuildSettingsPanel(overlays);
@@ -169,7 +204,8 @@ void BuildGamingScene(engine::Scene& scene) {
   FuwuShow* terms = BuildFuwuShow(overlays);
   terms->_fuwu1 = texts::kTermsPage1;
   terms->_fuwu2 = texts::kTermsPage2;
-  AddHomeRow(home, settings);
+  AddHomeRow(home, tree, achievements, settings);
+  BuildAchievementBanner(overlays);
 
   // The cover of the screen switch, over every screen and panel.
   Node* cover = scene.CreateRoot("Cover");
