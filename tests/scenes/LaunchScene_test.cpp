@@ -27,7 +27,8 @@ class LaunchSceneTest : public ::testing::Test {
     DebugLog::SetEcho(false);
     Prefs::UseMemory();
     backend.Attach(rt);
-    rt.scenes().LoadSceneNow(RegisterScenes(rt.scenes()));
+    RegisterScenes(rt.scenes());
+    rt.scenes().LoadSceneNow(kLaunchScene);
     rt.Advance(0.1);
   }
   void TearDown() override { DebugLog::SetEcho(true); }
