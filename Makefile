@@ -36,7 +36,8 @@ bench: deps build
 
 # The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.
 soak: deps build
-	@./$(BUILD_DIR)/tests/e2e/kill_test --app $(BUILD_DIR)/src/app/voyage --data-dir $(BUILD_DIR)/soak \
+	@./$(BUILD_DIR)/tests/e2e/kill_test --app $(BUILD_DIR)/src/app/voyage \
+	  --player $(BUILD_DIR)/tests/e2e/kill_test_player --data-dir $(BUILD_DIR)/soak \
 	  --kills $(SOAK_KILLS) --max-seconds 7200
 
 # libFuzzer with ASan + UBSan (clang); FUZZ_SECONDS per program.

@@ -118,7 +118,8 @@ std::vector<std::string> CheckAfterKill(const std::string& prefsFile, Progress& 
   if (auto p = CheckPlaying(playing); !p.empty()) problems.push_back(p);
   if (auto p = CheckSave(save, progress); !p.empty()) problems.push_back(p);
   if (playing && playing != seenBeforeKill && olderStates.count(*playing))
-    problems.push_back("the voyage went back to a state older than the last commit seen before the kill");
+    problems.push_back("the voyage went back to an older state (" + Describe(playing) +
+                       ") than the last commit seen before the kill (" + Describe(seenBeforeKill) + ")");
   return problems;
 }
 
@@ -126,12 +127,13 @@ std::vector<std::string> CheckAfterKill(const std::string& prefsFile, Progress& 
 
 int main(int argc, char** argv) {
   CLI::App cli{"Kills the headless game at random moments and checks its saves after each kill"};
-  std::string app, dataDir;
+  std::string app, player, dataDir;
   int kills = 100;
   unsigned seed = std::random_device{}();
-  int minMs = 30, maxMs = 400;
+  int minMs = 50, maxMs = 1000;
   double maxSeconds = 600;
   cli.add_option("--app", app, "The game binary")->required();
+  cli.add_option("--player", player, "What to run instead while the game binary has no --autoplay");
   cli.add_option("--data-dir", dataDir, "Data folder shared by every launch (emptied first)")->required();
   cli.add_option("--kills", kills, "How many kills to make")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the kill moments (printed, to replay a run)");
@@ -146,17 +148,25 @@ int main(int argc, char** argv) {
   fs::create_directories(dataDir);
   const std::string prefsFile = dataDir + "/prefs.db";
   const std::string logFile = dataDir + "/game.log";
-  std::vector<std::string> args = {app, "--headless", "--frames", "100000000", "--data-dir", dataDir};
-  const bool autoplay = Offers(app, "--autoplay");
-  if (autoplay) args.push_back("--autoplay");
-  std::printf("kill test: seed %u, %d kills, %s\n", seed, kills,
-              autoplay ? "the game plays itself" : "the game has no --autoplay yet: it idles");
-
   std::mt19937 random(seed);
+  std::vector<std::string> args = {app, "--headless", "--frames", "100000000", "--data-dir", dataDir};
+  const char* who = "the game binary, idling (it has no --autoplay yet)";
+  if (Offers(app, "--autoplay")) {
+    args.push_back("--autoplay");
+    who = "the game binary, playing by itself";
+  } else if (!player.empty()) {
+    args = {player, "--data-dir", dataDir, "--seed", std::to_string(random())};
+    who = "the stand-in player over the game scene (the game binary has no --autoplay yet)";
+  }
+  std::printf("kill test: seed %u, %d kills, %s\n", seed, kills, who);
+
   std::uniform_int_distribution<int> runFor(minMs, maxMs);
   Progress progress;
   Watcher watcher(prefsFile);
-  std::set<std::string> history;  // voyage states committed before the latest one seen
+  std::set<std::string> history;  // states of the voyage under way committed before the latest one seen
+  std::optional<std::string> historyVoyage;  // which voyage that is
+  std::optional<std::string> last;           // the latest "Playing" seen, across launches
+  bool seen = false;
   int made = 0, survived = 0, exitedEarly = 0;
   const auto started = std::chrono::steady_clock::now();
   while (made < kills &&
@@ -167,8 +177,6 @@ int main(int argc, char** argv) {
       return 2;
     }
     // Watch the commits while the game runs: every voyage state seen before the last one is older.
-    std::optional<std::string> last;
-    bool seen = false;
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(runFor(random));
     int status = 0;
     bool exited = false;
@@ -179,7 +187,11 @@ int main(int argc, char** argv) {
       }
       std::optional<std::string> now;
       if (watcher.ReadPlaying(now) && (!seen || now != last)) {
-        if (seen && last && IsVoyageUnderWay(*last)) history.insert(*last);
+        if (seen && last) history.insert(*last);
+        // Only the states of the voyage now under way are older than it.
+        const std::optional<std::string> voyage = now ? VoyageOf(*now) : std::nullopt;
+        if (voyage != historyVoyage) history.clear();
+        historyVoyage = voyage;
         last = now;
         seen = true;
       }
@@ -199,7 +211,6 @@ int main(int argc, char** argv) {
       }
     }
     ++made;
-    if (last) history.erase(*last);
     const auto problems = CheckAfterKill(prefsFile, progress, last, history);
     if (problems.empty()) ++survived;
     for (const auto& p : problems) std::printf("kill %d: %s\n", made, p.c_str());

@@ -33,13 +33,14 @@ std::map<std::string, long> ParseCounters(const std::string& text) {
   return out;
 }
 
-// A voyage under way, not the finished record (which every ended voyage writes alike).
-bool IsVoyageUnderWay(const std::string& cipher) {
+std::optional<std::string> VoyageOf(const std::string& cipher) {
   try {
     const json j = json::parse(AESHelper::AESDecrypt(cipher));
-    return j.value("Playing", false);
+    if (!j.value("Playing", false)) return std::nullopt;
+    return j.at("Talent1").dump() + "," + j.at("Talent2").dump() + "," + j.at("Talent3").dump() + ":" +
+           j.at("Events_Data_Order").get<std::string>();
   } catch (const std::exception&) {
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -81,6 +82,18 @@ std::string CheckSave(const std::optional<std::string>& cipher, Progress& last) 
     return {};
   } catch (const std::exception& e) {
     return std::string("\"Save\" does not read: ") + e.what();
+  }
+}
+
+std::string Describe(const std::optional<std::string>& cipher) {
+  if (!cipher) return "absent";
+  try {
+    const json j = json::parse(AESHelper::AESDecrypt(*cipher));
+    if (!j.value("Playing", false)) return "finished";
+    return "day " + std::to_string(j.value("GameDays", 0)) + ", draws " + std::to_string(j.value("Gamble_Count", 0)) +
+           ", mileage " + std::to_string(j.value("Explore", 0.0)) + ", action " + std::to_string(j.value("Action", 0));
+  } catch (const std::exception&) {
+    return "unreadable";
   }
 }
 

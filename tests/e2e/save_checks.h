@@ -17,8 +17,9 @@ struct Progress {
 // "1*0#3|2*0#5" gives {"1*0": 3, "2*0": 5}; throws on an entry without "#" or a bad number.
 std::map<std::string, long> ParseCounters(const std::string& text);
 
-// A voyage under way, not the finished record (which every ended voyage writes alike).
-bool IsVoyageUnderWay(const std::string& cipher);
+// Which voyage a save under way belongs to (its traits and its shuffled event order); nothing for
+// the finished record (which every ended voyage writes alike) or a text that does not read.
+std::optional<std::string> VoyageOf(const std::string& cipher);
 
 // Empty when "Playing" (absent: nothing) reads as a voyage under way or as the finished record;
 // otherwise what is wrong.
@@ -27,5 +28,8 @@ std::string CheckPlaying(const std::optional<std::string>& cipher);
 // Empty when "Save" reads and nothing in it went down since `last`, which it then updates;
 // otherwise what is wrong.
 std::string CheckSave(const std::optional<std::string>& cipher, Progress& last);
+
+// "day 12, draws 30, mileage 1234" for a voyage under way, for messages; "finished" or "unreadable".
+std::string Describe(const std::optional<std::string>& cipher);
 
 }  // namespace killtest

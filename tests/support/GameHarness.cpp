@@ -164,19 +164,21 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
   GameController& c = controller();
   const DataPool& data = DataPool::Instance();
   if (!Settle()) return Stuck("the game never settled");
-  if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
-                                                                                 : "Screens/Home/Bg/Buttons/NewVoyage")))
-    return Stuck("the start button could not be tapped");
-  // The opening story of the first play: tap through it.
-  for (int taps = 0; Shown("Screens/Home/Story") && taps < 200; ++taps) {
-    Click("Screens/Home/Story");
-    Advance(0.05);
+  if (ScreenShown() != 2) {  // on the voyage screen already: a continued voyage plays on
+    if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
+                                                                                   : "Screens/Home/Bg/Buttons/NewVoyage")))
+      return Stuck("the start button could not be tapped");
+    // The opening story of the first play: tap through it.
+    for (int taps = 0; Shown("Screens/Home/Story") && taps < 200; ++taps) {
+      Click("Screens/Home/Story");
+      Advance(0.05);
+    }
+    if (!TickUntil([this] { return ScreenShown() == 1; }, 5)) return Stuck("no talent selection");
+    for (int i : policy.ChooseTraits(c, data))
+      if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
+    if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
+      return Stuck("the voyage did not start");
   }
-  if (!TickUntil([this] { return ScreenShown() == 1; }, 5)) return Stuck("no talent selection");
-  for (int i : policy.ChooseTraits(c, data))
-    if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
-  if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
-    return Stuck("the voyage did not start");
 
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");

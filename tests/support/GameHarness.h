@@ -73,7 +73,8 @@ class GameHarness {
   bool Settle(double maxSeconds = 30);
 
   // Plays from the home screen to the end screen by tapping what a player would, as `policy`
-  // chooses. False when it got stuck (nothing to tap) or ran past `maxDays`.
+  // chooses; from the voyage screen (a continued voyage) it plays on. False when it got stuck
+  // (nothing to tap) or ran past `maxDays`.
   bool PlayVoyage(rules::VoyagePolicy& policy, int maxDays = 400);
   // Why the last PlayVoyage got stuck.
   std::string stuck;

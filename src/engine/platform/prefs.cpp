@@ -179,6 +179,7 @@ void CheckIsOurs(const std::string& path) {
   const std::string uri = "file:" + UriPath(path) + (hasLog ? "?mode=ro" : "?immutable=1");
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     Fail(path, "cannot be opened; it was left untouched", db);
+  sqlite3_busy_timeout(db, 2000);  // another reader may be rebuilding the log's index just now
   const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +

@@ -1,0 +1,50 @@
+// Plays the real game scene by itself on a data folder until it is killed: what the kill test runs
+// while the game binary has no autoplay of its own. It continues a voyage the home screen offers,
+// else starts a new one, taps as a player would with the careful policy, and relaunches after
+// each voyage to sail again. Out of play energy, it moves its clock on three hours and relaunches.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+
+#include "GameHarness.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/services.h"
+#include "game/rules/policy/CarefulPolicy.h"
+
+using test_support::GameHarness;
+using test_support::HarnessOptions;
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Plays the game headless on a data folder until killed"};
+  HarnessOptions options;
+  cli.add_option("--data-dir", options.dataDir, "Folder of the saves")->required();
+  cli.add_option("--seed", options.seed, "Seed of the game's random source");
+  CLI11_PARSE(cli, argc, argv);
+  engine::DebugLog::SetEcho(false);
+  options.now = engine::Clock::Now();
+
+  auto game = std::make_unique<GameHarness>(options);
+  rules::CarefulPolicy policy;
+  for (int clockMoves = 0;;) {
+    game->Settle();
+    if (game->ScreenShown() == 0 && game->Shown("Screens/Home/Bg/Buttons/Continue")) {
+      game->Click("Screens/Home/Bg/Buttons/Continue");
+      game->TickUntil([&] { return game->ScreenShown() == 2; }, 5);
+    }
+    if (!game->PlayVoyage(policy)) {
+      if (game->ScreenShown() != 0 || ++clockMoves > 40) {
+        std::fprintf(stderr, "the player got stuck: %s\n", game->stuck.c_str());
+        return 1;
+      }
+      // Most likely no play energy: come back later.
+      options.now = engine::DateTime::FromSeconds(options.now.ToSeconds() + 3 * 3600);
+      game.reset();
+      game = std::make_unique<GameHarness>(options);
+      continue;
+    }
+    clockMoves = 0;
+    ++options.seed;  // the next voyage is another one
+    game.reset();    // home again, the way a player closes and reopens the game
+    game = std::make_unique<GameHarness>(options);
+  }
+}
