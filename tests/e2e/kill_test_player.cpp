@@ -3,7 +3,11 @@
 // else starts a new one, taps as a player would with the careful policy, and relaunches after
 // each voyage to sail again. Out of play energy, it moves its clock on three hours and relaunches.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "GameHarness.h"
@@ -14,6 +18,24 @@
 using test_support::GameHarness;
 using test_support::HarnessOptions;
 
+namespace {
+
+// The player's clock survives its kills (beside the store, replaced in one rename), so it never
+// goes back: play energy spent in the future stays spent, and the days-in-a-row counter only
+// ever meets the next day.
+std::int64_t LoadClock(const std::string& file) {
+  std::int64_t seconds = 0;
+  std::ifstream(file) >> seconds;
+  return std::max(seconds, engine::Clock::NowSeconds());
+}
+
+void StoreClock(const std::string& file, std::int64_t seconds) {
+  { std::ofstream(file + ".new") << seconds; }
+  std::filesystem::rename(file + ".new", file);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Plays the game headless on a data folder until killed"};
   HarnessOptions options;
@@ -21,7 +43,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the game's random source");
   CLI11_PARSE(cli, argc, argv);
   engine::DebugLog::SetEcho(false);
-  options.now = engine::Clock::Now();
+  const std::string clockFile = options.dataDir + "/player.clock";
+  options.now = engine::DateTime::FromSeconds(LoadClock(clockFile));
 
   auto game = std::make_unique<GameHarness>(options);
   rules::CarefulPolicy policy;
@@ -32,12 +55,13 @@ int main(int argc, char** argv) {
       game->TickUntil([&] { return game->ScreenShown() == 2; }, 5);
     }
     if (!game->PlayVoyage(policy)) {
-      if (game->ScreenShown() != 0 || ++clockMoves > 40) {
+      if (game->ScreenShown() != 0 || ++clockMoves > 8) {
         std::fprintf(stderr, "the player got stuck: %s\n", game->stuck.c_str());
         return 1;
       }
       // Most likely no play energy: come back later.
       options.now = engine::DateTime::FromSeconds(options.now.ToSeconds() + 3 * 3600);
+      StoreClock(clockFile, options.now.ToSeconds());
       game.reset();
       game = std::make_unique<GameHarness>(options);
       continue;
