@@ -16,6 +16,7 @@
 #include "engine/platform/services.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/tips/TipQueue.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   int code = kOk;
   {
     engine::Runtime runtime;
+    // The player hears of a save that cannot be written (the log has the details).
+    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction("进度暂时无法保存，腾出存储空间后会自动保存"); });
     const std::string firstScene = RegisterScenes(runtime.scenes());
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;

@@ -220,8 +220,12 @@ void Runtime::Tick(double dt) {
     _saveError.clear();
   } catch (const PrefsError& e) {
     // The changes stay pending and the next frame tries again; a full disk says so once, not 60 times a second.
-    if (_saveError != e.what()) DebugLog::Error(e.what());
+    const bool news = _saveError != e.what();
     _saveError = e.what();
+    if (news) {
+      DebugLog::Error(_saveError);
+      onSaveFailed.Invoke(_saveError);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 
@@ -52,6 +53,9 @@ class Runtime {
   bool building() const { return _buildDepth > 0; }
 
   bool quitRequested = false;
+  // The end-of-frame commit of the prefs store failed (full disk, say): once per failure, with the
+  // store's message. The changes stay pending and every frame tries again.
+  Event<const std::string&> onSaveFailed;
 
  private:
   friend class Component;

@@ -217,8 +217,10 @@ TEST_F(PrefsFileTest, FrameLoopReportsAFailingSaveOnceAndItsRecovery) {
   Prefs::Open(file);
   engine::LogCapture log;
   engine::DebugLog::SetEcho(false);
+  int told = 0;
   {
     engine::Runtime runtime;
+    runtime.onSaveFailed.Add([&](const std::string&) { ++told; });
     {
       WriteLimit limit(1 << 20);
       Prefs::SetString("Playing", std::string(4 << 20, 'y'));
@@ -231,6 +233,7 @@ TEST_F(PrefsFileTest, FrameLoopReportsAFailingSaveOnceAndItsRecovery) {
   for (const auto& line : log.lines()) errors += line.find(file) != std::string::npos;
   EXPECT_EQ(errors, 2) << "one failure line and one recovery line";
   EXPECT_TRUE(log.Contains("saved again"));
+  EXPECT_EQ(told, 1);
   EXPECT_FALSE(Prefs::dirty());
 }
 
