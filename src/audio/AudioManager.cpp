@@ -86,7 +86,11 @@ void AudioManager::SetAudio(AudioType audioType, float value) {
   if (name.empty()) return;
   _audioMixer->SetFloat(name, GetSoundValue(value));
   engine::Prefs::SetFloat(name, engine::Clamp01(value));
-  engine::Prefs::Save();
+  try {
+    engine::Prefs::Save();
+  } catch (const engine::PrefsError&) {
+    // A full disk: the volume stays pending, and the frame's commit retries and tells the player.
+  }
 }
 
 const AudioConfigurationSO* AudioManager::Configuration(AudioType audioType) const {

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/platform/debug_log.h"
 #include "support/AudioTestKit.h"
+#include "support/WriteLimit.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -61,6 +62,23 @@ TEST_F(AudioManagerTest, SetAudioWritesTheStoreToDiskAtOnce) {
   Prefs::Open(path);
   Manager()->SetAudio(AudioType::Music, 0.3f);
   EXPECT_FALSE(Prefs::dirty()) << "the volume waited for the end of the frame";
+  Prefs::UseMemory();
+}
+
+TEST_F(AudioManagerTest, AVolumeSetOnAFullDiskStaysPendingInsteadOfThrowing) {
+  std::filesystem::create_directories(TEST_TMP_DIR);
+  const std::string path = std::string(TEST_TMP_DIR) + "/full_disk.db";
+  std::filesystem::remove(path);
+  Prefs::Open(path);
+  Prefs::SetString("big", std::string(4 << 20, 'x'));  // cannot fit under the limit below
+  {
+    test_support::WriteLimit limit(1 << 20);
+    EXPECT_NO_THROW(Manager()->SetAudio(AudioType::Music, 0.3f));
+    EXPECT_TRUE(Prefs::dirty());
+  }
+  Prefs::Save();
+  Prefs::Open(path);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 0.3f);
   Prefs::UseMemory();
 }
 

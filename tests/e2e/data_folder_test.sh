@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The game on data folders that fight back: read-only, full, holding a file that is not our store.
 # Each must end in a clear message, no crash, and no byte of the player's files changed.
-#   data_folder_test.sh <voyage binary> <work folder>
+#   data_folder_test.sh <voyage binary> <work folder> [<player>]
+# With a player (tests/e2e/kill_test_player) the disk also fills up in the middle of play.
 set -u
 app=$1
 work=$2
+player=${3:-}
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 digest() { find "$1" -type f -print0 | sort -z | xargs -0 sha256sum; }
@@ -43,7 +45,7 @@ grep -q "$work/cut/prefs.db" "$work/cut.out" || fail "the message does not name 
 # Full disk: a small tmpfs in a private mount namespace (needs root or user namespaces).
 full_disk() {
   local dir=$1
-  mount -t tmpfs -o size=256k tmpfs "$dir" || return 77
+  mount -t tmpfs -o size=16m tmpfs "$dir" || return 77
   cp -r "$work/seed/." "$dir/" || return 1
   dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null
   local before
@@ -59,11 +61,30 @@ full_disk() {
   "$app" --headless --frames 5 --data-dir "$dir" > "$work/after-full.out" 2>&1 ||
     { echo "the store did not open after the disk had room again: $(cat "$work/after-full.out")"; return 1; }
   [ "$(sha256sum < "$dir/prefs.db")" = "$before" ] || [ -s "$dir/prefs.db" ] || { echo "store lost"; return 1; }
+  [ -n "$player" ] || return 0
+
+  # The disk fills up while a voyage is under way: play goes on, and once there is room again
+  # the store opens with everything that was committed.
+  "$player" --data-dir "$dir" > "$work/player.out" 2>&1 &
+  local pid=$!
+  sleep 1
+  dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null
+  sleep 3
+  kill -0 $pid 2>/dev/null || { wait $pid; echo "the player died on a full disk ($?): $(cat "$work/player.out")"; return 1; }
+  # A store whose log has reached its size writes in place and may never notice; one that has to
+  # grow (the next launch, the next voyage) does.
+  grep -qi "full" "$work/player.out" || echo "note: no write of the player needed new room while the disk was full" >&2
+  rm -f "$dir/filler"
+  sleep 1
+  kill -KILL $pid
+  wait $pid 2>/dev/null
+  "$app" --headless --frames 5 --data-dir "$dir" > "$work/after-play.out" 2>&1 ||
+    { echo "the store did not open after play on a full disk: $(cat "$work/after-play.out")"; return 1; }
   return 0
 }
 mkdir -p "$work/full"
 export -f full_disk fail crashed
-export app work
+export app work player
 if [ "$(id -u)" -eq 0 ]; then ns=(unshare -m); else ns=(unshare -rm); fi
 "${ns[@]}" bash -c 'full_disk "$0"' "$work/full" 2> "$work/full.err"
 code=$?

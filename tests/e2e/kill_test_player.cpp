@@ -4,14 +4,17 @@
 // each voyage to sail again. Out of play energy, it moves its clock on three hours and relaunches.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "GameHarness.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "game/rules/policy/CarefulPolicy.h"
 
@@ -31,7 +34,21 @@ std::int64_t LoadClock(const std::string& file) {
 
 void StoreClock(const std::string& file, std::int64_t seconds) {
   { std::ofstream(file + ".new") << seconds; }
-  std::filesystem::rename(file + ".new", file);
+  std::error_code ec;
+  std::filesystem::rename(file + ".new", file, ec);  // a full disk keeps the older clock: fine
+}
+
+// Launches the game, waiting while its store cannot be opened or committed (a full disk), as a
+// player would wait and try again.
+std::unique_ptr<GameHarness> Launch(const HarnessOptions& options) {
+  for (;;) {
+    try {
+      return std::make_unique<GameHarness>(options);
+    } catch (const engine::PrefsError& e) {
+      std::fprintf(stderr, "%s; trying again\n", e.what());
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
 }
 
 }  // namespace
@@ -42,11 +59,14 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Folder of the saves")->required();
   cli.add_option("--seed", options.seed, "Seed of the game's random source");
   CLI11_PARSE(cli, argc, argv);
-  engine::DebugLog::SetEcho(false);
+  engine::DebugLog::SetEcho(false);  // the game's chatter; its errors still show
+  engine::DebugLog::AddSink([](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", line.c_str());
+  });
   const std::string clockFile = options.dataDir + "/player.clock";
   options.now = engine::DateTime::FromSeconds(LoadClock(clockFile));
 
-  auto game = std::make_unique<GameHarness>(options);
+  auto game = Launch(options);
   rules::CarefulPolicy policy;
   for (int clockMoves = 0;;) {
     game->Settle();
@@ -63,12 +83,12 @@ int main(int argc, char** argv) {
       options.now = engine::DateTime::FromSeconds(options.now.ToSeconds() + 3 * 3600);
       StoreClock(clockFile, options.now.ToSeconds());
       game.reset();
-      game = std::make_unique<GameHarness>(options);
+      game = Launch(options);
       continue;
     }
     clockMoves = 0;
     ++options.seed;  // the next voyage is another one
     game.reset();    // home again, the way a player closes and reopens the game
-    game = std::make_unique<GameHarness>(options);
+    game = Launch(options);
   }
 }

@@ -34,7 +34,14 @@ GameHarness::GameHarness(HarnessOptions options) : _options(std::move(options)) 
   Launch();
 }
 
-GameHarness::~GameHarness() { Quit(); }
+GameHarness::~GameHarness() {
+  try {
+    Quit();
+  } catch (const engine::PrefsError&) {
+    // The last commit failed (a full disk): the changes stay pending in the store, whose next
+    // Open tries them again.
+  }
+}
 
 void GameHarness::Launch() {
   if (_options.dataDir.empty())

@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "support/WriteLimit.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
 using engine::PrefsError;
+using test_support::WriteLimit;
 
 namespace {
 
@@ -44,23 +44,6 @@ void ExpectRefusedUntouched(const std::string& file, const std::string& reason) 
   }
   EXPECT_EQ(ReadAll(file), before) << "the file was changed";
 }
-
-// Lowers the largest file this process may write, so the store's next write fails the way a full
-// disk makes it fail; restores the limit when it goes.
-class WriteLimit {
- public:
-  explicit WriteLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with an error instead of ending the process
-    getrlimit(RLIMIT_FSIZE, &_saved);
-    rlimit low = _saved;
-    low.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &low);
-  }
-  ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &_saved); }
-
- private:
-  rlimit _saved{};
-};
 
 class PrefsFileTest : public ::testing::Test {
  protected:
