@@ -1,6 +1,7 @@
 // Task<T>: an awaitable result not tied to a host. A task coroutine starts at once and runs until
 // its first wait; whoever co_awaits it resumes (in the task phase) when it completes, and an
-// exception thrown inside is rethrown to the awaiter. TaskSource<T> completes a task by hand
+// exception thrown inside is rethrown to the awaiter. A caller that does not await says so with
+// Detach(); the frame belongs to the scheduler either way. TaskSource<T> completes a task by hand
 // (callbacks of the platform layers).
 #pragma once
 
@@ -98,6 +99,9 @@ class [[nodiscard]] Task {
   bool valid() const { return _r != nullptr; }
   bool IsDone() const { return _r && _r->done; }
   bool IsFaulted() const { return _r && _r->error; }
+  // Lets the task run on with nobody awaiting it: this handle lets go of it, and an exception it
+  // ends with is logged instead of rethrown.
+  void Detach() { _r.reset(); }
   // The value of a completed task; rethrows its exception.
   T& Get() const {
     if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
@@ -142,6 +146,9 @@ class [[nodiscard]] Task<void> {
   bool valid() const { return _r != nullptr; }
   bool IsDone() const { return _r && _r->done; }
   bool IsFaulted() const { return _r && _r->error; }
+  // Lets the task run on with nobody awaiting it: this handle lets go of it, and an exception it
+  // ends with is logged instead of rethrown.
+  void Detach() { _r.reset(); }
   void Get() const {
     if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
     _r->observed = true;
