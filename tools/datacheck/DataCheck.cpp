@@ -361,12 +361,11 @@ void DataCheck::CheckEvents() {
   };
   for (int i = 0; i < static_cast<int>(_events.size()); ++i) {
     const Events_Data& e = _events[i];
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"event_desc", &e.event_desc}, {"select_1", &e.select_1},
-        {"select_1_desc", &e.select_1_desc}, {"select_2", &e.select_2},
-        {"select_2_desc", &e.select_2_desc}};
-    for (const auto& [key, text] : texts) {
-      if (text->empty()) Report(table, i, key, "empty text");
+    // Every text of an event is shown to the player.
+    for (const Column<Events_Data>& column : kEventColumns) {
+      if (column.kind == Column<Events_Data>::Kind::Text && (e.*column.textMember).empty()) {
+        Report(table, i, column.name, "empty text");
+      }
     }
     const Choice choices[] = {
         {"select_1_type", "val1_x", "val1_y", e.select_1_type, e.val1_x, e.val1_y},
