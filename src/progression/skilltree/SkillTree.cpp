@@ -159,12 +159,12 @@ SkillPurchase SkillTree::点技能() {
   }
   ++node.当前等级;
 
-  const int* bought = _context.data.GetOverPool.find(kSkillLevelsCounter);
+  const int* bought = _context.data.GetOverPool.find(counter::技能升级);
   const int count = (bought ? *bought : 0) + 1;
   if (_counters) {
-    _counters->存储成就(kSkillLevelsCounter, count);
+    _counters->存储成就(counter::技能升级, count);
   } else {
-    _context.data.GetOverPool[kSkillLevelsCounter] = count;
+    _context.data.GetOverPool[counter::技能升级] = count;
   }
   储存数据();
   刷新显示();
