@@ -29,17 +29,19 @@ void BM_WholeVoyage(benchmark::State& state) {
   VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log, false};
   CarefulPolicy policy;
   std::uint64_t seed = 0;
-  long long days = 0;
+  long long days = 0, won = 0;
   for (auto _ : state) {
     x.random = SeededRandom(++seed);
     VoyageState s;
     VoyageResult r = PlayVoyage(s, c, policy);
     days += r.days;
+    won += r.胜利 ? 1 : 0;
     benchmark::DoNotOptimize(r);
   }
+  const double voyages = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
-  state.counters["days/voyage"] =
-      benchmark::Counter(static_cast<double>(days) / static_cast<double>(state.iterations()));
+  state.counters["days/voyage"] = benchmark::Counter(static_cast<double>(days) / voyages);
+  state.counters["won"] = benchmark::Counter(static_cast<double>(won) / voyages);
 }
 BENCHMARK(BM_WholeVoyage);
 
