@@ -34,7 +34,7 @@
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "ui/look/PageLook.h"
-#include "ui/tips/TipQueue.h"
+#include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -45,9 +45,13 @@ using engine::Button;
 using engine::Key;
 using engine::Node;
 
-// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line,
-// so they rise over the event picture and never over a button.
-constexpr float kTipsStart = 1160;
+// Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
+// header of the talent cards, over the event picture on the voyage screen (just above the debuff
+// line), between the title and the summary on the end screen.
+constexpr float kHomeTips = 1100;
+constexpr float kTalentTips = 1640;
+constexpr float kVoyageTips = 1160;
+constexpr float kEndTips = 1300;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {
@@ -215,14 +219,11 @@ void BuildGamingScene(engine::Scene& scene) {
   cover->SetActive(false);
 
   BuildValueTipLayer(scene);
-  // Tips rise over the event picture, clear of every button, and never take a tap themselves.
-  TipQueue* tips = BuildTipLayer(scene);
-  tips->_bgRect->rect().anchoredPosition = {0, kTipsStart - 100};  // a tip starts 100 above the area's middle
-  tips->_upSliderPrefab = [](Node* parent) {
-    Node* tip = BuildTipTemplate(parent);
-    tip->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    return tip;
-  };
+  BuildTipLayer(scene);
+  // Each screen's tips rise where none of the buttons the player needs next are.
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
+                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+    screen->AddComponent<TipBand>()->baseY = baseY;
 
   auto* keys = controllerNode->AddComponent<GameKeys>();
   keys->draw = voyage.draw;

@@ -375,9 +375,12 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   auto* topBack = top->AddComponent<engine::Image>();
   topBack->color = look::kNavy.WithAlpha(0.85f);
   topBack->raycastTarget = false;
-  s->天数显示 = look::AddLabel(top, "Day", "第1天", 58, look::kParchmentLight, {-280, 0}, {440, 110});
+  // Clear of the achievement banner, which announces at the top centre.
+  s->天数显示 = look::AddLabel(top, "Day", "第1天", 54, look::kParchmentLight, {-395, 0}, {250, 110});
   s->天数显示->bold = true;
-  s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 48, look::kParchmentLight, {270, 0}, {440, 110});
+  s->天数显示->hAlign = engine::HAlign::Left;
+  s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 44, look::kParchmentLight, {395, 0}, {250, 110});
+  s->行动点数->hAlign = engine::HAlign::Right;
 
   // The mileage bar with the ship sailing on it.
   s->里程 = look::AddSlider(bg, "Mileage", {0, 730}, {900, 26});
