@@ -29,7 +29,9 @@ class GamingScreenshots : public ::testing::Test {
   // Starts a voyage with the first three offers and waits on the voyage screen.
   void StartVoyage() {
     game.Settle();
-    if (game.ScreenShown() == 0) ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+    if (game.ScreenShown() == 0) {
+      ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+    }
     for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
       game.Click("Screens/Home/Story");
       game.Advance(0.05);

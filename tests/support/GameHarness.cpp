@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
@@ -37,6 +38,7 @@ GameHarness::GameHarness(HarnessOptions options) : _options(std::move(options)) 
 GameHarness::~GameHarness() { Quit(); }
 
 void GameHarness::Launch() {
+  engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();
   else
@@ -73,6 +75,7 @@ void GameHarness::Quit() {
   engine::EventSystem::Reset();
   ProgressHooks::Reset();
   engine::Prefs::Close();
+  engine::DebugLog::SetEcho(true);
 }
 
 void GameHarness::Relaunch() {
@@ -160,10 +163,9 @@ bool GameHarness::Stuck(std::string why) {
   return false;
 }
 
-bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
+bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
   GameController& c = controller();
   const DataPool& data = DataPool::Instance();
-  if (!Settle()) return Stuck("the game never settled");
   if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
                                                                                  : "Screens/Home/Bg/Buttons/NewVoyage")))
     return Stuck("the start button could not be tapped");
@@ -177,7 +179,14 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
     if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
   if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
     return Stuck("the voyage did not start");
+  return true;
+}
 
+bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
+  GameController& c = controller();
+  const DataPool& data = DataPool::Instance();
+  if (!Settle()) return Stuck("the game never settled");
+  if (ScreenShown() != 2 && !StartVoyage(policy)) return false;
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");
     if (ScreenShown() == 3) return true;
