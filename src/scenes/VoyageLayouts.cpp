@@ -120,7 +120,7 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   auto* story = root->AddComponent<故事界面>();
   story->故事 = std::move(pages);
   story->速度 = 0.06f;
-  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, 0}, {820, 860});
+  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -50}, {820, 780});
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
   story->文字显示框->lineSpacing = 1.3f;

@@ -16,6 +16,8 @@
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "progression/data/DataPool.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就提示.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -172,6 +174,33 @@ TEST_F(GamingScreenshots, HomeWithASavedVoyageAndSettings) {
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Settings"));
   game.Advance(1);
   Shoot("gaming_settings");
+}
+
+TEST_F(GamingScreenshots, SkillTreePurchaseDialogAchievementsAndBanner) {
+  StartVoyage();  // the first voyage started is announced on the banner
+  game.TickUntil([] { return 成就提示::instance->c >= 1 && !成就提示::instance->成就名称->text.empty(); }, 5);
+  Shoot("gaming_achievement_banner");
+  game.controller().切换界面(0);
+  game.Settle();
+  加点界面::instance->获取点数(40, 0);
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/SkillTree"));
+  game.Advance(0.5);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node0"));
+    game.Advance(0.8);
+    ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Confirm"));
+    game.Advance(0.8);
+  }
+  Shoot("gaming_skill_tree");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node1"));
+  game.Advance(0.8);
+  Shoot("gaming_purchase_dialog");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Cancel"));
+  game.Advance(0.8);
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Header/Back"));
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
+  game.Advance(0.8);
+  Shoot("gaming_achievements");
 }
 
 }  // namespace
