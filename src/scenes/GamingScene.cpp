@@ -47,11 +47,11 @@ using engine::Node;
 
 // Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
 // header of the talent cards, over the event picture on the voyage screen (just above the debuff
-// line), between the title and the summary on the end screen.
+// line), over the picture above the title on the end screen.
 constexpr float kHomeTips = 1100;
 constexpr float kTalentTips = 1640;
 constexpr float kVoyageTips = 1160;
-constexpr float kEndTips = 1300;
+constexpr float kEndTips = 1640;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {

@@ -225,7 +225,7 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   auto* confirm = look::AddButton(bg, "Confirm", "确定选择 0/3", true, {250, -640}, {420, 120}, 44);
   talent->确认文字 = confirm->node()->Find("Label")->GetComponent<Text>();
   confirm->onClick.Add([talent] { talent->确认选择(); });
-  look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-250, -740}, {460, 60});
+  look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   const AdOffer offer = AddAdOffer(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal);
   talent->_refreshTalent._confirm = offer.watch;
