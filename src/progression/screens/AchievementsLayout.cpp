@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "progression/screens/加点界面.h"
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就提示.h"
 #include "progression/screens/成就界面.h"
@@ -85,6 +86,8 @@ Node* BuildAchievementRow(Node* parent) {
 
 成就界面* BuildAchievementsScreen(Node* parent, const progression::ProgressionContext& context, 加点界面& tree) {
   Node* root = parent->AddChild("Achievements");
+  // The store holds the tree to the end of its life: beside the tree, it goes first.
+  if (tree.node() && tree.node()->parent() == parent) root->SetSiblingIndex(tree.node()->GetSiblingIndex());
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
   auto* screen = root->AddComponent<成就界面>(context, tree);
