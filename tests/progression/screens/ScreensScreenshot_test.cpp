@@ -66,11 +66,11 @@ class ScreensScreenshotTest : public ScreensTest {
 TEST_F(ScreensScreenshotTest, SkillTreeWithSomeNodesBought) {
   tree->node()->SetActive(true);
   tree->获取点数(120, 0);
-  for (int node : {0, 0, 0, 0, 3, 1, 7, 7, 2}) {
+  for (int node : {0, 0, 0, 0, 3, 3, 3, 7, 7, 1, 2}) {  // in an order the tree allows
     tree->当前按钮 = node;
     tree->点技能();
   }
-  Seconds(4);  // tips gone
+  Seconds(5);  // tips and banners gone
   Save("skill_tree");
   ExpectTextsFit(tree->node());
   EXPECT_GT(ColoursAcross(1135), 12) << "the tree's nodes are drawn";
