@@ -112,6 +112,14 @@ TEST_F(ScreensScreenshotTest, AchievementsList) {
   const engine::Vec2 px = shot.CanvasToPixel({first.x + 30, first.center().y});
   const std::uint32_t argb = shot.PixelAt(static_cast<int>(px.x), static_cast<int>(px.y));
   EXPECT_NEAR(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>(look::kAccent.r * 255), 6);
+  // The end of the list: the claimed entry, last, with its seal.
+  engine::Node* content = achievements->成就栏父物体;
+  content->rect().SetLocalPosition({0, content->rect().sizeDelta.y - 1720, 0});
+  Frames(1);
+  Save("achievements_end");
+  成就按钮* last = content->GetChild(content->childCount() - 1)->GetComponent<成就按钮>();
+  EXPECT_TRUE(last->领取标记->activeSelf());
+  EXPECT_EQ(last->成就().成就id, 2001);
 }
 
 TEST_F(ScreensScreenshotTest, BannerOverTheSkillTree) {
