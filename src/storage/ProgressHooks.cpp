@@ -1,5 +1,6 @@
 #include "storage/ProgressHooks.h"
 
+#include "engine/core/globals.h"
 #include "progression/achievements/AchievementStore.h"
 #include "progression/data/DataPool.h"
 #include "progression/skilltree/SkillTree.h"
@@ -12,6 +13,10 @@ void StoreInPool(const std::string& key, int value) { DataPool::Instance().GetOv
 std::function<void()> ProgressHooks::ReadSkillTree = Nothing;
 std::function<void()> ProgressHooks::ReadAchievements = Nothing;
 std::function<void(const std::string&, int)> ProgressHooks::StoreAchievement = StoreInPool;
+
+namespace {
+const bool g_joinsReset = engine::Globals::OnReset(&ProgressHooks::Reset);
+}  // namespace
 
 void ProgressHooks::Connect(progression::SkillTree& tree, progression::AchievementStore& achievements) {
   ReadSkillTree = [&tree] { tree.读取数据(); };
