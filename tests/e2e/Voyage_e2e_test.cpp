@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameHarness.h"
+#include "support/CleanStateTest.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
@@ -61,7 +62,7 @@ std::string TextOf(GameHarness& game, const std::string& path) {
   return game.Find(path)->GetComponent<engine::Text>()->text;
 }
 
-class VoyageEndToEnd : public ::testing::Test {
+class VoyageEndToEnd : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /

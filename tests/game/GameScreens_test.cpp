@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameHarness.h"
+#include "support/CleanStateTest.h"
 #include "ads/CsjBannerAndReward.h"
 #include "ads/CsjRewardAd.h"
 #include "engine/core/time.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class GameScreens : public ::testing::Test {
+class GameScreens : public test_support::CleanStateTest {
  protected:
   explicit GameScreens(float speed = 20) : game(HarnessOptions{.seed = 2, .presentationSpeed = speed}) {}
 
@@ -220,7 +221,7 @@ TEST_F(GameScreens, TheEnergyRefillKeepsWallClockTimeWhateverThePresentationSpee
 }
 
 // The story page's reveal, on a page of its own.
-class StoryPage : public ::testing::Test {
+class StoryPage : public test_support::CleanStateTest {
  protected:
   StoryPage() {
     engine::BuildScope scope;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "support/CleanStateTest.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/time.h"
 #include "engine/widgets/event_system.h"
@@ -24,7 +25,7 @@ using test_support::HarnessOptions;
 
 namespace {
 
-class GamingScreenshots : public ::testing::Test {
+class GamingScreenshots : public test_support::CleanStateTest {
  protected:
   GamingScreenshots() : game(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true}) {}
 

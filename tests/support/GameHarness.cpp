@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/core/globals.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -22,7 +23,6 @@
 #include "scenes/GameLaunch.h"
 #include "scenes/GamingScene.h"
 #include "scenes/SceneRegistry.h"
-#include "storage/ProgressHooks.h"
 
 namespace test_support {
 
@@ -38,13 +38,12 @@ GameHarness::GameHarness(HarnessOptions options) : _options(std::move(options)) 
 GameHarness::~GameHarness() { Quit(); }
 
 void GameHarness::Launch() {
+  engine::Globals::ResetAll();  // as a fresh process starts
   engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();
   else
     engine::Prefs::Open(_options.dataDir + "/prefs.db");
-  DataPool::Instance() = DataPool{};
-  ProgressHooks::Reset();
   engine::Clock::Set(_options.now);
   engine::Random::Seed(_options.seed);
   engine::Paths::SetStreamingAssetsPath(_options.assetsDir);
@@ -72,10 +71,8 @@ void GameHarness::Quit() {
   _backend.reset();
   _offscreen = nullptr;
   _runtime.reset();
-  engine::EventSystem::Reset();
-  ProgressHooks::Reset();
   engine::Prefs::Close();
-  engine::DebugLog::SetEcho(true);
+  engine::Globals::ResetAll();
 }
 
 void GameHarness::Relaunch() {
