@@ -13,6 +13,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/GameServices.h"
 #include "game/事件界面.h"
@@ -68,6 +69,7 @@ class GameKeys : public engine::Component {
   void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
 
  private:
+  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
   static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
   static bool Press(Button* b) {
     if (!Pressable(b)) return false;
@@ -78,6 +80,10 @@ class GameKeys : public engine::Component {
     if (GameController::main && GameController::main->switching()) return;
     事件界面* event = 事件界面::instance;
     const bool eventOpen = event && event->node()->activeInHierarchy();
+    // A panel over the voyage screen takes the keys of the screen beneath it.
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
+                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
         if (!eventOpen) Press(draw);
@@ -105,6 +111,12 @@ class GameKeys : public engine::Component {
       settings->消失使用();
       return;
     }
+    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
+                                      static_cast<engine::Component*>(成就界面::instance)})
+      if (Shown(screen)) {
+        screen->node()->SetActive(false);
+        return;
+      }
     if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
       if (hold->详细界面->activeSelf())
         hold->详细界面->SetActive(false);

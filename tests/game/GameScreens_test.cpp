@@ -140,6 +140,28 @@ TEST_F(GameScreensAtNormalSpeed, TheNextDayButtonIgnoresPressesUntilItsTransitio
   EXPECT_EQ(c().游戏天数, 3);
 }
 
+TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBeneath) {
+  StartVoyage();
+  const int draws = c().抽卡次数;
+  engine::Keyboard::Press(engine::Key::Space);
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 1);
+  engine::Keyboard::Press(engine::Key::C);
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Voyage/Bg/Cargo"));
+  engine::Keyboard::Press(engine::Key::Space);
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 1) << "no draw under the cargo hold";
+  EXPECT_EQ(c().游戏天数, 1);
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Voyage/Bg/Cargo"));
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  EXPECT_EQ(c().游戏天数, 2);
+}
+
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
   StartVoyage();
   GameController& s = c();
