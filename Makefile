@@ -49,4 +49,4 @@ fuzz: deps
 	@./fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	@rm -rf build build-san build-fuzz
+	@rm -rf build build-san build-fuzz build-logfacade

@@ -18,7 +18,7 @@ std::string CheckDataBundle(const std::string& bundlePath) {
       try {
         (scratch.*table.load)(*text, nullptr);
       } catch (const std::exception& e) {
-        return bundlePath + ": " + table.assetName + ": " + e.what();
+        return bundlePath + ": " + e.what();  // the loader names its table
       }
     }
   } catch (const std::exception& e) {

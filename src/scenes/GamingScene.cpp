@@ -13,6 +13,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/GameServices.h"
 #include "game/事件界面.h"
@@ -34,7 +35,7 @@
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "ui/look/PageLook.h"
-#include "ui/tips/TipQueue.h"
+#include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -45,9 +46,13 @@ using engine::Button;
 using engine::Key;
 using engine::Node;
 
-// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line,
-// so they rise over the event picture and never over a button.
-constexpr float kTipsStart = 1160;
+// Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
+// header of the talent cards, over the event picture on the voyage screen (just above the debuff
+// line), over the picture above the title on the end screen.
+constexpr float kHomeTips = 1100;
+constexpr float kTalentTips = 1640;
+constexpr float kVoyageTips = 1160;
+constexpr float kEndTips = 1640;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {
@@ -64,6 +69,7 @@ class GameKeys : public engine::Component {
   void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
 
  private:
+  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
   static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
   static bool Press(Button* b) {
     if (!Pressable(b)) return false;
@@ -74,6 +80,10 @@ class GameKeys : public engine::Component {
     if (GameController::main && GameController::main->switching()) return;
     事件界面* event = 事件界面::instance;
     const bool eventOpen = event && event->node()->activeInHierarchy();
+    // A panel over the voyage screen takes the keys of the screen beneath it.
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
+                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
         if (!eventOpen) Press(draw);
@@ -101,6 +111,12 @@ class GameKeys : public engine::Component {
       settings->消失使用();
       return;
     }
+    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
+                                      static_cast<engine::Component*>(成就界面::instance)})
+      if (Shown(screen)) {
+        screen->node()->SetActive(false);
+        return;
+      }
     if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
       if (hold->详细界面->activeSelf())
         hold->详细界面->SetActive(false);
@@ -215,14 +231,11 @@ void BuildGamingScene(engine::Scene& scene) {
   cover->SetActive(false);
 
   BuildValueTipLayer(scene);
-  // Tips rise over the event picture, clear of every button, and never take a tap themselves.
-  TipQueue* tips = BuildTipLayer(scene);
-  tips->_bgRect->rect().anchoredPosition = {0, kTipsStart - 100};  // a tip starts 100 above the area's middle
-  tips->_upSliderPrefab = [](Node* parent) {
-    Node* tip = BuildTipTemplate(parent);
-    tip->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    return tip;
-  };
+  BuildTipLayer(scene);
+  // Each screen's tips rise where none of the buttons the player needs next are.
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
+                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+    screen->AddComponent<TipBand>()->baseY = baseY;
 
   auto* keys = controllerNode->AddComponent<GameKeys>();
   keys->draw = voyage.draw;

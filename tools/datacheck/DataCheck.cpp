@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/rules/Vocabulary.h"
+#include "progression/data/CounterKeys.h"
 #include "progression/data/SkillBonus.h"
 
 namespace {
@@ -21,16 +22,6 @@ constexpr int kLongestVoyageDays = 300;
 
 using rules::ConstantKey;
 using rules::kConstantKeys;
-
-// Counters written outside the voyage: days in a row (data loading) and skill purchases.
-constexpr const char* kProgressionCounters[] = {"1*0", "8*0"};
-
-// Every counter the game writes; an achievement on any other counter can never be reached.
-std::vector<std::string> CountedKeys() {
-  std::vector<std::string> keys(std::begin(kProgressionCounters), std::end(kProgressionCounters));
-  keys.insert(keys.end(), rules::kVoyageCounters.begin(), rules::kVoyageCounters.end());
-  return keys;
-}
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
@@ -303,8 +294,7 @@ void DataCheck::CheckTalents() {
 
 void DataCheck::CheckAchievements() {
   const char* table = "Achieve_Data";
-  const std::vector<std::string> countedKeys = CountedKeys();
-  const std::set<std::string> counted(countedKeys.begin(), countedKeys.end());
+  const std::set<std::string> counted(kAllCounters.begin(), kAllCounters.end());
   std::map<int, int> rowOfId;
   std::map<std::string, int> lastTarget;
   for (int i = 0; i < static_cast<int>(_achievements.size()); ++i) {
@@ -347,7 +337,7 @@ void DataCheck::CheckAchievements() {
     if (a.CN_name.empty()) Report(table, i, "CN_name", "empty text");
     if (a.CN_desc.empty()) Report(table, i, "CN_desc", "empty text");
   }
-  for (const std::string& key : countedKeys) {
+  for (const char* key : kAllCounters) {
     if (!lastTarget.count(key)) {
       Report(table, -1, "ach_type", "no achievement watches counter " + Quote(key));
     }
@@ -371,12 +361,11 @@ void DataCheck::CheckEvents() {
   };
   for (int i = 0; i < static_cast<int>(_events.size()); ++i) {
     const Events_Data& e = _events[i];
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"event_desc", &e.event_desc}, {"select_1", &e.select_1},
-        {"select_1_desc", &e.select_1_desc}, {"select_2", &e.select_2},
-        {"select_2_desc", &e.select_2_desc}};
-    for (const auto& [key, text] : texts) {
-      if (text->empty()) Report(table, i, key, "empty text");
+    // Every text of an event is shown to the player.
+    for (const Column<Events_Data>& column : kEventColumns) {
+      if (column.kind == Column<Events_Data>::Kind::Text && (e.*column.textMember).empty()) {
+        Report(table, i, column.name, "empty text");
+      }
     }
     const Choice choices[] = {
         {"select_1_type", "val1_x", "val1_y", e.select_1_type, e.val1_x, e.val1_y},

@@ -2,6 +2,8 @@
 // component, routine and tween of a frame sees the same values.
 #pragma once
 
+#include "engine/core/globals.h"
+
 namespace engine {
 
 struct Time {
@@ -18,6 +20,17 @@ struct Time {
   static float Presented(float seconds) { return seconds * presentationSpeed; }
   // Game seconds a presentation of `seconds` lasts.
   static double PresentationWait(double seconds) { return seconds / presentationSpeed; }
+
+ private:
+  static inline const bool _joinsReset = Globals::OnReset([] {
+    deltaTime = 0;
+    fixedDeltaTime = 0.02f;
+    time = 0;
+    fixedTime = 0;
+    frameCount = 0;
+    maximumDeltaTime = 0.3333333f;
+    presentationSpeed = 1;
+  });
 };
 
 }  // namespace engine

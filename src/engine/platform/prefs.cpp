@@ -12,6 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/globals.h"
+#include "engine/platform/debug_log.h"
+
 namespace engine {
 
 namespace {
@@ -201,6 +204,17 @@ void CheckIsOurs(const std::string& path) {
 }
 
 void Touch(const std::string& key) { S().changed.insert(key); }
+
+// Back to no store: pending writes are committed first; a store that cannot take them is reported
+// and dropped, since a reset must not throw.
+const bool g_joinsReset = Globals::OnReset([] {
+  try {
+    Prefs::Close();
+  } catch (const PrefsError& e) {
+    DebugLog::Error(std::string("prefs reset: ") + e.what());
+    g_store.reset();
+  }
+});
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <type_traits>
 
+#include "progression/data/GameSound.h"
+
 namespace rules {
 
 // The card-draw display's card kind; 0..5 are also the cargo indices.
@@ -29,19 +31,8 @@ enum class 卡片类型 : int {
   无行动点 = 11,
 };
 
-// The sound player's clips.
-enum class 音效 {
-  报错音效,
-  游戏按钮音效,
-  游戏通用按钮,
-  使用按钮,
-  疾病debuff,
-  饥荒debuff,
-  风暴debuff,
-  游戏成功音效,
-  游戏失败音效,
-  UR卡音效,
-};
+// The sound player's clips (shared with the progression models).
+using ::音效;
 
 enum class 背景音乐 { 游戏背景音乐, 选择天赋bgm };
 

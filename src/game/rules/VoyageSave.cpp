@@ -160,8 +160,8 @@ class SaveReader {
     if (!Take('}')) {
       do {
         Space();
-        std::string key;
-        if (!Text(key)) return false;
+        std::string_view key;
+        if (!Text(key, _buffer)) return false;
         Space();
         if (!Take(':')) return false;
         Space();
@@ -194,7 +194,7 @@ class SaveReader {
   }
 
   // Members come in table order, so the one after the last match is tried first.
-  int Find(const std::string& key) {
+  int Find(std::string_view key) {
     for (std::size_t n = 0; n < kMemberCount; ++n) {
       const std::size_t i = (_next + n) % kMemberCount;
       if (key == kMembers[i].name) {
@@ -211,7 +211,13 @@ class SaveReader {
     if (slot.type != Slot::Type::None) return false;
     if (_p == _end) return false;
     switch (*_p) {
-      case '"': slot.type = Slot::Type::Text; return Text(slot.text);
+      case '"': {
+        slot.type = Slot::Type::Text;
+        std::string_view text;
+        if (!Text(text, _buffer)) return false;
+        slot.text.assign(text);
+        return true;
+      }
       case 't': slot.type = Slot::Type::Bool; slot.flag = true; return Word("true");
       case 'f': slot.type = Slot::Type::Bool; slot.flag = false; return Word("false");
       case 'n': return member < 0 && Word("null");
@@ -278,27 +284,39 @@ class SaveReader {
     }
   }
 
-  bool Text(std::string& out) {
+  // A text: a view into the input when it has no escapes (the usual case), else decoded into
+  // `buffer`.
+  bool Text(std::string_view& out, std::string& buffer) {
     if (!Take('"')) return false;
-    out.clear();
+    const char* start = _p;
+    while (_p < _end && *_p != '"' && *_p != '\\' && static_cast<unsigned char>(*_p) >= 0x20) ++_p;
+    if (_p < _end && *_p == '"') {
+      out = std::string_view(start, static_cast<std::size_t>(_p - start));
+      ++_p;
+      return true;
+    }
+    buffer.assign(start, _p);
     while (_p < _end) {
+      const char* run = _p;
+      while (_p < _end && *_p != '"' && *_p != '\\' && static_cast<unsigned char>(*_p) >= 0x20) ++_p;
+      buffer.append(run, _p);
+      if (_p == _end) return false;
       const char ch = *_p++;
-      if (ch == '"') return true;
-      if (static_cast<unsigned char>(ch) < 0x20) return false;
-      if (ch != '\\') {
-        out += ch;
-        continue;
+      if (ch == '"') {
+        out = buffer;
+        return true;
       }
+      if (ch != '\\') return false;  // a raw control character
       if (_p == _end) return false;
       switch (*_p++) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"': buffer += '"'; break;
+        case '\\': buffer += '\\'; break;
+        case '/': buffer += '/'; break;
+        case 'b': buffer += '\b'; break;
+        case 'f': buffer += '\f'; break;
+        case 'n': buffer += '\n'; break;
+        case 'r': buffer += '\r'; break;
+        case 't': buffer += '\t'; break;
         case 'u': {
           unsigned unit = 0;
           if (!Hex4(unit)) return false;
@@ -310,7 +328,7 @@ class SaveReader {
           } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             return false;
           }
-          AppendUtf8(out, cp);
+          AppendUtf8(buffer, cp);
           break;
         }
         default: return false;
@@ -322,6 +340,7 @@ class SaveReader {
   const char* _p;
   const char* _end;
   std::size_t _next = 0;
+  std::string _buffer;  // texts with escapes
 };
 
 enum class SaveStatus { Absent, Unreadable, Over, Playing };

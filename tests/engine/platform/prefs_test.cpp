@@ -9,6 +9,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
 #include "support/WriteLimit.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ void ExpectRefusedUntouched(const std::string& file, const std::string& reason) 
   EXPECT_EQ(ReadAll(file), before) << "the file was changed";
 }
 
-class PrefsFileTest : public ::testing::Test {
+class PrefsFileTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     dir = fs::path(TEST_TMP_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();

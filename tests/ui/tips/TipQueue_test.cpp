@@ -6,6 +6,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/ui_system.h"
+#include "support/CleanStateTest.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipQueue.h"
@@ -29,7 +30,7 @@ Node* TipTemplate(Node* parent) {
   return n;
 }
 
-class TipQueueTest : public ::testing::Test {
+class TipQueueTest : public test_support::CleanStateTest {
  protected:
   TipQueueTest() {
     DebugLog::SetEcho(false);
@@ -42,7 +43,6 @@ class TipQueueTest : public ::testing::Test {
     queue->_bgRect = area;
     queue->_upSliderPrefab = TipTemplate;
   }
-  ~TipQueueTest() override { DebugLog::SetEcho(true); }
 
   std::vector<TipSlider*> Shown() const {
     std::vector<TipSlider*> out;
@@ -151,7 +151,9 @@ TEST_F(TipQueueTest, TheLatestEnabledBandPlacesNewTipsAndTheDefaultComesBack) {
   EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, 0) << "where the area was built";
 }
 
-TEST(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
+class TipLayerTest : public test_support::CleanStateTest {};
+
+TEST_F(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
   DebugLog::SetEcho(false);
   Runtime rt;
   UiSystem::Install(rt);
