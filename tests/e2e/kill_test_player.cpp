@@ -1,7 +1,8 @@
-// Plays the real game scene by itself on a data folder until it is killed: what the kill test runs
-// while the game binary has no autoplay of its own. It continues a voyage the home screen offers,
-// else starts a new one, taps as a player would with the careful policy, and relaunches after
-// each voyage to sail again. Out of play energy, it moves its clock on three hours and relaunches.
+// Plays the real game scene by itself on a data folder until it is killed (or for a number of
+// voyages): what the kill test runs while the game binary has no autoplay of its own. It continues
+// a voyage the home screen offers, else starts a new one, taps as a player would with the careful
+// policy, and relaunches after each voyage to sail again. Out of play energy, it moves its clock
+// on three hours and relaunches.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   HarnessOptions options;
   cli.add_option("--data-dir", options.dataDir, "Folder of the saves")->required();
   cli.add_option("--seed", options.seed, "Seed of the game's random source");
+  int voyages = 0;
+  cli.add_option("--voyages", voyages, "Stop after this many voyages (0: play until killed)");
   CLI11_PARSE(cli, argc, argv);
   engine::DebugLog::SetEcho(false);  // the game's chatter; its errors still show
   engine::DebugLog::AddSink([](engine::LogLevel level, const std::string& line) {
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
       continue;
     }
     clockMoves = 0;
+    if (--voyages == 0) return 0;
     ++options.seed;  // the next voyage is another one
     game.reset();    // home again, the way a player closes and reopens the game
     game = Launch(options);
