@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> historyVoyage;  // which voyage that is
   std::optional<std::string> last;           // the latest "Playing" seen, across launches
   bool seen = false;
-  int made = 0, survived = 0, exitedEarly = 0;
+  int made = 0, survived = 0, exitedEarly = 0, broken = 0;  // broken: launches after which a check failed
   const auto started = std::chrono::steady_clock::now();
   while (made < kills &&
          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < maxSeconds) {
@@ -202,20 +202,22 @@ int main(int argc, char** argv) {
       waitpid(pid, &status, 0);
     }
     watcher.Close();
-    if (exited && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
-      // It ended on its own: only a clean end is allowed.
+    if (exited) {
+      // It ended on its own: only a clean end is allowed, and it is no kill.
       ++exitedEarly;
       if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::printf("the game ended by itself with status %d; its output is in %s\n", status, logFile.c_str());
         return 1;
       }
+    } else {
+      ++made;
     }
-    ++made;
     const auto problems = CheckAfterKill(prefsFile, progress, last, history);
-    if (problems.empty()) ++survived;
-    for (const auto& p : problems) std::printf("kill %d: %s\n", made, p.c_str());
+    if (!problems.empty()) ++broken;
+    else if (!exited) ++survived;
+    for (const auto& p : problems) std::printf("after launch %d: %s\n", made + exitedEarly, p.c_str());
   }
   std::printf("kills survived: %d / kills made: %d (%d runs ended before their kill)\n", survived, made,
               exitedEarly);
-  return survived == made ? 0 : 1;
+  return broken == 0 ? 0 : 1;
 }
