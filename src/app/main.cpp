@@ -12,20 +12,47 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/host.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
 #include "scenes/SceneRegistry.h"
+#include "startup/StartInitSequence.h"
+#include "startup/pages/InfoAgree.h"
 
 namespace {
 
 enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the README beside the others");
+
+// --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
+// as a player would.
+void PressAcceptWhenShown(engine::Runtime& runtime) {
+  auto pressed = std::make_shared<bool>(false);
+  runtime.AddHook(engine::FramePhase::Input, [&runtime, pressed] {
+    if (*pressed) return;
+    InfoAgree* page = runtime.scenes().FindObjectOfType<InfoAgree>();
+    if (!page || !page->IsShowing() || !page->_agree || page->CanvasGroup()->alpha < 1) return;
+    engine::EventSystem::Tap(page->_agree->node()->rect().WorldRect().center());
+    *pressed = true;
+  });
+}
+
+bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
+  if (text == "none") out = engine::NetworkReachability::NotReachable;
+  else if (text == "carrier") out = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  else if (text == "local") out = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  else return false;
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"远航 — a voyage-survival card game"};
-  std::string dataDir, screenshot;
-  bool headless = false, offscreen = false;
+  std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
+  bool headless = false, offscreen = false, acceptTerms = false;
   int frames = 0;
   app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
@@ -33,7 +60,17 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
   app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
+  app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
+  app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
+  app.add_option("--network", network, "What the network check finds: none, carrier or local")
+      ->check(CLI::IsMember({"none", "carrier", "local"}));
   CLI11_PARSE(app, argc, argv);
+  engine::NetworkReachability reachability{};
+  ParseNetwork(network, reachability);
+  engine::Network::Set(reachability);
+  if (!language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(language));
+  engine::Paths::SetStreamingAssetsPath(assetsDir);
   if (!screenshot.empty()) offscreen = true;
   if (headless && offscreen) {
     std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
@@ -81,6 +118,8 @@ int main(int argc, char** argv) {
     if (backend) {
       backend->Attach(runtime);
       runtime.scenes().LoadSceneNow(firstScene);
+      engine::Host::Launch();
+      if (acceptTerms) PressAcceptWhenShown(runtime);
       if (headless || offscreen)
         backend->Run(frames);
       else
@@ -97,6 +136,9 @@ int main(int argc, char** argv) {
       } else if (headless) {
         std::printf("Ran %d frames headless (%.1f s of game time); saves in %s\n", frames, frames / 60.0,
                     engine::Paths::persistentDataPath().c_str());
+        auto* driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
+        const bool started = driver && driver->finished();
+        std::printf("Start-up %s\n", started ? "finished: the home screen is up" : "has not finished");
       }
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }
@@ -107,5 +149,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
     return kPrefs;
   }
+  if (code == kOk) code = engine::Application::exitCode();
   return code;
 }

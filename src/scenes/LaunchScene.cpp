@@ -10,10 +10,6 @@
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
-#include "scenes/Texts.h"
-#include "startup/pages/FuwuShow.h"
-#include "startup/pages/TermsPages.h"
-#include "startup/pages/YinsiShow.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipsLayout.h"
@@ -97,12 +93,7 @@ void BuildLaunchScene(engine::Scene& scene) {
   overlays->rect().Stretch();
   设置界面* settings = BuildSettingsPanel(overlays);
   BuildTitle(scene, sound, settings);
-  overlays->SetAsLastSibling();  // the panel and its pages draw over the title
-
-  YinsiShow* privacy = BuildYinsiShow(overlays);
-  privacy->_yinsi = texts::kPrivacyPolicy;
-  FuwuShow* terms = BuildFuwuShow(overlays);
-  terms->_fuwu1 = texts::kTermsPage1;
-  terms->_fuwu2 = texts::kTermsPage2;
+  overlays->SetAsLastSibling();  // the panel draws over the title; its privacy and terms pages live
+                                 // in the start-up scene, which draws over this one
   BuildTipLayer(scene);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/SceneDriver.h"
+#include "../support/StartupLaunch.h"
 #include "audio/设置界面.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/platform/debug_log.h"
@@ -26,8 +27,11 @@ class LaunchSceneTest : public ::testing::Test {
   void SetUp() override {
     DebugLog::SetEcho(false);
     Prefs::UseMemory();
+    Prefs::SetInt("AgreeProtocol", 1);
     backend.Attach(rt);
-    rt.scenes().LoadSceneNow(RegisterScenes(rt.scenes()));
+    // Through the start-up, which loads the title page as the game scene and keeps its own pages.
+    StartInitSequence* driver = test_support::LaunchThroughStartup(rt);
+    ASSERT_TRUE(rt.TickUntil([driver] { return driver->finished(); }, 1200));
     rt.Advance(0.1);
   }
   void TearDown() override { DebugLog::SetEcho(true); }

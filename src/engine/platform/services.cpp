@@ -71,6 +71,7 @@ std::unique_ptr<RandomSource>& Source() {
 NetworkReachability g_reach = NetworkReachability::ReachableViaLocalAreaNetwork;
 std::string g_dataPath, g_streamingPath, g_version = "1.0.0";
 bool g_quit = false;
+int g_exitCode = 0;
 }  // namespace
 
 DateTime Clock::Now() { return g_clock ? g_clock() : SystemNow(); }
@@ -103,7 +104,12 @@ void Paths::SetStreamingAssetsPath(std::string path) { g_streamingPath = std::mo
 std::string Application::version() { return g_version; }
 void Application::SetVersion(std::string v) { g_version = std::move(v); }
 void Application::Quit() { g_quit = true; }
+void Application::SetExitCode(int code) { g_exitCode = code; }
 bool Application::quitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+int Application::exitCode() { return g_exitCode; }
+void Application::ResetQuit() {
+  g_quit = false;
+  g_exitCode = 0;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace engine;
@@ -35,4 +36,16 @@ TEST(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   Host::Pump();
   EXPECT_EQ(n, 2);
   Host::UnregisterEntryPoint("E");
+}
+
+TEST(HostTest, DesktopHostReportsTheLanguageAtLaunch) {
+  Host::Install(std::make_unique<DesktopHost>("ja-JP"));
+  std::vector<std::string> got;
+  Host::RegisterEntryPoint("GetLanguageType", [&](const std::string& tag) { got.push_back(tag); });
+  Host::Launch();
+  EXPECT_TRUE(got.empty());
+  Host::Pump();
+  EXPECT_EQ(got, (std::vector<std::string>{"ja-JP"}));
+  Host::UnregisterEntryPoint("GetLanguageType");
+  Host::Install(nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -108,7 +110,9 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   open.lastUsed = _frame;
   if (!open.font) {
     const FontFace& face = ChineseFontFace(bold);
-    open.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    const std::vector<char>& bytes = FileBytes(face.file);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    open.font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr;
     if (!open.font) {
       _fonts.erase({pixelSize, bold});
       throw FontError("cannot open the font " + face.file + ": " + TTF_GetError());
@@ -116,6 +120,16 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (face.syntheticBold) TTF_SetFontStyle(open.font, TTF_STYLE_BOLD);
   }
   return open.font;
+}
+
+const std::vector<char>& FontLibrary::FileBytes(const std::string& file) {
+  auto it = _fileBytes.find(file);
+  if (it != _fileBytes.end()) return it->second;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw FontError("cannot read the font " + file);
+  if (bytes.empty()) throw FontError("the font " + file + " is empty or unreadable");
+  return _fileBytes.emplace(file, std::move(bytes)).first->second;
 }
 
 float FontLibrary::Advance(TTF_Font* font, int key, char32_t c) {
