@@ -93,6 +93,7 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
   auto* page = root->AddComponent<InitLoadPage>();
+  page->_isFade = true;
   look::AddLabel(bg, "Name", "远航", 160, look::kParchmentLight, {0, 480}, {900, 240})->bold = true;
 
   Node* loader = bg->AddChild("Loading");
@@ -142,17 +143,17 @@ InfoAgree* BuildInfoAgree(Node* parent) {
   page->_isFade = true;
   look::AddLabel(bg, "Name", "远航", 160, look::kParchmentLight, {0, 600}, {900, 240})->bold = true;
 
-  Node* panel = look::AddPanel(bg, "Panel", {0, -120}, {900, 980});
-  look::AddLabel(panel, "Title", "用户协议与隐私政策", 60, look::kInk, {0, 380}, {800, 100})->bold = true;
+  Node* panel = look::AddPanel(bg, "Panel", {0, -150}, {900, 1120});
+  look::AddLabel(panel, "Title", "用户协议与隐私政策", 60, look::kInk, {0, 470}, {800, 100})->bold = true;
   look::AddLabel(panel, "Body",
                  "欢迎来到《远航》！\n这是一款单机游戏：存档只保存在你的设备上，"
-                 "我们不收集你的个人信息，也不向外发送任何数据。\n请阅读以下两份文件，同意后即可开始航行。",
-                 40, look::kInk, {0, 150}, {780, 340})
+                 "我们不收集你的个人信息，也不向外发送任何数据。\n请阅读并同意下面两份文件后开始航行。",
+                 40, look::kInk, {0, 190}, {780, 420})
       ->lineSpacing = 1.25f;
-  page->_fuwu = look::AddLink(panel, "Fuwu", "《用户协议》", 44, {-190, -60}, {340, 90});
-  page->_yinsi = look::AddLink(panel, "Yinsi", "《隐私政策》", 44, {190, -60}, {340, 90});
-  page->_agree = look::AddButton(panel, "Agree", "同意并继续", true, {0, -220}, {560, 120});
-  page->_cancel = look::AddButton(panel, "Cancel", "不同意并退出", false, {0, -370}, {560, 110}, 44);
+  page->_fuwu = look::AddLink(panel, "Fuwu", "《用户协议》", 44, {-190, -90}, {340, 90});
+  page->_yinsi = look::AddLink(panel, "Yinsi", "《隐私政策》", 44, {190, -90}, {340, 90});
+  page->_agree = look::AddButton(panel, "Agree", "同意并继续", true, {0, -270}, {560, 120});
+  page->_cancel = look::AddButton(panel, "Cancel", "不同意并退出", false, {0, -430}, {560, 110}, 44);
   return page;
 }
 
