@@ -21,4 +21,25 @@ code=$?
 [ "$code" -ne 0 ] || fail "a damaged store was accepted"
 grep -q "$work/bad/prefs.db" "$work/bad.out" || fail "the message does not name the file: $(cat "$work/bad.out")"
 [ "$(sha256sum < "$work/bad/prefs.db")" = "$before" ] || fail "the damaged store was changed"
+# The start-up: a first launch waits on the terms page unless told to accept, a later one does not
+# ask again, and a broken data bundle stops the game with a message and its own exit code.
+"$app" --headless --frames 600 --data-dir "$work/first" > "$work/first.out" 2>&1 || fail "first launch exited $?"
+grep -q "Start-up has not finished" "$work/first.out" || fail "the terms were accepted without anyone pressing accept"
+"$app" --headless --frames 600 --data-dir "$work/first" --accept-terms > "$work/accept.out" 2>&1 || fail "accepting exited $?"
+grep -q "Start-up finished" "$work/accept.out" || fail "accepting did not reach the home screen: $(cat "$work/accept.out")"
+"$app" --headless --frames 600 --data-dir "$work/first" > "$work/second.out" 2>&1 || fail "second launch exited $?"
+grep -q "Start-up finished" "$work/second.out" || fail "the second launch asked again: $(cat "$work/second.out")"
+"$app" --headless --frames 600 --data-dir "$work/first" --network none > "$work/offline.out" 2>&1
+grep -q "Start-up has not finished" "$work/offline.out" || fail "an offline start-up went past the network check"
+
+mkdir -p "$work/assets" && echo "not a bundle" > "$work/assets/data.assetbundle"
+"$app" --headless --frames 300 --data-dir "$work/broken" --assets "$work/assets" --accept-terms > "$work/broken.out" 2>&1
+code=$?
+[ "$code" -eq 6 ] || fail "a broken data bundle exited $code, not 6"
+grep -q "$work/assets/data.assetbundle" "$work/broken.out" || fail "the message does not name the bundle: $(cat "$work/broken.out")"
+
+"$app" --help > "$work/help.out" 2>&1 || fail "--help exited $?"
+for option in --headless --accept-terms --data-dir --language --network --assets; do
+  grep -q -- "$option" "$work/help.out" || fail "--help does not list $option"
+done
 echo "app command line: ok"
