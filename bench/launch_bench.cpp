@@ -14,6 +14,7 @@
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/offscreen_backend.h"
+#include "engine/core/globals.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/platform/debug_log.h"
@@ -42,8 +43,9 @@ void BM_MinimalSdlFontProgram(benchmark::State& state) {
 BENCHMARK(BM_MinimalSdlFontProgram)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GameLaunchToHomeScreen(benchmark::State& state) {
-  engine::DebugLog::SetEcho(false);
   for (auto _ : state) {
+    engine::Globals::ResetAll();  // a fresh process each time
+    engine::DebugLog::SetEcho(false);
     engine::Prefs::UseMemory();
     engine::Prefs::SetInt("AgreeProtocol", 1);
     engine::Runtime rt;
@@ -65,7 +67,7 @@ void BM_GameLaunchToHomeScreen(benchmark::State& state) {
     screen.Render();
     benchmark::DoNotOptimize(screen.PixelAt(270, 480));
   }
-  engine::DebugLog::SetEcho(true);
+  engine::Globals::ResetAll();
 }
 BENCHMARK(BM_GameLaunchToHomeScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "engine/core/globals.h"
+
 enum class NetState : int { Mobile = 0, WifiOrLine = 1, None = 2 };
 
 class NetworkTool {
  public:
   // Host and port CheckIsConnectNet tries (a setting; tests point it at a local listener).
-  static inline std::string PingHost = "www.taptap.cn";
-  static inline int PingPort = 443;
+  static constexpr const char* kDefaultPingHost = "www.taptap.cn";
+  static constexpr int kDefaultPingPort = 443;
+  static inline std::string PingHost = kDefaultPingHost;
+  static inline int PingPort = kDefaultPingPort;
   static constexpr int kPingTimeoutMs = 3000;
 
   static NetState CheckNetState();
@@ -18,4 +22,10 @@ class NetworkTool {
   // connection and is written to the debug log as "net connect error <reason>". Blocks the caller
   // up to the time-out, so the start-up never calls it.
   static bool CheckIsConnectNet();
+
+ private:
+  static inline const bool _joinsReset = engine::Globals::OnReset([] {
+    PingHost = kDefaultPingHost;
+    PingPort = kDefaultPingPort;
+  });
 };

@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "engine/core/globals.h"
 
 std::string AESHelper::Key = build_settings::kAesDefaultKey;
 std::string AESHelper::IV = build_settings::kAesDefaultIv;
+
+namespace {
+const bool g_joinsReset = engine::Globals::OnReset([] {
+  AESHelper::Key = build_settings::kAesDefaultKey;
+  AESHelper::IV = build_settings::kAesDefaultIv;
+});
+}  // namespace
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/SceneDriver.h"
-#include "../support/StartupLaunch.h"
 #include "audio/设置界面.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/platform/debug_log.h"
@@ -13,6 +11,9 @@
 #include "engine/widgets/graphic.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/pages/YinsiShow.h"
+#include "support/CleanStateTest.h"
+#include "support/SceneDriver.h"
+#include "support/StartupLaunch.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 
@@ -22,7 +23,7 @@ using test_support::Tap;
 
 namespace {
 
-class LaunchSceneTest : public ::testing::Test {
+class LaunchSceneTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     DebugLog::SetEcho(false);
@@ -34,7 +35,6 @@ class LaunchSceneTest : public ::testing::Test {
     ASSERT_TRUE(rt.TickUntil([driver] { return driver->finished(); }, 1200));
     rt.Advance(0.1);
   }
-  void TearDown() override { DebugLog::SetEcho(true); }
   int ActiveTips() {
     std::vector<TipSlider*> tips;
     if (Node* layer = FindPath(rt, "Tips")) layer->GetComponentsInChildren(tips);

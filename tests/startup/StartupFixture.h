@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/SceneDriver.h"
-#include "../support/StartupLaunch.h"
+#include "support/CleanStateTest.h"
+#include "support/SceneDriver.h"
+#include "support/StartupLaunch.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
@@ -18,17 +19,12 @@
 
 namespace startuptest {
 
-class StartupFixture : public ::testing::Test {
+class StartupFixture : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     engine::DebugLog::SetEcho(false);
     engine::Prefs::UseMemory();
     backend.Attach(rt);
-  }
-  void TearDown() override {
-    engine::DebugLog::SetEcho(true);
-    engine::Application::ResetQuit();
-    engine::Network::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 
   void Launch(test_support::LaunchOptions options = {}) { driver = test_support::LaunchThroughStartup(rt, options); }

@@ -9,6 +9,7 @@
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
 #include "startup/StartupLayouts.h"
+#include "support/CleanStateTest.h"
 #include "ui/tools/GameState.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(GetFileSize, BytesThenTwoDecimalsPerUnit) {
     EXPECT_EQ(InitLoadPage::GetFileSize(c.size), c.text) << c.size;
 }
 
-class LoadingPageTest : public ::testing::Test {
+class LoadingPageTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     engine::Prefs::UseMemory();
@@ -71,7 +72,7 @@ TEST_F(LoadingPageTest, TheLoaderEmptiesRefillsAndStopsWithThePage) {
   EXPECT_FALSE(page->IsRotating());
 }
 
-class LogoTest : public ::testing::Test {
+class LogoTest : public test_support::CleanStateTest {
  protected:
   LogoShow* Logo(AlphaCurve curve) {
     engine::BuildScope scope;

@@ -7,8 +7,9 @@
 
 #include <unistd.h>
 
-#include "../support/SceneDriver.h"
-#include "../support/StartupLaunch.h"
+#include "support/CleanStateTest.h"
+#include "support/SceneDriver.h"
+#include "support/StartupLaunch.h"
 #include "audio/GameSet.h"
 #include "audio/设置界面.h"
 #include "engine/backend/sdl/offscreen_backend.h"
@@ -27,16 +28,12 @@ namespace {
 
 using engine::Prefs;
 
-class StartupScreenshots : public ::testing::Test {
+class StartupScreenshots : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     engine::DebugLog::SetEcho(false);
     Prefs::UseMemory();
     backend.Attach(rt);
-  }
-  void TearDown() override {
-    engine::DebugLog::SetEcho(true);
-    engine::Network::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   void Launch(test_support::LaunchOptions options = {}) { driver = test_support::LaunchThroughStartup(rt, options); }
   bool Until(const std::function<bool()>& pred) { return rt.TickUntil(pred, 3600); }

@@ -41,11 +41,6 @@ class StepTest : public StartupFixture {
     runner = rt.scenes().ActiveScene().CreateRoot("Runner")->AddComponent<Runner>();
     rt.Tick(1.0 / 60);  // the pages start (hidden) and register, as they do before the driver runs
   }
-  void TearDown() override {
-    tapsdk::Install(nullptr);
-    engine::Host::Install(nullptr);
-    StartupFixture::TearDown();
-  }
   std::vector<std::string> Requests() const {
     std::vector<std::string> out;
     for (const std::string& call : engine::Host::callLog())

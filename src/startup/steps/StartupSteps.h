@@ -3,6 +3,7 @@
 #pragma once
 
 #include "channel/SDKChannel.h"
+#include "engine/core/globals.h"
 #include "engine/routine/routine.h"
 
 class InfoAgree;
@@ -82,6 +83,7 @@ class StepCheckTaptapAnti : public IFangChenMiCallBack {
  private:
   TaptapAntiPrompt* _taptapAnti;
   static inline bool _antiIsPass = false;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { _antiIsPass = false; });
 };
 
 // Loads the game scene "Gaming" beside the start-up scene.

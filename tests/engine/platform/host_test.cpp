@@ -5,10 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "support/CleanStateTest.h"
+
+using HostTest = test_support::CleanStateTest;
+
 using namespace engine;
 
-TEST(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
-  Host::Install(nullptr);
+TEST_F(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
   std::vector<std::string> got;
   Host::RegisterEntryPoint("CheckSelfReadPermissionEnd", [&](const std::string&) { got.push_back("read"); });
   Host::RegisterEntryPoint("CheckSelfLocalPermissionEnd", [&](const std::string&) { got.push_back("local"); });
@@ -19,12 +22,9 @@ TEST(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
   Host::Call("onCheckLocalRequest");
   Host::Pump();
   EXPECT_EQ(got, (std::vector<std::string>{"read", "local"}));
-  Host::UnregisterEntryPoint("CheckSelfReadPermissionEnd");
-  Host::UnregisterEntryPoint("CheckSelfLocalPermissionEnd");
 }
 
-TEST(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
-  Host::Install(nullptr);
+TEST_F(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   int n = 0;
   Host::RegisterEntryPoint("E", [&](const std::string& arg) {
     ++n;
@@ -35,10 +35,9 @@ TEST(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   EXPECT_EQ(n, 1);
   Host::Pump();
   EXPECT_EQ(n, 2);
-  Host::UnregisterEntryPoint("E");
 }
 
-TEST(HostTest, DesktopHostReportsTheLanguageAtLaunch) {
+TEST_F(HostTest, DesktopHostReportsTheLanguageAtLaunch) {
   Host::Install(std::make_unique<DesktopHost>("ja-JP"));
   std::vector<std::string> got;
   Host::RegisterEntryPoint("GetLanguageType", [&](const std::string& tag) { got.push_back(tag); });
@@ -46,6 +45,4 @@ TEST(HostTest, DesktopHostReportsTheLanguageAtLaunch) {
   EXPECT_TRUE(got.empty());
   Host::Pump();
   EXPECT_EQ(got, (std::vector<std::string>{"ja-JP"}));
-  Host::UnregisterEntryPoint("GetLanguageType");
-  Host::Install(nullptr);
 }
