@@ -6,6 +6,11 @@
 #include <functional>
 #include <string>
 
+namespace progression {
+class SkillTree;
+class AchievementStore;
+}  // namespace progression
+
 struct ProgressHooks {
   // 加点界面::读取数据: restore the progression save into the skill tree.
   static std::function<void()> ReadSkillTree;
@@ -13,6 +18,9 @@ struct ProgressHooks {
   static std::function<void()> ReadAchievements;
   // 成就界面::存储成就(counter key, value).
   static std::function<void(const std::string& key, int value)> StoreAchievement;
+  // Subscribes the live skill tree and achievement store (owned by the game scene). Call Reset
+  // before either of them goes away.
+  static void Connect(progression::SkillTree& tree, progression::AchievementStore& achievements);
   // Back to the handlers a fresh process starts with.
   static void Reset();
 };
