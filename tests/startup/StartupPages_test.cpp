@@ -1,5 +1,12 @@
-// The loading page's formats and loader, and the logo chain.
+// The loading page's formats and loader, the logo chain, and the network tool.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
@@ -8,6 +15,9 @@
 #include "engine/widgets/graphic.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
+#include "startup/NetworkTool.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/services.h"
 #include "startup/StartupLayouts.h"
 #include "support/CleanStateTest.h"
 #include "ui/tools/GameState.h"
@@ -120,6 +130,58 @@ TEST(AlphaCurve, StraightLinesBetweenKeysAndFlatOutside) {
   EXPECT_FLOAT_EQ(curve.Evaluate(3), 0);
   EXPECT_FLOAT_EQ(curve.LastKeyTime(), 2);
   EXPECT_FLOAT_EQ(AlphaCurve{}.LastKeyTime(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A listening socket on the loopback interface; its port refuses connections once it is closed.
+struct LocalListener {
+  LocalListener() {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd, 1);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+  }
+  void Close() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  ~LocalListener() { Close(); }
+  int fd = -1;
+  int port = 0;
+};
+
+using NetworkToolTest = test_support::CleanStateTest;
+
+TEST_F(NetworkToolTest, AConnectionThatAnswersCountsAndARefusedOneIsLogged) {
+  engine::LogCapture log;
+  LocalListener listener;
+  NetworkTool::PingHost = "127.0.0.1";
+  NetworkTool::PingPort = listener.port;
+  EXPECT_TRUE(NetworkTool::CheckIsConnectNet());
+  listener.Close();
+  EXPECT_FALSE(NetworkTool::CheckIsConnectNet());
+  NetworkTool::PingHost = "no-such-host.invalid";
+  EXPECT_FALSE(NetworkTool::CheckIsConnectNet());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].rfind("net connect error ", 0), 0u) << log.lines()[0];
+}
+
+TEST_F(NetworkToolTest, ReachabilityMapsToTheGamesNetState) {
+  using engine::NetworkReachability;
+  for (auto [reach, state] : {std::pair{NetworkReachability::NotReachable, NetState::None},
+                              std::pair{NetworkReachability::ReachableViaCarrierDataNetwork, NetState::Mobile},
+                              std::pair{NetworkReachability::ReachableViaLocalAreaNetwork, NetState::WifiOrLine}}) {
+    engine::Network::Set(reach);
+    EXPECT_EQ(NetworkTool::CheckNetState(), state);
+  }
 }
 
 }  // namespace

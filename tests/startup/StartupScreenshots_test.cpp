@@ -143,6 +143,7 @@ TEST_F(StartupScreenshots, TermsPageOverTheGameScenesSettingsPanel) {
   ASSERT_NE(buttons, nullptr);
   settings->出现使用();
   rt.Advance(1);
+  Shoot("settings_before_terms");
   Tap(buttons->_userPrivacyButton);
   FuwuShow* terms = driver->_infoAgree->_fuwuShow;
   ASSERT_TRUE(Until([&] { return Shown(terms); }));
