@@ -31,4 +31,4 @@ bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	@rm -rf build build-san
+	@rm -rf build build-san build-logfacade

@@ -1,9 +1,10 @@
 #include "progression/screens/AchievementsLayout.h"
 
-#include "audio/AudioController.h"
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "progression/screens/ScreenFrame.h"
+#include "progression/screens/加点界面.h"
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就提示.h"
 #include "progression/screens/成就界面.h"
@@ -11,14 +12,12 @@
 #include "ui/effects/CurveAnimation.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/ProgressionArt.h"
-#include "ui/tips/TipBand.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
-constexpr float kHeaderHeight = 180;
 constexpr float kTipBase = 300;  // low in the list's middle: the claim buttons stay to its right
 constexpr Vec2 kBanner{520, 140};
 
@@ -84,16 +83,17 @@ Node* BuildAchievementRow(Node* parent) {
 }
 
 成就界面* BuildAchievementsScreen(Node* parent, const progression::ProgressionContext& context, 加点界面& tree) {
-  Node* root = parent->AddChild("Achievements");
-  Node* bg = look::AddPageRoot(root);
-  look::AddSeaBackground(bg);
+  const ScreenFrame frame = AddScreenFrame(parent, "Achievements", "成就", kTipBase);
+  Node* root = frame.root;
+  // The store holds the tree to the end of its life: beside the tree, it goes first.
+  if (tree.node() && tree.node()->parent() == parent) root->SetSiblingIndex(tree.node()->GetSiblingIndex());
   auto* screen = root->AddComponent<成就界面>(context, tree);
   screen->单个成就按钮 = BuildAchievementRow;
-  root->AddComponent<TipBand>()->baseY = kTipBase;
 
   // The window the rows show through: just below the header, as tall as the list's range allows.
-  Node* window = bg->AddChild("List");
-  window->rect().Place({0.5f, 1}, {0, -kHeaderHeight - 10}, {1080, 成就栏::kViewHeight});
+  Node* window = frame.bg->AddChild("List");
+  window->rect().Place({0.5f, 1}, {0, -kScreenHeaderHeight - 10}, {1080, 成就栏::kViewHeight});
+  window->SetSiblingIndex(frame.header->GetSiblingIndex());  // under the header
   window->AddComponent<engine::ScrollRect>()->vertical = false;  // clips the rows; 成就栏 does the dragging
   Node* content = window->AddChild("Content");
   content->rect().anchorMin = content->rect().anchorMax = {0.5f, 1};
@@ -105,16 +105,6 @@ Node* BuildAchievementRow(Node* parent) {
   grid->cellSize = {成就栏::kWidth, 成就栏::kRowHeight};
   grid->constraintCount = 1;
   screen->成就栏父物体 = content;
-
-  Node* header = bg->AddChild("Header");
-  header->rect().Place({0.5f, 1}, {0, 0}, {1080, kHeaderHeight});
-  header->AddComponent<engine::Image>()->color = look::kNavy;
-  look::AddLabel(header, "Title", "成就", 64, look::kParchmentLight, {0, 0}, {400, 100})->bold = true;
-  engine::Button* back = look::AddButton(header, "Back", "返回", false, {-410, 0}, {200, 100}, 44);
-  back->onClick.Add([root] {
-    if (AudioController* player = AudioController::main) player->返回按钮使用();
-    root->SetActive(false);
-  });
 
   root->SetActive(false);
   return screen;

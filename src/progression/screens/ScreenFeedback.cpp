@@ -17,6 +17,14 @@ void Play(progression::音效 sound) {
   }
 }
 
+void ClickSound() {
+  if (AudioController* player = AudioController::main) player->通用按钮使用();
+}
+
+void BackSound() {
+  if (AudioController* player = AudioController::main) player->返回按钮使用();
+}
+
 void Tip(const std::string& text) {
   if (!text.empty()) TipQueue::ShowTipAction(text);
 }

@@ -9,6 +9,9 @@
 namespace progression_screens {
 
 void Play(progression::音效 sound);
+// The general button click and the back click, for the screens' own buttons.
+void ClickSound();
+void BackSound();
 // Raises a text tip; an empty text raises none.
 void Tip(const std::string& text);
 

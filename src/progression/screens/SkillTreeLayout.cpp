@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "audio/AudioController.h"
 #include "audio/SettingsPanelLayout.h"
 #include "audio/设置界面.h"
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "progression/screens/ScreenFeedback.h"
+#include "progression/screens/ScreenFrame.h"
 #include "progression/screens/加点按钮.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/技能介绍框.h"
@@ -15,14 +16,12 @@
 #include "ui/effects/TapAnywhere.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/ProgressionArt.h"
-#include "ui/tips/TipBand.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
-constexpr float kHeaderHeight = 180;
 constexpr Vec2 kTreeCenter{0, 175};
 constexpr Vec2 kTreeSize{1000, 1170};
 constexpr float kColumnGap = 320, kRowGap = 228;
@@ -53,12 +52,8 @@ class SkillLinks : public engine::Graphic {
   }
 };
 
-void PlayClick() {
-  if (AudioController* player = AudioController::main) player->通用按钮使用();
-}
-void PlayBack() {
-  if (AudioController* player = AudioController::main) player->返回按钮使用();
-}
+using progression_screens::BackSound;
+using progression_screens::ClickSound;
 
 Vec2 CellCenter(const SkillTreeSpot& spot) {
   return {(static_cast<float>(spot.column) - 1) * kColumnGap,
@@ -85,6 +80,13 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   view->图片->raycastTarget = false;
   button->targetGraphic = view->图片;
   *badgeOut = badge;
+  // Over a locked badge: a shade and a padlock, so "locked" reads at a glance.
+  Node* lock = badge->AddChild("Lock");
+  lock->rect().Stretch();
+  auto* lockImage = lock->AddComponent<engine::Image>();
+  lockImage->sprite = look::LockedShade();
+  lockImage->raycastTarget = false;
+  view->_lockMark = lock;
 
   Node* levelPill = cell->AddChild("Level");
   levelPill->rect().Place({0.5f, 0.5f}, {74, -24}, {104, 52});
@@ -107,7 +109,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
 
   engine::Button* info = look::AddButton(cell, "Info", "?", false, {-104, 40}, {64, 64}, 40);
   info->onClick.Add([view] {
-    PlayClick();
+    ClickSound();
     view->显示介绍();
   });
 
@@ -145,9 +147,12 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   look::AddLabel(box, "Text", text, 44, look::kInk, {0, 40}, {780, 200});
   anchor._confirm = look::AddButton(box, "Watch", "观看广告", true, {190, -200}, {340, 120}, 48);
   anchor._cancel = look::AddButton(box, "Cancel", "取消", false, {-190, -200}, {340, 120}, 48);
-  anchor._confirm->onClick.Add([prompt] { prompt->消失使用(); });
+  anchor._confirm->onClick.Add([prompt] {
+    ClickSound();
+    prompt->消失使用();
+  });
   anchor._cancel->onClick.Add([prompt] {
-    PlayBack();
+    BackSound();
     prompt->消失使用();
   });
   return prompt;
@@ -186,22 +191,13 @@ std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
 }
 
 加点界面* BuildSkillTreeScreen(Node* parent, const progression::ProgressionContext& context) {
-  Node* root = parent->AddChild("SkillTree");
-  Node* bg = look::AddPageRoot(root);
-  look::AddSeaBackground(bg);
+  const ScreenFrame frame = AddScreenFrame(parent, "SkillTree", "技能树", kTipBase);
+  Node* root = frame.root;
+  Node* bg = frame.bg;
+  Node* header = frame.header;
   auto* screen = root->AddComponent<加点界面>(context, SkillTreeLayout());
-  root->AddComponent<TipBand>()->baseY = kTipBase;
 
-  // Header: back on the left, the title, the points on the right.
-  Node* header = bg->AddChild("Header");
-  header->rect().Place({0.5f, 1}, {0, 0}, {1080, kHeaderHeight});
-  header->AddComponent<engine::Image>()->color = look::kNavy;
-  look::AddLabel(header, "Title", "技能树", 64, look::kParchmentLight, {0, 0}, {400, 100})->bold = true;
-  engine::Button* back = look::AddButton(header, "Back", "返回", false, {-410, 0}, {200, 100}, 44);
-  back->onClick.Add([root] {
-    PlayBack();
-    root->SetActive(false);
-  });
+  // The points on the right of the header.
   Node* star = header->AddChild("Star");
   star->rect().Place({0.5f, 0.5f}, {322, 0}, {72, 72});
   star->AddComponent<engine::Image>()->sprite = look::SkillPointStar();
@@ -239,11 +235,12 @@ std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
   engine::Button* confirm = look::AddButton(dialogBox, "Confirm", "确定", true, {190, -230}, {340, 120}, 48);
   engine::Button* cancel = look::AddButton(dialogBox, "Cancel", "取消", false, {-190, -230}, {340, 120}, 48);
   confirm->onClick.Add([screen, dialog] {
+    ClickSound();
     screen->点技能();
     dialog->消失使用();
   });
   cancel->onClick.Add([dialog] {
-    PlayBack();
+    BackSound();
     dialog->消失使用();
   });
 
@@ -252,11 +249,11 @@ std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
   设置界面* pointsPrompt = AddAdPrompt(root, "PointsPrompt", "获取技能点", "观看一段广告，获得额外的技能点。",
                                       screen->_watchAdGetPoint);
   screen->_resetPointButton->onClick.Add([resetPrompt] {
-    PlayClick();
+    ClickSound();
     resetPrompt->出现使用();
   });
   screen->_addPointButton->onClick.Add([pointsPrompt] {
-    PlayClick();
+    ClickSound();
     pointsPrompt->出现使用();
   });
   box->node()->parent()->SetAsLastSibling();

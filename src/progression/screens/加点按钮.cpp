@@ -26,6 +26,7 @@ bool 加点按钮::前置达成() {
   加点界面& tree = *加点界面::instance;
   const bool open = tree.SkillTree::前置达成(index);
   if (图片) 图片->color = open ? engine::Color::White() : kLocked;
+  if (_lockMark) _lockMark->SetActive(!open);
   const progression::SkillNode& n = 节点();
   if (显示等级) 显示等级->text = std::to_string(n.当前等级) + "/" + std::to_string(n.最大等级);
   const Talent_Data* top = tree.行(index, n.最大等级);

@@ -25,6 +25,7 @@ class 加点按钮 : public engine::Component {
   engine::Image* 图片 = nullptr;      // grey while locked, white when open
   engine::Node* 加号按钮 = nullptr;   // shown while the node can still rise
   engine::Text* _nameText = nullptr;  // the skill's name, from the table
+  engine::Node* _lockMark = nullptr;  // over the picture while a prerequisite is missing
   技能介绍框* 介绍 = nullptr;
 
   const progression::SkillNode& 节点() const;

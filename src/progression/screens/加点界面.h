@@ -10,6 +10,7 @@
 #include "ads/AdAnchorPageItem.h"
 #include "ads/AdInterfaces.h"
 #include "engine/core/component.h"
+#include "engine/core/globals.h"
 #include "progression/skilltree/SkillTree.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
 
   // The live screen, from its creation until it is destroyed.
   static inline 加点界面* instance = nullptr;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
   explicit 加点界面(const progression::ProgressionContext& context,
                     const std::vector<progression::SkillNodeLayout>& layout = progression::DefaultSkillLayout());

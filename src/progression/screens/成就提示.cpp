@@ -12,6 +12,9 @@
 }
 
 void 成就提示::Start() {
+  // Nothing has been shown yet, so there is nothing to fade: the first name shows at once rather
+  // than after half a second of an empty banner.
+  c = 0;
   // Shown by a name queued before the first frame: keep it up rather than drop the name.
   if (成就单.empty()) node()->SetActive(false);
 }

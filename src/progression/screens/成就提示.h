@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/globals.h"
 
 namespace engine {
 class CanvasGroup;
@@ -18,6 +19,7 @@ class 成就提示 : public engine::Component {
  public:
   // The live banner, from its creation until it is destroyed.
   static inline 成就提示* instance = nullptr;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
   成就提示() { instance = this; }
   ~成就提示() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/globals.h"
 #include "engine/core/runtime.h"
 #include "progression/achievements/AchievementStore.h"
 
@@ -20,6 +21,7 @@ class 成就界面 : public engine::Component, public progression::AchievementSt
  public:
   // The live screen, from its creation until it is destroyed.
   static inline 成就界面* instance = nullptr;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
   // Claims add their points through `tree` (the skill-tree screen), so its display follows.
   成就界面(const progression::ProgressionContext& context, 加点界面& tree);

@@ -114,6 +114,17 @@ engine::Sprite PlusBadge() {
           }};
 }
 
+engine::Sprite LockedShade() {
+  return {"look/locked", [](Painter& p, const Rect& b, Color tint) {
+            p.FillCircle(At(b, 0.5f, 0.5f), b.width * 0.45f, Tint(kNight.WithAlpha(0.45f), tint));
+            const Color metal = Tint(kParchmentLight, tint);
+            p.FillRing(At(b, 0.5f, 0.56f), b.width * 0.09f, b.width * 0.14f, metal);
+            p.FillRoundedRect({b.x + 0.34f * b.width, b.y + 0.30f * b.height, 0.32f * b.width, 0.24f * b.height},
+                              0.04f * b.width, metal);
+            p.FillCircle(At(b, 0.5f, 0.43f), b.width * 0.035f, Tint(kInk, tint));
+          }};
+}
+
 engine::Sprite SkillPointStar() {
   return {"look/skill_point", [](Painter& p, const Rect& b, Color tint) {
             const Vec2 c = At(b, 0.5f, 0.5f);

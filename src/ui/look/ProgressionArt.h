@@ -11,6 +11,8 @@ namespace look {
 // attribute 1 health, 2 physique, 3 supplies (1..5 pick the mileage card for type 5).
 engine::Sprite SkillBadge(int skillType, int attribute);
 engine::Sprite PlusBadge();
+// Laid over a round badge whose skill is still locked: a dark shade and a padlock.
+engine::Sprite LockedShade();
 engine::Sprite SkillPointStar();
 engine::Sprite Trophy();
 // A round seal with a tick: the reward of this achievement was claimed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/globals.h"
 #include "engine/core/object.h"
 
 namespace {
@@ -12,6 +13,7 @@ std::vector<engine::Ref<const TipBand>>& Enabled() {
   static std::vector<engine::Ref<const TipBand>> bands;
   return bands;
 }
+const bool g_joinsReset = engine::Globals::OnReset([] { Enabled().clear(); });
 }  // namespace
 
 const TipBand* TipBand::Current() {

@@ -108,12 +108,15 @@ TEST_F(AchievementsScreenTest, TheListFollowsADragAndSnapsBackInsideItsRange) {
 TEST_F(AchievementsScreenTest, EachReachedAchievementIsAnnouncedOnceOneAfterTheOther) {
   achievements->存储成就("7*0", 500);  // reaches 手气初现 (100) and 摸牌高手 (500)
   ASSERT_TRUE(banner->node()->activeSelf());
-  Seconds(0.6);  // the banner's first fade of its empty face, then the first name
-  EXPECT_EQ(banner->成就名称->text, "手气初现");
+  Frames(2);
+  EXPECT_EQ(banner->成就名称->text, "手气初现") << "the first name shows at once";
   Seconds(1.4);
   EXPECT_EQ(banner->成就名称->text, "手气初现") << "1.5 s fully shown";
-  Seconds(0.6);
-  EXPECT_EQ(banner->成就名称->text, "摸牌高手") << "then half a second of fading, then the next";
+  EXPECT_FLOAT_EQ(banner->组->alpha, 1);
+  Seconds(0.35);
+  EXPECT_LT(banner->组->alpha, 1) << "then it fades";
+  Seconds(0.35);
+  EXPECT_EQ(banner->成就名称->text, "摸牌高手") << "half a second of fading, then the next";
   Seconds(2.2);
   EXPECT_FALSE(banner->node()->activeSelf()) << "hidden when the queue is empty";
 

@@ -18,7 +18,6 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
-#include "engine/platform/host.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
@@ -32,6 +31,7 @@
 #include "progression/screens/成就提示.h"
 #include "progression/screens/成就界面.h"
 #include "storage/ProgressHooks.h"
+#include "support/CleanStateTest.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 #include "ui/tips/TipsLayout.h"
@@ -53,22 +53,16 @@ inline void LoadTables(DataPool& pool) {
   pool.GetPoint.push_back(0);
 }
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public test_support::CleanStateTest {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
   ScreensTest() {
     engine::DebugLog::SetEcho(false);
-    engine::Host::Install(nullptr);
     auto sdk = std::make_unique<LocalCsjSdk>();
     network = sdk.get();
     csj::Install(std::move(sdk));
     LoadTables(pool);
-  }
-  ~ScreensTest() override {
-    ProgressHooks::Reset();
-    csj::Install(nullptr);
-    engine::DebugLog::SetEcho(true);
   }
 
   // Builds the scene (call after choosing a backend) and restores the progression from the store.

@@ -66,11 +66,11 @@ class ScreensScreenshotTest : public ScreensTest {
 TEST_F(ScreensScreenshotTest, SkillTreeWithSomeNodesBought) {
   tree->node()->SetActive(true);
   tree->获取点数(120, 0);
-  for (int node : {0, 0, 0, 0, 3, 1, 7, 7, 2}) {
+  for (int node : {0, 0, 0, 0, 3, 3, 3, 7, 7, 1, 2}) {  // in an order the tree allows
     tree->当前按钮 = node;
     tree->点技能();
   }
-  Seconds(4);  // tips gone
+  Seconds(5);  // tips and banners gone
   Save("skill_tree");
   ExpectTextsFit(tree->node());
   EXPECT_GT(ColoursAcross(1135), 12) << "the tree's nodes are drawn";
@@ -112,6 +112,14 @@ TEST_F(ScreensScreenshotTest, AchievementsList) {
   const engine::Vec2 px = shot.CanvasToPixel({first.x + 30, first.center().y});
   const std::uint32_t argb = shot.PixelAt(static_cast<int>(px.x), static_cast<int>(px.y));
   EXPECT_NEAR(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>(look::kAccent.r * 255), 6);
+  // The end of the list: the claimed entry, last, with its seal.
+  engine::Node* content = achievements->成就栏父物体;
+  content->rect().SetLocalPosition({0, content->rect().sizeDelta.y - 1720, 0});
+  Frames(1);
+  Save("achievements_end");
+  成就按钮* last = content->GetChild(content->childCount() - 1)->GetComponent<成就按钮>();
+  EXPECT_TRUE(last->领取标记->activeSelf());
+  EXPECT_EQ(last->成就().成就id, 2001);
 }
 
 TEST_F(ScreensScreenshotTest, BannerOverTheSkillTree) {

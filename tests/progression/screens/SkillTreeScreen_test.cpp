@@ -6,6 +6,7 @@
 #include "ads/CsjBannerAndReward.h"
 #include "ads/CsjRewardAd.h"
 #include "audio/设置界面.h"
+#include "progression/screens/ScreenBack.h"
 #include "progression/screens/加点按钮.h"
 
 namespace screens_test {
@@ -171,6 +172,31 @@ TEST_F(SkillTreeScreenTest, TipsOnThisScreenAppearBetweenTheTreeAndTheAdButtons)
     const engine::Rect n = node->node()->rect().WorldRect();
     EXPECT_LT(tip.y + tip.height, n.y) << "the nodes stay uncovered";
   }
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+// Esc on the desktop closes the topmost thing of these screens, one press at a time.
+TEST_F(SkillTreeScreenTest, EscapeClosesTheTopmostPanelFirst) {
+  tree->获取点数(10);
+  Tap(Cell(0));
+  Seconds(0.7);
+  ASSERT_TRUE(DialogShown());
+  EXPECT_TRUE(CloseTopProgressionScreen());
+  Seconds(0.7);
+  EXPECT_FALSE(DialogShown());
+  EXPECT_TRUE(tree->node()->activeSelf());
+  tree->节点[0]->显示介绍();
+  EXPECT_TRUE(CloseTopProgressionScreen());
+  EXPECT_FALSE(TreeNode("DescriptionLayer/Description")->activeSelf());
+  EXPECT_TRUE(tree->node()->activeSelf());
+  EXPECT_TRUE(CloseTopProgressionScreen());
+  EXPECT_FALSE(tree->node()->activeSelf());
+  EXPECT_FALSE(CloseTopProgressionScreen()) << "nothing of ours is open: the caller goes on";
 }
 
 }  // namespace

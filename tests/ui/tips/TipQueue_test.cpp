@@ -151,7 +151,9 @@ TEST_F(TipQueueTest, TheLatestEnabledBandPlacesNewTipsAndTheDefaultComesBack) {
   EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, 0) << "where the area was built";
 }
 
-TEST(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
+class TipLayerTest : public test_support::CleanStateTest {};
+
+TEST_F(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
   DebugLog::SetEcho(false);
   Runtime rt;
   UiSystem::Install(rt);
