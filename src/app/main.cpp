@@ -24,15 +24,20 @@ enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 
 static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the README beside the others");
 
 // --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
-// as a player would.
+// as a player would. Done once it has pressed, or once the start-up is past the agreement.
 void PressAcceptWhenShown(engine::Runtime& runtime) {
-  auto pressed = std::make_shared<bool>(false);
-  runtime.AddHook(engine::FramePhase::Input, [&runtime, pressed] {
-    if (*pressed) return;
-    InfoAgree* page = runtime.scenes().FindObjectOfType<InfoAgree>();
-    if (!page || !page->IsShowing() || !page->_agree || page->CanvasGroup()->alpha < 1) return;
+  auto done = std::make_shared<bool>(false);
+  engine::Ref<InfoAgree> page = runtime.scenes().FindObjectOfType<InfoAgree>();
+  engine::Ref<StartInitSequence> driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
+  runtime.AddHook(engine::FramePhase::Input, [page, driver, done] {
+    if (*done) return;
+    if (!page || !driver || driver->finished()) {
+      *done = true;
+      return;
+    }
+    if (!page->IsShowing() || !page->_agree || page->CanvasGroup()->alpha < 1) return;
     engine::EventSystem::Tap(page->_agree->node()->rect().WorldRect().center());
-    *pressed = true;
+    *done = true;
   });
 }
 

@@ -29,5 +29,5 @@ engine::Routine LogoShow::Show() {
   if (!_next)
     GameState::PlayLogoEnd = true;
   else
-    _next->StartRoutine(_next->Show());
+    StartRoutine(_next->Show());  // hosted here, not waited for
 }
