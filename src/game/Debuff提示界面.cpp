@@ -19,7 +19,7 @@ void Debuff提示界面::显示提示(const rules::DebuffPrompt& prompt) {
   const bool wasOpen = IsOpen();
   位置->node()->rect().SetLocalPosition(位置记录[0]);
   背景板->color = engine::Color::White().WithAlpha(0);
-  文字提示->text = prompt.文字提示;
+  文字提示->text = prompt.文字提示();
   look::FitText(文字提示, 40, 30);
   for (rules::音效 sound : prompt.sounds) GameController::PlaySound(sound);
   if (prompt.opens) node()->SetActive(true);

@@ -25,14 +25,6 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-namespace {
-
-engine::Color FromHexText(const char* text) {
-  return engine::Color::Hex(static_cast<unsigned>(std::stoul(std::string(text).substr(1), nullptr, 16)));
-}
-
-}  // namespace
-
 GameController::GameController() : _services(std::make_unique<game::GameServices>()) { main = this; }
 
 GameController::~GameController() {
@@ -136,7 +128,7 @@ void GameController::Present(const rules::Outcome& o) {
   if (!o.dayOverlay)
     显示事件();
   else if (screen)
-    screen->过渡界面出现(*o.dayOverlay, o.secondHalfDue);
+    screen->过渡界面出现(o.dayOverlay->Text(), o.secondHalfDue);
 }
 
 engine::Routine GameController::ShowTips(rules::Outcome outcome) {
@@ -162,7 +154,7 @@ void GameController::显示事件() {
   screen->行动点数->text = rules::行动点文字(行动点数);
   const rules::DebuffList debuffs = rules::事件显示文字(*this);
   screen->事件显示->text = debuffs.text;
-  screen->事件显示->color = FromHexText(debuffs.colour);
+  screen->事件显示->color = look::HexColor(debuffs.colour);
   if (screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(宝箱天数 == 0);
   screen->刷新变色();
   screen->前进();

@@ -3,11 +3,10 @@
 // achievements as their progression.
 #pragma once
 
-#include <functional>
-
 #include "engine/platform/services.h"
 #include "game/rules/VoyageContext.h"
 #include "progression/data/SaveStore.h"
+#include "progression/skilltree/ProgressionContext.h"
 
 namespace game {
 
@@ -43,24 +42,15 @@ class DebugWarningLog final : public IWarningLog {
   void Warning(std::string_view line) override;
 };
 
-// The skill tree and the achievement store of the loaded scene, as the scene wires them:
-// counters go through ProgressHooks and live in DataPool, the traits ever chosen in DataPool.
+// The live skill tree and achievements screens, as the voyage rules see them. Without them (a
+// scene built without the progression screens) there is no bonus, points go nowhere and counters
+// stay in DataPool.
 class SceneProgression final : public rules::IProgression {
  public:
-  // Scene configuration: the live skill tree's bonuses, points and save; none: no bonus, and
-  // points and saves go nowhere.
-  const SkillBonus* bonus = nullptr;
-  std::function<void(int)> addPoints;
-  std::function<void(int)> addPointsSilently;
-  std::function<void()> save;
-
-  // Points without the skill tree's tip (the end screen's extra shares).
-  void AddPointsSilently(int 加点) {
-    if (addPointsSilently) addPointsSilently(加点);
-  }
-
   const SkillBonus& 加成() const override;
   void 获取点数(int 加点) override;
+  // Points without the skill tree's tip (the end screen's extra shares).
+  void AddPointsSilently(int 加点);
   void 储存数据() override;
   int 读取成就(std::string_view 编号) const override;
   void 存储成就(std::string_view 编号, int 完成个数) override;
@@ -78,6 +68,8 @@ struct GameServices {
   SceneProgression progression;
   rules::VoyageContext context;
   GameServices();
+  // What the progression screens are handed: the same store, cipher, clock and log.
+  progression::ProgressionContext progressionContext();
 };
 
 }  // namespace game

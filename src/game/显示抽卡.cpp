@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/widgets/controls.h"
-#include "game/GameController.h"
 
 void 显示抽卡::Awake() {
   if (!_canvasGroup) _canvasGroup = node()->GetComponent<engine::CanvasGroup>();
@@ -36,7 +35,7 @@ engine::Task<> 显示抽卡::Present(卡片类型, std::function<void()> promptE
   co_await ShowTip();
   if (!self) co_return;
   _showing = false;
-  if (GameController::main) GameController::main->储存游戏进度();
+  // The draw's handler saves the voyage and accepts the next draw (rules::抽卡显示结束).
   if (promptEndCallback) promptEndCallback();
 }
 

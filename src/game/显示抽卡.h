@@ -1,6 +1,7 @@
 // 显示抽卡: the panel that presents a draw — the card's picture and caption (or a lone text) rising
 // into the middle while it grows and fades in, standing for 0.2 s, then rising on while it shrinks
-// and fades out. Then the voyage is saved and the caller's completion handler runs.
+// and fades out. Then the caller's completion handler runs: the draw's saves the voyage, then
+// accepts the next draw.
 #pragma once
 
 #include <array>

@@ -9,14 +9,6 @@
 #include "ui/look/PageLook.h"
 #include "ui/effects/CurveAnimation.h"
 
-namespace {
-
-engine::Color FromHexText(const char* text) {
-  return engine::Color::Hex(static_cast<unsigned>(std::stoul(std::string(text).substr(1), nullptr, 16)));
-}
-
-}  // namespace
-
 选择天赋::选择天赋() { instance = this; }
 
 选择天赋::~选择天赋() {
@@ -36,7 +28,7 @@ void 选择天赋::ShowOffers() {
     const int id = s.天赋候选[i];
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
     天赋文字[i]->text = trait ? trait->name_CN : "";
-    天赋文字[i]->color = FromHexText(rules::RarityColour((id - 10000) % 4));
+    天赋文字[i]->color = look::HexColor(rules::RarityColour((id - 10000) % 4));
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
     look::FitText(天赋介绍文字[i], 38, 30);
   }

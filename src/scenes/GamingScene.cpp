@@ -13,17 +13,25 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/GameServices.h"
 #include "game/事件界面.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/首界面.h"
+#include "progression/screens/AchievementsLayout.h"
+#include "progression/screens/ScreenHooks.h"
+#include "progression/screens/SkillTreeLayout.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就界面.h"
 #include "scenes/SoundPlayer.h"
+#include "storage/ProgressHooks.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/look/PageLook.h"
-#include "ui/tips/TipQueue.h"
+#include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -34,9 +42,13 @@ using engine::Button;
 using engine::Key;
 using engine::Node;
 
-// Where the tips start, from the bottom of the canvas: just above the voyage screen's debuff line,
-// so they rise over the event picture and never over a button.
-constexpr float kTipsStart = 1160;
+// Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
+// header of the talent cards, over the event picture on the voyage screen (just above the debuff
+// line), over the picture above the title on the end screen.
+constexpr float kHomeTips = 1100;
+constexpr float kTalentTips = 1640;
+constexpr float kVoyageTips = 1160;
+constexpr float kEndTips = 1640;
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {
@@ -53,6 +65,7 @@ class GameKeys : public engine::Component {
   void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
 
  private:
+  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
   static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
   static bool Press(Button* b) {
     if (!Pressable(b)) return false;
@@ -63,6 +76,10 @@ class GameKeys : public engine::Component {
     if (GameController::main && GameController::main->switching()) return;
     事件界面* event = 事件界面::instance;
     const bool eventOpen = event && event->node()->activeInHierarchy();
+    // A panel over the voyage screen takes the keys of the screen beneath it.
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
+                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
         if (!eventOpen) Press(draw);
@@ -90,6 +107,12 @@ class GameKeys : public engine::Component {
       settings->消失使用();
       return;
     }
+    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
+                                      static_cast<engine::Component*>(成就界面::instance)})
+      if (Shown(screen)) {
+        screen->node()->SetActive(false);
+        return;
+      }
     if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
       if (hold->详细界面->activeSelf())
         hold->详细界面->SetActive(false);
@@ -100,6 +123,12 @@ class GameKeys : public engine::Component {
     if (首界面::instance && 首界面::instance->node()->activeInHierarchy()) engine::Application::Quit();
   }
   int _handler = 0;
+};
+
+// Holds the data loading's hooks into the progression screens for as long as the screens live.
+class ProgressionHooksLease : public engine::Component {
+ protected:
+  void OnDestroy() override { ProgressHooks::Reset(); }
 };
 
 // Value tips: a signed amount in bold accent figures over a navy chip.
@@ -123,12 +152,25 @@ void BuildValueTipLayer(engine::Scene& scene) {
   root->AddComponent<ValueTipManager>()->_prefab = BuildValueTip;
 }
 
-// The home screen's row of the screens between voyages.
-void AddHomeRow(首界面* home, 设置界面* settings) {
+// The home screen's row of the screens between voyages: skill tree, achievements, settings.
+void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 设置界面* settings) {
   Node* bg = home->node()->Find("Bg");
-  Button* options = look::AddButton(bg, "Settings", "设置", false, {0, -820}, {300, 110}, 44);
-  options->onClick.Add([settings] {
+  auto click = [] {
     if (AudioController::main) AudioController::main->通用按钮使用();
+  };
+  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-340, -800}, {300, 120}, 44);
+  skills->onClick.Add([click, tree] {
+    click();
+    tree->node()->SetActive(true);
+  });
+  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {0, -800}, {300, 120}, 44);
+  trophies->onClick.Add([click, achievements] {
+    click();
+    achievements->node()->SetActive(true);
+  });
+  Button* options = look::AddButton(bg, "Settings", "设置", false, {340, -800}, {300, 120}, 44);
+  options->onClick.Add([click, settings] {
+    click();
     settings->出现使用();
   });
 }
@@ -157,11 +199,21 @@ void BuildGamingScene(engine::Scene& scene) {
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
+  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  Node* progression = scene.CreateRoot("Progression");
+  progression->rect().Stretch();
+  const progression::ProgressionContext context = controller->services().progressionContext();
+  加点界面* tree = BuildSkillTreeScreen(progression, context);
+  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
+  ConnectProgressionScreens(*tree, *achievements);
+  progression->AddComponent<ProgressionHooksLease>();
+
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
   // Its privacy and terms pages live in the start-up scene, which draws over this one.
   设置界面* settings = BuildSettingsPanel(overlays);
-  AddHomeRow(home, settings);
+  AddHomeRow(home, tree, achievements, settings);
+  BuildAchievementBanner(overlays);
 
   // The cover of the screen switch, over every screen and panel.
   Node* cover = scene.CreateRoot("Cover");
@@ -171,14 +223,11 @@ void BuildGamingScene(engine::Scene& scene) {
   cover->SetActive(false);
 
   BuildValueTipLayer(scene);
-  // Tips rise over the event picture, clear of every button, and never take a tap themselves.
-  TipQueue* tips = BuildTipLayer(scene);
-  tips->_bgRect->rect().anchoredPosition = {0, kTipsStart - 100};  // a tip starts 100 above the area's middle
-  tips->_upSliderPrefab = [](Node* parent) {
-    Node* tip = BuildTipTemplate(parent);
-    tip->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    return tip;
-  };
+  BuildTipLayer(scene);
+  // Each screen's tips rise where none of the buttons the player needs next are.
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
+                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+    screen->AddComponent<TipBand>()->baseY = baseY;
 
   auto* keys = controllerNode->AddComponent<GameKeys>();
   keys->draw = voyage.draw;

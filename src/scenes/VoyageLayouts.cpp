@@ -120,7 +120,7 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   auto* story = root->AddComponent<故事界面>();
   story->故事 = std::move(pages);
   story->速度 = 0.06f;
-  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, 0}, {820, 860});
+  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -50}, {820, 780});
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
   story->文字显示框->lineSpacing = 1.3f;
@@ -225,7 +225,7 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   auto* confirm = look::AddButton(bg, "Confirm", "确定选择 0/3", true, {250, -640}, {420, 120}, 44);
   talent->确认文字 = confirm->node()->Find("Label")->GetComponent<Text>();
   confirm->onClick.Add([talent] { talent->确认选择(); });
-  look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-250, -740}, {460, 60});
+  look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   const AdOffer offer = AddAdOffer(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal);
   talent->_refreshTalent._confirm = offer.watch;
@@ -375,9 +375,12 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   auto* topBack = top->AddComponent<engine::Image>();
   topBack->color = look::kNavy.WithAlpha(0.85f);
   topBack->raycastTarget = false;
-  s->天数显示 = look::AddLabel(top, "Day", "第1天", 58, look::kParchmentLight, {-280, 0}, {440, 110});
+  // Clear of the achievement banner, which announces at the top centre.
+  s->天数显示 = look::AddLabel(top, "Day", "第1天", 54, look::kParchmentLight, {-395, 0}, {250, 110});
   s->天数显示->bold = true;
-  s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 48, look::kParchmentLight, {270, 0}, {440, 110});
+  s->天数显示->hAlign = engine::HAlign::Left;
+  s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 44, look::kParchmentLight, {395, 0}, {250, 110});
+  s->行动点数->hAlign = engine::HAlign::Right;
 
   // The mileage bar with the ship sailing on it.
   s->里程 = look::AddSlider(bg, "Mileage", {0, 730}, {900, 26});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "support/CleanStateTest.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/time.h"
 #include "engine/widgets/event_system.h"
@@ -16,20 +17,24 @@
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "progression/data/DataPool.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就提示.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
 
 namespace {
 
-class GamingScreenshots : public ::testing::Test {
+class GamingScreenshots : public test_support::CleanStateTest {
  protected:
   GamingScreenshots() : game(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true}) {}
 
   // Starts a voyage with the first three offers and waits on the voyage screen.
   void StartVoyage() {
     game.Settle();
-    if (game.ScreenShown() == 0) ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+    if (game.ScreenShown() == 0) {
+      ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+    }
     for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
       game.Click("Screens/Home/Story");
       game.Advance(0.05);
@@ -170,6 +175,33 @@ TEST_F(GamingScreenshots, HomeWithASavedVoyageAndSettings) {
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Settings"));
   game.Advance(1);
   Shoot("gaming_settings");
+}
+
+TEST_F(GamingScreenshots, SkillTreePurchaseDialogAchievementsAndBanner) {
+  StartVoyage();  // the first voyage started is announced on the banner
+  game.TickUntil([] { return 成就提示::instance->c >= 1 && !成就提示::instance->成就名称->text.empty(); }, 5);
+  Shoot("gaming_achievement_banner");
+  game.controller().切换界面(0);
+  game.Settle();
+  加点界面::instance->获取点数(40, 0);
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/SkillTree"));
+  game.Advance(0.5);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node0"));
+    game.Advance(0.8);
+    ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Confirm"));
+    game.Advance(0.8);
+  }
+  Shoot("gaming_skill_tree");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node1"));
+  game.Advance(0.8);
+  Shoot("gaming_purchase_dialog");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Cancel"));
+  game.Advance(0.8);
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Header/Back"));
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
+  game.Advance(0.8);
+  Shoot("gaming_achievements");
 }
 
 }  // namespace

@@ -132,17 +132,23 @@ TEST_F(StartupScreenshots, TermsPageOverTheGameScenesSettingsPanel) {
   Prefs::SetInt("AgreeProtocol", 1);
   Launch();
   ASSERT_TRUE(Until([&] { return driver->finished(); }));
-  设置界面* settings = nullptr;  // hidden until opened, so looked for among inactive nodes too
-  GameSet* buttons = nullptr;
+  // The home screen's settings button, tapped as a player would.
+  engine::Button* open = nullptr;
   for (auto& scene : rt.scenes().loaded())
     for (auto& root : scene->roots()) {
-      if (!settings) settings = root->GetComponentInChildren<设置界面>(true);
-      if (!buttons) buttons = root->GetComponentInChildren<GameSet>(true);
+      std::vector<engine::Text*> labels;
+      root->GetComponentsInChildren(labels);
+      for (engine::Text* label : labels)
+        if (label->text == "设置" && label->node()->parent() && !open)
+          open = label->node()->parent()->GetComponent<engine::Button>();
     }
+  ASSERT_NE(open, nullptr);
+  Tap(open);
+  rt.Advance(1);
+  设置界面* settings = rt.scenes().FindObjectOfType<设置界面>();
+  GameSet* buttons = rt.scenes().FindObjectOfType<GameSet>();
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(buttons, nullptr);
-  settings->出现使用();
-  rt.Advance(1);
   Shoot("settings_before_terms");
   Tap(buttons->_userPrivacyButton);
   FuwuShow* terms = driver->_infoAgree->_fuwuShow;

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/core/globals.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
@@ -23,7 +25,6 @@
 #include "scenes/SceneRegistry.h"
 #include "engine/platform/host.h"
 #include "startup/StartInitSequence.h"
-#include "storage/ProgressHooks.h"
 
 namespace test_support {
 
@@ -39,12 +40,12 @@ GameHarness::GameHarness(HarnessOptions options) : _options(std::move(options)) 
 GameHarness::~GameHarness() { Quit(); }
 
 void GameHarness::Launch() {
+  engine::Globals::ResetAll();  // as a fresh process starts
+  engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();
   else
     engine::Prefs::Open(_options.dataDir + "/prefs.db");
-  DataPool::Instance() = DataPool{};
-  ProgressHooks::Reset();
   engine::Clock::Set(_options.now);
   engine::Random::Seed(_options.seed);
   engine::Paths::SetStreamingAssetsPath(_options.assetsDir);
@@ -87,9 +88,8 @@ void GameHarness::Quit() {
   _offscreen = nullptr;
   _startup = nullptr;
   _runtime.reset();
-  engine::EventSystem::Reset();
-  ProgressHooks::Reset();
   engine::Prefs::Close();
+  engine::Globals::ResetAll();
 }
 
 void GameHarness::Relaunch() {
@@ -177,10 +177,9 @@ bool GameHarness::Stuck(std::string why) {
   return false;
 }
 
-bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
+bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
   GameController& c = controller();
   const DataPool& data = DataPool::Instance();
-  if (!Settle()) return Stuck("the game never settled");
   if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
                                                                                  : "Screens/Home/Bg/Buttons/NewVoyage")))
     return Stuck("the start button could not be tapped");
@@ -194,7 +193,14 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
     if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
   if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
     return Stuck("the voyage did not start");
+  return true;
+}
 
+bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
+  GameController& c = controller();
+  const DataPool& data = DataPool::Instance();
+  if (!Settle()) return Stuck("the game never settled");
+  if (ScreenShown() != 2 && !StartVoyage(policy)) return false;
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");
     if (ScreenShown() == 3) return true;
