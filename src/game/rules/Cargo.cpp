@@ -52,22 +52,6 @@ void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, const char* tip) {
 
 }  // namespace
 
-const int* 货仓数量(const VoyageState& s, int 卡编号) {
-  switch (卡编号) {
-    case 0: return &s.拥有物资卡;
-    case 1: return &s.拥有健康卡;
-    case 2: return &s.拥有体力卡;
-    case 3: return &s.拥有物资措施卡;
-    case 4: return &s.拥有健康措施卡;
-    case 5: return &s.拥有体力措施卡;
-    default: return nullptr;
-  }
-}
-
-int* 货仓数量(VoyageState& s, int 卡编号) {
-  return const_cast<int*>(货仓数量(static_cast<const VoyageState&>(s), 卡编号));
-}
-
 Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
   Outcome out;
   int* count = 货仓数量(s, 卡编号);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/rules/RulesDetail.h"
-#include "game/rules/StatusText.h"
 #include "game/rules/Vocabulary.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -46,17 +45,17 @@ const AttributeCard* AttributeCardOf(卡片类型 card) {
 
 struct MileageCard {
   float SkillBonus::*bonus;
-  const char* constantKey;
+  int constant;  // entry of VoyageConstants::mileage
   int picture;
 };
 
 MileageCard MileageCardOf(卡片类型 card) {
   switch (card) {
-    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, "Card_Restores_Explore_05", 0};
-    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, "Card_Restores_Explore_04", 1};
-    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, "Card_Restores_Explore_03", 2};
-    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, "Card_Restores_Explore_02", 3};
-    default: return {&SkillBonus::里程01增加, "Card_Restores_Explore_01", 4};
+    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, 4, 0};
+    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, 3, 1};
+    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, 2, 2};
+    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, 1, 3};
+    default: return {&SkillBonus::里程01增加, 0, 4};
   }
 }
 
@@ -99,7 +98,8 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
     return out;
   }
   const MileageCard m = MileageCardOf(card);
-  const float gain = c.progression.加成().*m.bonus + static_cast<float>(Constant(c.data, m.constantKey));
+  const float gain =
+      c.progression.加成().*m.bonus + static_cast<float>(c.Constants().mileage[m.constant]);
   s.里程 += gain;
   前进(s, c, gain, out);
   out.card = card;
@@ -126,7 +126,7 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  out.dayOverlay = 过渡文字(s);
+  out.dayOverlay = DayOverlay{detail::Add(s.游戏天数, 1), s.健康, s.体力, s.物资};
   if (c.progression.读取成就(counter::最长航行) < s.游戏天数) {
     c.progression.存储成就(counter::最长航行, s.游戏天数);
     c.progression.储存数据();
@@ -172,8 +172,8 @@ Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
     if (s.宝箱消失天数 != 0) {
       s.宝箱消失天数 -= 1;
     } else {
-      s.宝箱天数 = Constant(c.data, "Awards_box_Refresh_Time");
-      s.宝箱消失天数 = Constant(c.data, "Awards_box_Cancellation_Time");
+      s.宝箱天数 = c.Constants().boxRefresh;
+      s.宝箱消失天数 = c.Constants().boxCancellation;
       out.rewardBox = false;
     }
   }
@@ -187,8 +187,8 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
   s.拥有体力卡 = Add(s.拥有体力卡, 3);
   s.拥有健康卡 = Add(s.拥有健康卡, 3);
   s.拥有物资卡 = Add(s.拥有物资卡, 3);
-  s.宝箱天数 = Constant(c.data, "Awards_box_Refresh_Time");
-  s.宝箱消失天数 = Constant(c.data, "Awards_box_Cancellation_Time");
+  s.宝箱天数 = c.Constants().boxRefresh;
+  s.宝箱消失天数 = c.Constants().boxCancellation;
   out.rewardBox = false;
   out.tips.push_back(QueueTip("获得体力卡 x3"));
   out.tips.push_back(Tip{Tip::Kind::Queue, "获得健康卡 x3", false, 0, 0.2f});
@@ -220,9 +220,9 @@ Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
   return out;
 }
 
-int VoyageScore(const VoyageState& s, const DataPool& data, bool 胜利) {
+int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
   std::int64_t score = static_cast<std::int64_t>(s.抽卡次数) + 10ll * s.游戏天数 + 5ll * s.解决事件次数;
-  if (胜利 && s.游戏天数 <= 100) score += Constant(data, "Skill_Point_Success");
+  if (胜利 && s.游戏天数 <= 100) score += pointSuccess;
   return static_cast<int>(std::clamp<std::int64_t>(score, INT_MIN, INT_MAX));
 }
 
@@ -233,9 +233,9 @@ Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
   screen.显示结束语[0] = "历经" + std::to_string(s.游戏天数) + (胜利 ? "天完成了旅程" : "天");
   screen.显示结束语[1] = "抽卡次数：" + std::to_string(s.抽卡次数) + "次";
   if (胜利) CountUp(c, counter::完成航行);
-  const int score = VoyageScore(s, c.data, 胜利);
+  const int score = VoyageScore(s, c.Constants().pointSuccess, 胜利);
   screen.显示结束语[2] = "游戏积分：" + std::to_string(score);
-  const int perPoint = Constant(c.data, "Skill_Point_Obtain");
+  const int perPoint = c.Constants().pointObtain;
   if (perPoint > 0) {
     s.游戏结束获得积分 = score / perPoint;
   } else {

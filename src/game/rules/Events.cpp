@@ -116,8 +116,7 @@ DebuffPrompt 显示提示(VoyageState& s, const DataPool& data) {
   DebuffPrompt prompt;
   for (const Debuff& d : kOrder) {
     if (!(s.*d.flag)) continue;
-    if (const std::string* tip = data.ETPool.find(d.tipKey)) prompt.文字提示 += *tip;
-    prompt.文字提示 += "\n\n";
+    prompt.tips.push_back(data.ETPool.find(d.tipKey));
     if (!(s.*d.record)) {
       prompt.opens = true;
       prompt.sounds.push_back(d.sound);

@@ -202,6 +202,7 @@ void ClampDailyValues(VoyageState& s) {
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
   ReadConstants(s, c.data);
+  c.constants.Load(c.data);
   ShuffleEvents(s, c);
   s.事件解决 = false;
   AddSkillBonuses(s, c.progression.加成());

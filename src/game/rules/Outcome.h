@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
+
+#include "progression/data/GameSound.h"
 
 namespace rules {
 
@@ -27,19 +31,8 @@ enum class 卡片类型 : int {
   无行动点 = 11,
 };
 
-// The sound player's clips.
-enum class 音效 {
-  报错音效,
-  游戏按钮音效,
-  游戏通用按钮,
-  使用按钮,
-  疾病debuff,
-  饥荒debuff,
-  风暴debuff,
-  游戏成功音效,
-  游戏失败音效,
-  UR卡音效,
-};
+// The sound player's clips (shared with the progression models).
+using ::音效;
 
 enum class 背景音乐 { 游戏背景音乐, 选择天赋bgm };
 
@@ -49,21 +42,24 @@ enum class 界面 : int { 首界面 = 0, 选择天赋 = 1, 游戏界面 = 2, 结
 // Page-turn handlers the screen adds before a switch; they run once under the full cover.
 enum class 翻页操作 { 开始新游戏, 显示结束故事, 修改游戏BGM, 进入游戏 };
 
-// A fixed-capacity list, so records fill without allocating.
+// A fixed-capacity list of plain values, so records fill without allocating; an empty list costs
+// no more than its count (every operation makes a record, most leave their lists empty).
 template <class T, std::size_t N>
 class InlineList {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
-  void push_back(T value) {
-    if (_size < N) _items[_size++] = std::move(value);
+  void push_back(const T& value) {
+    if (_size < N) new (&_storage[_size++ * sizeof(T)]) T(value);
   }
   std::size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
-  const T& operator[](std::size_t i) const { return _items[i]; }
-  const T* begin() const { return _items.data(); }
-  const T* end() const { return _items.data() + _size; }
+  const T& operator[](std::size_t i) const { return begin()[i]; }
+  const T* begin() const { return std::launder(reinterpret_cast<const T*>(_storage)); }
+  const T* end() const { return begin() + _size; }
 
  private:
-  std::array<T, N> _items{};
+  alignas(T) unsigned char _storage[N * sizeof(T)];
   std::size_t _size = 0;
 };
 
@@ -89,12 +85,24 @@ struct ValueTip {
   friend bool operator==(const ValueTip&, const ValueTip&) = default;
 };
 
-// The debuff prompt after a check: its text (each active debuff's tip and "\n\n", in the order
-// disease, famine, storm), whether it opens, and the sounds of the debuffs that are new.
+// The debuff prompt after a check: the tips of the active debuffs (in the order disease, famine,
+// storm), whether it opens, and the sounds of the debuffs that are new.
 struct DebuffPrompt {
-  std::string 文字提示;
+  InlineList<const std::string*, 3> tips;  // rows of the debuff tip table
   bool opens = false;
   InlineList<音效, 3> sounds;
+
+  // The prompt text: each tip followed by "\n\n".
+  std::string 文字提示() const;
+};
+
+// The day transition's text, from the values before the day's losses.
+struct DayOverlay {
+  int 游戏天数 = 0;  // the new day
+  int 健康 = 0, 体力 = 0, 物资 = 0;
+
+  // "第", day, "天", "\n\n健康：" ..., "\n体力：" ..., "\n物资：" ...
+  std::string Text() const;
 };
 
 enum class EndCause { 体力归零, 健康归零, 物资归零, 完成旅程 };
@@ -133,7 +141,7 @@ struct Outcome {
   std::optional<int> eventToShow;      // event id for the event panel
   std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
   std::optional<bool> rewardBox;       // the reward-box button shown (true) or hidden (false)
-  std::optional<std::string> dayOverlay;  // the day transition starts with this text
+  std::optional<DayOverlay> dayOverlay;  // the day transition starts with this text
   bool secondHalfDue = false;          // the screen calls 进入下一天后半 after its overlay wait
   std::optional<EndReached> end;
   std::optional<EndScreen> endScreen;

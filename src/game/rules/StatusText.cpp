@@ -58,10 +58,4 @@ std::string 里程文字(float 里程数, int 最大里程) {
   return 对齐::中;
 }
 
-std::string 过渡文字(const VoyageState& s) {
-  return "第" + std::to_string(static_cast<long long>(s.游戏天数) + 1) + "天" + "\n\n健康：" +
-         std::to_string(s.健康) + "\n体力：" + std::to_string(s.体力) + "\n物资：" +
-         std::to_string(s.物资);
-}
-
 }  // namespace rules

@@ -39,7 +39,4 @@ std::string 里程文字(float 里程数, int 最大里程);
 enum class 对齐 { 左, 中, 右 };
 对齐 里程对齐(float 里程数);
 
-// The day transition's text, written before the day's losses: the next day and tonight's values.
-std::string 过渡文字(const VoyageState& s);
-
 }  // namespace rules

@@ -8,6 +8,7 @@
 
 #include "game/rules/Outcome.h"
 #include "game/rules/VoyageState.h"
+#include "progression/data/CounterKeys.h"
 
 namespace rules {
 
@@ -126,23 +127,8 @@ inline constexpr std::array<DrawWeight, 10> kDrawOrder = {{
     {&VoyageState::里程卡02概率, "Card_Probability_Explore_02", 卡片类型::里程卡02},
 }};
 
-// Achievement counters the voyage rules write.
-namespace counter {
-inline constexpr const char* 开始航行 = "2*0";    // voyages started
-inline constexpr const char* 最长航行 = "3*0";    // longest voyage in days
-inline constexpr const char* 健康归零 = "4*1";    // died of health at least once
-inline constexpr const char* 体力归零 = "4*2";
-inline constexpr const char* 物资归零 = "4*3";
-inline constexpr const char* 解除疾病 = "5*1";    // diseases cured
-inline constexpr const char* 解除风暴 = "5*2";
-inline constexpr const char* 解除饥荒 = "5*3";
-inline constexpr const char* 完成航行 = "6*0";    // voyages won
-inline constexpr const char* 抽卡 = "7*0";        // cards drawn
-inline constexpr const char* 天赋种类 = "10*0";   // distinct traits ever chosen
-inline constexpr const char* 里程 = "11*0";       // longest mileage in hundreds
-}  // namespace counter
-
-// Every counter the voyage rules write.
+// Achievement counters (progression/data/CounterKeys.h); the voyage writes these.
+namespace counter = ::counter;
 inline constexpr std::array<const char*, 12> kVoyageCounters = {
     counter::开始航行, counter::最长航行, counter::健康归零, counter::体力归零,
     counter::物资归零, counter::解除疾病, counter::解除风暴, counter::解除饥荒,

@@ -4,9 +4,9 @@
 // own context.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/services.h"
@@ -51,8 +51,22 @@ class MemoryProgression final : public IProgression {
   SkillBonus bonus;
   int points = 0;
   int saves = 0;  // how often the progression save was written
-  std::unordered_map<std::string, int> counters;
+  // A voyage touches a dozen counters on every draw and day: a short list beats hashing.
+  std::vector<std::pair<std::string, int>> counters;
   std::vector<int> traits;
+};
+
+// The constants a running voyage reads again and again, taken from the table when a voyage starts
+// or continues (the tables do not change during a voyage).
+struct VoyageConstants {
+  bool loaded = false;
+  std::array<int, 5> mileage{};  // "Card_Restores_Explore_01" … "_05"
+  int boxRefresh = 0;            // "Awards_box_Refresh_Time"
+  int boxCancellation = 0;       // "Awards_box_Cancellation_Time"
+  int pointSuccess = 0;          // "Skill_Point_Success"
+  int pointObtain = 0;           // "Skill_Point_Obtain"
+
+  void Load(const DataPool& data);
 };
 
 struct VoyageContext {
@@ -64,6 +78,12 @@ struct VoyageContext {
   ITextCipher& cipher;  // over the voyage save
   IWarningLog& log;
   bool saveVoyage = true;  // false: 储存游戏进度 writes nothing (simulator, benchmark)
+  VoyageConstants constants{};  // filled by the rules
+
+  const VoyageConstants& Constants() {
+    if (!constants.loaded) constants.Load(data);
+    return constants;
+  }
 };
 
 }  // namespace rules

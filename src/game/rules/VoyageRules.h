@@ -85,8 +85,25 @@ DebuffPrompt 显示提示(VoyageState& s, const DataPool& data);
 // use button calls this and then 储存游戏进度 once more.
 Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号);
 // The counter of cargo index 0..5 (nullptr for any other index).
-int* 货仓数量(VoyageState& s, int 卡编号);
-const int* 货仓数量(const VoyageState& s, int 卡编号);
+constexpr int VoyageState::*货仓字段(int 卡编号) {
+  switch (卡编号) {
+    case 0: return &VoyageState::拥有物资卡;
+    case 1: return &VoyageState::拥有健康卡;
+    case 2: return &VoyageState::拥有体力卡;
+    case 3: return &VoyageState::拥有物资措施卡;
+    case 4: return &VoyageState::拥有健康措施卡;
+    case 5: return &VoyageState::拥有体力措施卡;
+    default: return nullptr;
+  }
+}
+inline int* 货仓数量(VoyageState& s, int 卡编号) {
+  int VoyageState::*field = 货仓字段(卡编号);
+  return field ? &(s.*field) : nullptr;
+}
+inline const int* 货仓数量(const VoyageState& s, int 卡编号) {
+  int VoyageState::*field = 货仓字段(卡编号);
+  return field ? &(s.*field) : nullptr;
+}
 
 // ---- end of a voyage -------------------------------------------------------------------------
 
@@ -97,8 +114,9 @@ bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out);
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c);
 // Fills the end screen, gives the skill points, marks the save as over.
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利);
-// The voyage score and the skill points it gives.
-int VoyageScore(const VoyageState& s, const DataPool& data, bool 胜利);
+// The voyage score: draws + 10 × days + 5 × cures, plus "Skill_Point_Success" (`pointSuccess`)
+// for a victory within 100 days.
+int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利);
 
 // ---- play energy -----------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // The voyage save. One table lists the members in their order with the field each one holds; the
-// writer and the reader both walk it. The writer builds the text directly (the member names are
-// fixed and the values are plain numbers, flags and one text); the reader uses the JSON library's
-// event parser, so a damaged text is refused as a whole before any field changes.
+// writer and the reader both walk it. The save is one flat JSON object of numbers, flags and one
+// text, so both sides are written here directly (a general JSON library costs most of a continue);
+// a damaged text is refused as a whole before any field changes.
 #include "game/rules/VoyageSave.h"
 
 #include <algorithm>
@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-
-#include <nlohmann/json.hpp>
 
 #include "game/rules/RulesDetail.h"
 #include "game/rules/VoyageRules.h"
@@ -147,67 +145,202 @@ struct Slot {
   std::string text;
 };
 
-// Collects the members of one flat object into slots by member index; anything nested, any
-// member given twice and any syntax error refuses the whole text.
+// Reads one flat JSON object (RFC 8259: members whose values are texts, numbers, flags or null)
+// into slots by member index. The save never nests, so a nested value, a member given twice or
+// any syntax error refuses the whole text. Written for the save alone: reading it back is on the
+// path of every continue.
 class SaveReader {
  public:
-  using json = nlohmann::json;
+  explicit SaveReader(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {}
 
-  std::array<Slot, kMemberCount> slots;
-
-  bool null() { return Unknown(); }
-  bool boolean(bool v) { return Put(Slot::Type::Bool, [&](Slot& s) { s.flag = v; }); }
-  bool number_integer(json::number_integer_t v) { return Number(static_cast<double>(v)); }
-  bool number_unsigned(json::number_unsigned_t v) { return Number(static_cast<double>(v)); }
-  bool number_float(json::number_float_t v, const std::string&) { return Number(v); }
-  bool string(std::string& v) {
-    return Put(Slot::Type::Text, [&](Slot& s) { s.text = std::move(v); });
-  }
-  bool binary(json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return ++_depth == 1; }
-  bool end_object() {
-    --_depth;
-    return true;
-  }
-  bool start_array(std::size_t) { return false; }
-  bool end_array() { return false; }
-  bool key(std::string& k) {
-    _current = Find(k);
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
+  bool Parse(std::array<Slot, kMemberCount>& slots) {
+    Space();
+    if (!Take('{')) return false;
+    Space();
+    if (!Take('}')) {
+      do {
+        Space();
+        std::string_view key;
+        if (!Text(key, _buffer)) return false;
+        Space();
+        if (!Take(':')) return false;
+        Space();
+        if (!Value(slots, Find(key))) return false;
+        Space();
+      } while (Take(','));
+      if (!Take('}')) return false;
+    }
+    Space();
+    return _p == _end;
   }
 
  private:
-  // Members come in table order, so the next one is tried first.
-  int Find(const std::string& k) {
+  bool Take(char ch) {
+    if (_p < _end && *_p == ch) {
+      ++_p;
+      return true;
+    }
+    return false;
+  }
+  bool Word(std::string_view word) {
+    if (static_cast<std::size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) {
+      return false;
+    }
+    _p += word.size();
+    return true;
+  }
+  void Space() {
+    while (_p < _end && (*_p == ' ' || *_p == '\t' || *_p == '\n' || *_p == '\r')) ++_p;
+  }
+
+  // Members come in table order, so the one after the last match is tried first.
+  int Find(std::string_view key) {
     for (std::size_t n = 0; n < kMemberCount; ++n) {
-      std::size_t i = (_next + n) % kMemberCount;
-      if (k == kMembers[i].name) {
+      const std::size_t i = (_next + n) % kMemberCount;
+      if (key == kMembers[i].name) {
         _next = i + 1;
         return static_cast<int>(i);
       }
     }
-    return -1;
-  }
-  bool Number(double v) {
-    return Put(Slot::Type::Number, [&](Slot& s) { s.number = v; });
-  }
-  bool Unknown() { return _current < 0; }  // a null is fine only for a member we do not read
-  template <class Fill>
-  bool Put(Slot::Type type, Fill fill) {
-    if (_current < 0) return true;  // a member of another version: ignored
-    Slot& slot = slots[_current];
-    if (slot.type != Slot::Type::None) return false;
-    slot.type = type;
-    fill(slot);
-    return true;
+    return -1;  // a member of another version: read and ignored
   }
 
-  int _depth = 0;
-  int _current = -1;
+  bool Value(std::array<Slot, kMemberCount>& slots, int member) {
+    Slot scratch;
+    Slot& slot = member >= 0 ? slots[member] : scratch;
+    if (slot.type != Slot::Type::None) return false;
+    if (_p == _end) return false;
+    switch (*_p) {
+      case '"': {
+        slot.type = Slot::Type::Text;
+        std::string_view text;
+        if (!Text(text, _buffer)) return false;
+        slot.text.assign(text);
+        return true;
+      }
+      case 't': slot.type = Slot::Type::Bool; slot.flag = true; return Word("true");
+      case 'f': slot.type = Slot::Type::Bool; slot.flag = false; return Word("false");
+      case 'n': return member < 0 && Word("null");
+      default: slot.type = Slot::Type::Number; return Number(slot.number);
+    }
+  }
+
+  static bool Digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+  bool Number(double& out) {
+    const char* start = _p;
+    Take('-');
+    if (Take('0')) {
+    } else if (_p < _end && Digit(*_p)) {
+      while (_p < _end && Digit(*_p)) ++_p;
+    } else {
+      return false;
+    }
+    if (Take('.')) {
+      if (_p == _end || !Digit(*_p)) return false;
+      while (_p < _end && Digit(*_p)) ++_p;
+    }
+    if (Take('e') || Take('E')) {
+      if (!Take('+')) Take('-');
+      if (_p == _end || !Digit(*_p)) return false;
+      while (_p < _end && Digit(*_p)) ++_p;
+    }
+    auto r = std::from_chars(start, _p, out);
+    // Out of range: the value is refused like any damage.
+    return r.ec == std::errc() && r.ptr == _p;
+  }
+
+  static int Hex(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+  }
+  bool Hex4(unsigned& out) {
+    if (_end - _p < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int h = Hex(*_p++);
+      if (h < 0) return false;
+      out = out * 16 + static_cast<unsigned>(h);
+    }
+    return true;
+  }
+  static void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  // A text: a view into the input when it has no escapes (the usual case), else decoded into
+  // `buffer`.
+  bool Text(std::string_view& out, std::string& buffer) {
+    if (!Take('"')) return false;
+    const char* start = _p;
+    while (_p < _end && *_p != '"' && *_p != '\\' && static_cast<unsigned char>(*_p) >= 0x20) ++_p;
+    if (_p < _end && *_p == '"') {
+      out = std::string_view(start, static_cast<std::size_t>(_p - start));
+      ++_p;
+      return true;
+    }
+    buffer.assign(start, _p);
+    while (_p < _end) {
+      const char* run = _p;
+      while (_p < _end && *_p != '"' && *_p != '\\' && static_cast<unsigned char>(*_p) >= 0x20) ++_p;
+      buffer.append(run, _p);
+      if (_p == _end) return false;
+      const char ch = *_p++;
+      if (ch == '"') {
+        out = buffer;
+        return true;
+      }
+      if (ch != '\\') return false;  // a raw control character
+      if (_p == _end) return false;
+      switch (*_p++) {
+        case '"': buffer += '"'; break;
+        case '\\': buffer += '\\'; break;
+        case '/': buffer += '/'; break;
+        case 'b': buffer += '\b'; break;
+        case 'f': buffer += '\f'; break;
+        case 'n': buffer += '\n'; break;
+        case 'r': buffer += '\r'; break;
+        case 't': buffer += '\t'; break;
+        case 'u': {
+          unsigned unit = 0;
+          if (!Hex4(unit)) return false;
+          char32_t cp = unit;
+          if (unit >= 0xD800 && unit <= 0xDBFF) {
+            unsigned low = 0;
+            if (!Take('\\') || !Take('u') || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            cp = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+          } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            return false;
+          }
+          AppendUtf8(buffer, cp);
+          break;
+        }
+        default: return false;
+      }
+    }
+    return false;
+  }
+
+  const char* _p;
+  const char* _end;
   std::size_t _next = 0;
+  std::string _buffer;  // texts with escapes
 };
 
 enum class SaveStatus { Absent, Unreadable, Over, Playing };
@@ -225,18 +358,10 @@ ReadSave Read(VoyageContext& c) {
   result.status = SaveStatus::Unreadable;
   std::optional<std::string> plain = c.cipher.Decrypt(result.raw);
   if (!plain) return result;
-  SaveReader reader;
-  bool parsed = false;
-  try {
-    parsed = nlohmann::json::sax_parse(*plain, &reader);
-  } catch (const std::exception&) {
-    parsed = false;
-  }
-  if (!parsed) return result;
-  const Slot& playing = reader.slots[0];
+  if (!SaveReader(*plain).Parse(result.slots)) return result;
+  const Slot& playing = result.slots[0];
   if (playing.type != Slot::Type::Bool) return result;
   result.status = playing.flag ? SaveStatus::Playing : SaveStatus::Over;
-  result.slots = std::move(reader.slots);
   return result;
 }
 
@@ -351,6 +476,11 @@ void 游戏清除存档(VoyageContext& c) {
 
 bool 有进行中的航行(VoyageContext& c) {
   ReadSave save = Read(c);
+  if (save.status == SaveStatus::Playing) {
+    // Offer to continue only what continuing can read.
+    VoyageState scratch;
+    if (!Restore(scratch, save.slots, c.data)) save.status = SaveStatus::Unreadable;
+  }
   if (save.status == SaveStatus::Unreadable) SetAside(c, save.raw);
   return save.status == SaveStatus::Playing;
 }
@@ -367,6 +497,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     return std::nullopt;
   }
   s = std::move(restored);
+  c.constants.Load(c.data);
   Outcome out;
   s.体力Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Physique");
   s.物资Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Supplies");

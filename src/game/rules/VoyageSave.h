@@ -21,8 +21,9 @@ void 储存游戏进度(const VoyageState& s, VoyageContext& c);
 // Writes the record of a finished voyage ("Playing" = false), which cannot be continued.
 void 游戏清除存档(VoyageContext& c);
 
-// The home screen's question: is a voyage saved as under way? A save that cannot be decrypted or
-// parsed counts as no, and its text is kept under a backup key first (with a warning).
+// The home screen's question: is a voyage saved as under way that continuing can read? A save that
+// cannot be decrypted or parsed, or lacks a member, counts as no; its text is kept under a backup
+// key first (with a warning) and the entry becomes the finished record.
 bool 有进行中的航行(VoyageContext& c);
 
 // Continue: rebuilds the voyage from the save and switches to the voyage screen with the voyage

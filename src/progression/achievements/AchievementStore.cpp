@@ -47,15 +47,17 @@ void RestoreIds(const Json& save, const char* member, std::vector<int>& into, st
 }  // namespace
 
 AchievementStore::AchievementStore(const ProgressionContext& context, SkillTree& tree)
-    : _context(context), _tree(tree) {
-  _tree.连接成就(this);
+    : _context(context), _tree(&tree) {
+  _tree->连接成就(this);
 }
 
-AchievementStore::~AchievementStore() { _tree.连接成就(nullptr); }
+AchievementStore::~AchievementStore() {
+  if (_tree) _tree->连接成就(nullptr);
+}
 
 void AchievementStore::存储成就(std::string_view 编号, int 完成个数) {
   _context.data.GetOverPool[std::string(编号)] = 完成个数;
-  _tree.储存数据();
+  _tree->储存数据();
 
   const auto* rows = RowsOf(_context.data, 编号);
   if (!rows) {
@@ -90,7 +92,7 @@ AchievementsRead AchievementStore::读取成就() {
 
   std::string text = _context.store.GetText(kSaveKey);
   if (text.empty()) {
-    _tree.储存数据();
+    _tree->储存数据();
     text = _context.store.GetText(kSaveKey);
   }
   const std::optional<std::string> plain = _context.cipher.Decrypt(text);
@@ -167,8 +169,8 @@ AchievementClaim AchievementStore::领取(std::size_t index) {
   if (!entry.已领取 && entry.当前数 >= entry.总数) {
     entry.已领取 = true;
     _context.data.GetPoint.push_back(entry.成就id);
-    claim.points = _tree.获取点数(entry.奖励数);
-    _tree.储存数据();
+    claim.points = _tree->获取点数(entry.奖励数);
+    _tree->储存数据();
     claim.claimed = true;
   }
   刷新信息(entry);

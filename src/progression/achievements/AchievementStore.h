@@ -49,7 +49,8 @@ struct AchievementsRead {
 
 class AchievementStore : public ICounterStore {
  public:
-  // Connects itself to the tree: skill purchases count "8*0" here.
+  // Connects itself to the tree: skill purchases count "8*0" here. The two may be destroyed in
+  // either order; nothing but destruction may follow the tree's.
   AchievementStore(const ProgressionContext& context, SkillTree& tree);
   ~AchievementStore() override;
   AchievementStore(const AchievementStore&) = delete;
@@ -63,6 +64,7 @@ class AchievementStore : public ICounterStore {
   // was not announced before. A key without rows in the table is stored and saved, announces
   // nothing and logs a warning.
   void 存储成就(std::string_view 编号, int 完成个数) override;
+  void OnTreeDestroyed() override { _tree = nullptr; }
   // The counter under 编号, 0 when there is none.
   int 读取成就(std::string_view 编号) const;
   // Start-up restore: counters, claimed ids and traits from "Save", then builds the entries.
@@ -82,7 +84,7 @@ class AchievementStore : public ICounterStore {
 
  private:
   ProgressionContext _context;
-  SkillTree& _tree;
+  SkillTree* _tree;
   std::deque<std::string> _announcements;
 };
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "progression/skilltree/ProgressionContext.h"
+#include "progression/data/GameSound.h"
 
 namespace progression_screens {
 
-void Play(progression::音效 sound);
+void Play(音效 sound);
 // The general button click and the back click, for the screens' own buttons.
 void ClickSound();
 void BackSound();

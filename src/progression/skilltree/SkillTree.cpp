@@ -13,38 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The bonus members as the save names them, in save order.
-struct SavedBonus {
-  const char* member;
-  const char* field;
-};
-constexpr SavedBonus kSavedBonuses[] = {
-    {"Probability_Supplies", "额外物资卡概率"},
-    {"Probability_Health", "额外健康卡概率"},
-    {"Probability_Physique", "额外体力卡概率"},
-    {"Fixed_Periodicity_mini_Health", "健康消耗减少"},
-    {"Fixed_Periodicity_mini_Physique", "体力消耗减少"},
-    {"Fixed_Periodicity_mini_Supplies", "物资消耗减少"},
-    {"Every_Action", "额外行动点"},
-    {"Eve_Supplies_Percent", "减少物资debuff概率"},
-    {"Eve_Health_Percent", "减少健康debuff概率"},
-    {"Eve_Physique_Percent", "减少体力debuff概率"},
-    {"Explore_01", "里程01增加"},
-    {"Explore_02", "里程02增加"},
-    {"Explore_03", "里程03增加"},
-    {"Explore_04", "里程04增加"},
-    {"Explore_05", "里程05增加"},
-};
-
-const SkillBonusField& FieldNamed(std::string_view name) {
-  for (const SkillBonusField& f : kSkillBonusFields) {
-    if (name == f.name) return f;
-  }
-  throw std::logic_error("no bonus field " + std::string(name));
-}
-
 // Only the mileage bonuses keep their fractions when read back; the others come back whole.
-bool KeepsFraction(const SavedBonus& b) { return std::string_view(b.member).starts_with("Explore_"); }
+bool KeepsFraction(const SkillBonusField& f) { return f.type == 5; }
 
 // A save that cannot be used; the message says which part.
 struct Unreadable {
@@ -90,7 +60,11 @@ SkillTree::SkillTree(const ProgressionContext& context, const std::vector<SkillN
     node.前置按钮 = l.前置按钮;
     所有按钮.push_back(std::move(node));
   }
-  刷新显示();
+  ComputeMaxima();
+}
+
+SkillTree::~SkillTree() {
+  if (_counters) _counters->OnTreeDestroyed();
 }
 
 const Talent_Data* SkillTree::行(int node, int level) const {
@@ -155,12 +129,12 @@ SkillPurchase SkillTree::点技能() {
   }
   ++node.当前等级;
 
-  const int* bought = _context.data.GetOverPool.find(kSkillLevelsCounter);
+  const int* bought = _context.data.GetOverPool.find(counter::技能升级);
   const int count = (bought ? *bought : 0) + 1;
   if (_counters) {
-    _counters->存储成就(kSkillLevelsCounter, count);
+    _counters->存储成就(counter::技能升级, count);
   } else {
-    _context.data.GetOverPool[kSkillLevelsCounter] = count;
+    _context.data.GetOverPool[counter::技能升级] = count;
   }
   储存数据();
   刷新显示();
@@ -216,7 +190,9 @@ AdClosed SkillTree::OnRewardAdClose() {
   return closed;
 }
 
-void SkillTree::刷新显示() {
+void SkillTree::刷新显示() { ComputeMaxima(); }
+
+void SkillTree::ComputeMaxima() {
   for (std::size_t i = 0; i < 所有按钮.size(); ++i) {
     SkillNode& node = 所有按钮[i];
     const auto* attributes = _context.data.TDPool.find(node.技能类型);
@@ -229,12 +205,11 @@ std::string SkillTree::存档文本() const {
   Json save;
   save["Achievement_Points"] = 剩余点数;
   save["All_Points"] = 总点数;
-  for (const SavedBonus& b : kSavedBonuses) {
-    const SkillBonusField& f = FieldNamed(b.field);
+  for (const SkillBonusField& f : kSkillBonusFields) {
     if (f.floatMember) {
-      save[b.member] = static_cast<double>(this->*(f.floatMember));
+      save[f.saveMember] = static_cast<double>(this->*(f.floatMember));
     } else {
-      save[b.member] = this->*(f.intMember);
+      save[f.saveMember] = this->*(f.intMember);
     }
   }
   std::vector<int> levels;
@@ -270,11 +245,10 @@ SaveRead SkillTree::读取数据() {
     const int remaining = TruncatedInt(NumberMember(save, "Achievement_Points"));
     const int total = TruncatedInt(NumberMember(save, "All_Points"));
     SkillBonus bonus;
-    for (const SavedBonus& b : kSavedBonuses) {
-      const double value = NumberMember(save, b.member);
-      const SkillBonusField& f = FieldNamed(b.field);
+    for (const SkillBonusField& f : kSkillBonusFields) {
+      const double value = NumberMember(save, f.saveMember);
       if (f.floatMember) {
-        bonus.*(f.floatMember) = KeepsFraction(b) ? static_cast<float>(value) : static_cast<float>(TruncatedInt(value));
+        bonus.*(f.floatMember) = KeepsFraction(f) ? static_cast<float>(value) : static_cast<float>(TruncatedInt(value));
       } else {
         bonus.*(f.intMember) = TruncatedInt(value);
       }
@@ -294,7 +268,7 @@ SaveRead SkillTree::读取数据() {
     总点数 = total;
     static_cast<SkillBonus&>(*this) = bonus;
     for (std::size_t i = 0; i < levels.size(); ++i) 所有按钮[i].当前等级 = levels[i];
-    刷新显示();
+    ComputeMaxima();
     // A level the table no longer has (the table shrank since the save) is kept at the table's top.
     for (SkillNode& node : 所有按钮) {
       const int top = std::max(node.最大等级, 0);
@@ -304,6 +278,7 @@ SaveRead SkillTree::读取数据() {
       }
     }
     if (!read.warning.empty()) _context.log.Warning(read.warning);
+    刷新显示();
     read.restored = true;
   } catch (const Unreadable& bad) {
     read.backupKey = BackUpUnreadable(_context.store, _context.log, kSaveKey, text, _context.clock.NowSeconds());

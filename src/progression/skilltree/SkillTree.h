@@ -88,7 +88,9 @@ class SkillTree : public SkillBonus {
   // The layout is fixed when the screen is built, before the tables are loaded; 最大等级 follows
   // the table on every 刷新显示.
   SkillTree(const ProgressionContext& context, const std::vector<SkillNodeLayout>& layout = DefaultSkillLayout());
-  virtual ~SkillTree() = default;
+  virtual ~SkillTree();
+  SkillTree(const SkillTree&) = delete;
+  SkillTree& operator=(const SkillTree&) = delete;
 
   // Where a purchase stores the counter "8*0": the achievement store once it exists; until then
   // the counter goes straight into the pool and the save.
@@ -124,8 +126,9 @@ class SkillTree : public SkillBonus {
   void OnGetReward() { _isGetReward = true; }
   AdClosed OnRewardAdClose();
 
-  // Recomputes every node's 最大等级 from the table.
-  void 刷新显示();
+  // Recomputes every node's 最大等级 from the table. Every operation that changes points or levels
+  // ends here, so a screen overriding it (calling this first) follows every change.
+  virtual void 刷新显示();
 
   // The plain JSON text of the progression save, members in their fixed order.
   std::string 存档文本() const;
@@ -138,6 +141,8 @@ class SkillTree : public SkillBonus {
   const ProgressionContext& context() const { return _context; }
 
  private:
+  void ComputeMaxima();
+
   ProgressionContext _context;
   ICounterStore* _counters = nullptr;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "progression/ProgressFixture.h"
+#include "support/CleanStateTest.h"
 
 namespace progression {
 namespace {
@@ -11,7 +14,7 @@ using testing::FixtureLayout;
 using testing::ProgressFixture;
 using Names = std::vector<std::string>;
 
-class AchievementStoreTest : public ::testing::Test, public ProgressFixture {
+class AchievementStoreTest : public test_support::CleanStateTest, public ProgressFixture {
  protected:
   SkillTree tree{context(), FixtureLayout()};
   AchievementStore achievements{context(), tree};
@@ -171,6 +174,20 @@ TEST_F(AchievementStoreTest, ListSortsClaimableFirstThenOpenThenClaimed) {
   achievements.存储成就("8*0", 1);
   achievements.刷新();
   EXPECT_EQ(achievements.排列, (std::vector<std::size_t>{3, 2, 1, 0}));
+}
+
+TEST_F(AchievementStoreTest, TreeAndStoreMayGoInEitherOrder) {
+  auto t = std::make_unique<SkillTree>(context(), FixtureLayout());
+  auto a = std::make_unique<AchievementStore>(context(), *t);
+  t.reset();
+  a.reset();  // the store does not reach the destroyed tree
+  auto t2 = std::make_unique<SkillTree>(context(), FixtureLayout());
+  auto a2 = std::make_unique<AchievementStore>(context(), *t2);
+  a2.reset();
+  t2->获取点数(3);
+  t2->点击加点(0);
+  EXPECT_TRUE(t2->点技能().bought);  // the counter goes straight into the pool now
+  EXPECT_EQ(*pool.GetOverPool.find("8*0"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/ProgressFixture.h"
+#include "support/CleanStateTest.h"
 
 namespace progression {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using testing::FixtureLayout;
 using testing::ProgressFixture;
 
-class SkillTreeTest : public ::testing::Test, public ProgressFixture {
+class SkillTreeTest : public test_support::CleanStateTest, public ProgressFixture {
  protected:
   SkillTree tree{context(), FixtureLayout()};
 };
@@ -356,6 +357,34 @@ TEST_F(SkillTreeTest, ASaveOfAnotherCipherIsBackedUp) {
   EXPECT_FALSE(read.restored);
   EXPECT_EQ(store.GetText(read.backupKey), "written under another key");
   EXPECT_EQ(store.GetText(kSaveKey), "enc:" + t.存档文本());
+}
+
+// A screen over the tree overrides 刷新显示 to follow every change of points or levels.
+class WatchedTree final : public SkillTree {
+ public:
+  using SkillTree::SkillTree;
+  void 刷新显示() override {
+    SkillTree::刷新显示();
+    ++refreshes;
+  }
+  int refreshes = 0;
+};
+
+TEST_F(SkillTreeTest, EveryChangeEndsInTheDisplayRefresh) {
+  WatchedTree t(context(), FixtureLayout());
+  store.SetText(kSaveKey, t.存档文本());
+  t.读取数据();
+  EXPECT_EQ(t.refreshes, 1);
+  t.获取点数(3);
+  EXPECT_EQ(t.refreshes, 2);
+  t.点击加点(0);
+  t.点技能();
+  EXPECT_EQ(t.refreshes, 3);
+  t.重置点数();
+  EXPECT_EQ(t.refreshes, 4);
+  store.SetText(kSaveKey, "damaged");
+  t.读取数据();  // an unreadable save changes nothing on show
+  EXPECT_EQ(t.refreshes, 4);
 }
 
 TEST(DefaultSkillLayoutTest, EveryNodeNamesASkillOfTheShippedKinds) {

@@ -33,28 +33,20 @@ VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
   while (!day.end && s.游戏天数 - firstDay < maxDays) {
     // One day: the policy's actions until it ends the day or the voyage ends.
     while (!day.end) {
-      VoyagePolicy::Action action = policy.NextAction(s, c.data);
+      const VoyagePolicy::Action action = policy.NextAction(s, c.data);
       if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
-      Outcome done;
-      switch (action.kind) {
-        case VoyagePolicy::Action::Kind::Draw:
-          done = 抽卡动作(s, c);
-          抽卡显示结束(s, c);
-          if (!done.card || *done.card == 卡片类型::无行动点) {
-            action.kind = VoyagePolicy::Action::Kind::NextDay;  // nothing more to draw with
-          }
-          break;
-        case VoyagePolicy::Action::Kind::UseCard:
-          done = 使用卡片(s, c, action.card);
-          break;
-        case VoyagePolicy::Action::Kind::OpenBox:
-          done = 宝箱按钮方法(s, c);
-          break;
-        case VoyagePolicy::Action::Kind::NextDay:
-          break;
+      if (action.kind == VoyagePolicy::Action::Kind::Draw) {
+        const Outcome drawn = 抽卡动作(s, c);
+        抽卡显示结束(s, c);
+        if (drawn.end) day.end = drawn.end;
+        // A refused draw: nothing more to draw with today.
+        if (!drawn.card || *drawn.card == 卡片类型::无行动点) break;
+      } else {
+        const Outcome used = action.kind == VoyagePolicy::Action::Kind::UseCard
+                                 ? 使用卡片(s, c, action.card)
+                                 : 宝箱按钮方法(s, c);
+        if (used.end) day.end = used.end;
       }
-      if (done.end) day.end = done.end;
-      if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
     }
     if (day.end) break;
     day = 进入下一天(s, c);
@@ -72,7 +64,7 @@ VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
     显示结束故事(s, c);
     result.胜利 = day.end->胜利;
     result.cause = day.end->cause;
-    result.score = VoyageScore(s, c.data, result.胜利);
+    result.score = VoyageScore(s, c.Constants().pointSuccess, result.胜利);
     result.points = s.游戏结束获得积分;
   }
   return result;
