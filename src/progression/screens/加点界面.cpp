@@ -22,8 +22,6 @@ using progression_screens::Tip;
 }
 
 void 加点界面::Awake() {
-  if (_hooked) return;
-  _hooked = true;
   SDKManager* sdk = SDKManager::I();
   _resetAllPoint.SetRewardCallback(this, std::nullopt, sdk->ResetPoint());
   _watchAdGetPoint.SetRewardCallback(this, std::nullopt, sdk->GetPoint());

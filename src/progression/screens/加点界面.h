@@ -71,5 +71,4 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
  private:
   void LoadAdOf(ADType type);
   void ShowPoints();
-  bool _hooked = false;
 };
