@@ -14,7 +14,7 @@ void TipItem::Awake() {
   _baseHeight = _rect->rect().sizeDelta.y;
 }
 
-void TipItem::Update() { _showTime += engine::Time::deltaTime; }
+void TipItem::Update() { _showTime += engine::Time::Presented(engine::Time::deltaTime); }
 
 void TipItem::Show(int, const std::string& content) {
   _showTime = 0;
