@@ -3,45 +3,17 @@
 // cipher.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/rules/SeededRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/rules/policy/CarefulPolicy.h"
+#include "ShippedData.h"
 #include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
 
 namespace {
 
 using namespace rules;
-
-const DataPool& ShippedData() {
-  static const DataPool pool = [] {
-    DataPool p;
-    for (const DataTable& table : kDataTables) {
-      std::ifstream in(std::string(VOYAGE_DATA_DIR) + "/" + table.assetName + ".json");
-      std::stringstream text;
-      text << in.rdbuf();
-      (p.*table.load)(text.str(), nullptr);
-    }
-    return p;
-  }();
-  return pool;
-}
-
-class AesCipher final : public ITextCipher {
- public:
-  AesCipher() { AESHelper::Initialize("benchkey", "benchiv"); }
-  std::string Encrypt(std::string_view plain) override { return AESHelper::AESEncrypt(plain); }
-  std::optional<std::string> Decrypt(std::string_view cipher) override {
-    try {
-      return AESHelper::AESDecrypt(cipher);
-    } catch (const CipherError&) {
-      return std::nullopt;
-    }
-  }
-};
 
 struct Services {
   SeededRandom random{1};
@@ -57,17 +29,19 @@ void BM_WholeVoyage(benchmark::State& state) {
   VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log, false};
   CarefulPolicy policy;
   std::uint64_t seed = 0;
-  long long days = 0;
+  long long days = 0, won = 0;
   for (auto _ : state) {
     x.random = SeededRandom(++seed);
     VoyageState s;
     VoyageResult r = PlayVoyage(s, c, policy);
     days += r.days;
+    won += r.胜利 ? 1 : 0;
     benchmark::DoNotOptimize(r);
   }
+  const double voyages = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
-  state.counters["days/voyage"] =
-      benchmark::Counter(static_cast<double>(days) / static_cast<double>(state.iterations()));
+  state.counters["days/voyage"] = benchmark::Counter(static_cast<double>(days) / voyages);
+  state.counters["won"] = benchmark::Counter(static_cast<double>(won) / voyages);
 }
 BENCHMARK(BM_WholeVoyage);
 
@@ -85,8 +59,9 @@ VoyageState MidVoyage(VoyageContext& c) {
 }
 
 void BM_SaveVoyage(benchmark::State& state) {
+  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesCipher cipher;
+  AesTextCipher cipher;
   VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
   const VoyageState s = MidVoyage(c);
   for (auto _ : state) 储存游戏进度(s, c);
@@ -95,8 +70,9 @@ void BM_SaveVoyage(benchmark::State& state) {
 BENCHMARK(BM_SaveVoyage);
 
 void BM_ContinueVoyage(benchmark::State& state) {
+  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesCipher cipher;
+  AesTextCipher cipher;
   VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
   储存游戏进度(MidVoyage(c), c);
   VoyageState s;

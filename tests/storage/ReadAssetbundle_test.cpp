@@ -14,6 +14,8 @@
 #include "progression/achievements/AchievementStore.h"
 #include "progression/data/DataPool.h"
 #include "progression/skilltree/SkillTree.h"
+#include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
 #include "storage/ProgressHooks.h"
 #include "support/CleanStateTest.h"
 
@@ -170,6 +172,37 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
   EXPECT_EQ(achievements.读取成就("1*0"), 2);  // the next day, counted on the restored value
   EXPECT_EQ(achievements.TakeAnnouncements(), std::vector<std::string>{"常来看看"});
   EXPECT_EQ(DataPool::Instance().GetPoint, std::vector<int>{0});
+}
+// A save written under another cipher key (a changed build setting) is kept, and the game goes
+// on from the defaults under the new key.
+TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
+  MemorySaveStore store;
+  AesTextCipher cipher;
+  FixedClock clock{1'766'620'800};
+  MemoryWarningLog log;
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
+  Clock::Set({2026, 12, 23, 10, 0, 0});
+  AESHelper::Initialize("FirstKey", "FirstIV");
+  {
+    progression::SkillTree tree(context);
+    progression::AchievementStore achievements(context, tree);
+    ProgressHooks::Connect(tree, achievements);
+    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+    tree.获取点数(12);
+    ProgressHooks::Reset();
+  }
+  const std::string oldSave = store.GetText("Save");
+  DataPool::Instance() = DataPool{};
+  AESHelper::Initialize("OtherKey", "OtherIV");
+  progression::SkillTree tree(context);
+  progression::AchievementStore achievements(context, tree);
+  ProgressHooks::Connect(tree, achievements);
+  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  EXPECT_EQ(store.GetText("Save.unreadable.1766620800"), oldSave);
+  EXPECT_EQ(tree.总点数, 0);
+  EXPECT_FALSE(log.lines.empty());
+  EXPECT_EQ(achievements.成就群.size(), 44u);
+  ASSERT_TRUE(cipher.Decrypt(store.GetText("Save")).has_value());  // the new save reads under the new key
 }
 #endif
 

@@ -149,6 +149,11 @@ TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
   s.游戏天数 = 5 * (events + 2);
   out = 进入下一天后半(s, c);
   EXPECT_EQ(out.eventToShow, s.事件触发顺序[2]);
+  // An id the table does not know makes a quiet day with the prompt check.
+  s.事件触发顺序[2] = 4242;
+  out = 进入下一天后半(s, c);
+  EXPECT_FALSE(out.eventToShow);
+  EXPECT_TRUE(out.prompt);
 }
 
 TEST_F(DayTest, RewardBoxCountsDownStaysOpenThenCloses) {

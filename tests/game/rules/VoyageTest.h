@@ -1,5 +1,7 @@
 // The voyage rule tests' fixture: the small data set of tests/fixtures/voyage, a random source
 // whose next draws the test chooses, and in-memory progression, store, cipher, clock and log.
+// The rules reach no process-wide state, so these fixtures need no clean-state base (and the
+// test program links nothing of the engine).
 #pragma once
 
 #include <deque>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "progression/ProgressFixture.h"
+#include "support/CleanStateTest.h"
 
 namespace progression {
 namespace {
@@ -13,7 +14,7 @@ using testing::FixtureLayout;
 using testing::ProgressFixture;
 using Names = std::vector<std::string>;
 
-class AchievementStoreTest : public ::testing::Test, public ProgressFixture {
+class AchievementStoreTest : public test_support::CleanStateTest, public ProgressFixture {
  protected:
   SkillTree tree{context(), FixtureLayout()};
   AchievementStore achievements{context(), tree};

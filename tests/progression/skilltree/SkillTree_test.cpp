@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/ProgressFixture.h"
+#include "support/CleanStateTest.h"
 
 namespace progression {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using testing::FixtureLayout;
 using testing::ProgressFixture;
 
-class SkillTreeTest : public ::testing::Test, public ProgressFixture {
+class SkillTreeTest : public test_support::CleanStateTest, public ProgressFixture {
  protected:
   SkillTree tree{context(), FixtureLayout()};
 };
