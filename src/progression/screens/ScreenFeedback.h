@@ -8,7 +8,7 @@
 
 namespace progression_screens {
 
-void Play(progression::音效 sound);
+void Play(音效 sound);
 // The general button click and the back click, for the screens' own buttons.
 void ClickSound();
 void BackSound();
