@@ -11,12 +11,14 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "game/PlayOptions.h"
+#include "game/rules/policy/Policies.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5, kData = 6 };
+enum ExitCode { kOk = 0, kUsage = 1, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5, kData = 6 };
 
 }  // namespace
 
@@ -31,12 +33,31 @@ int main(int argc, char** argv) {
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
   app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
-      ->check(CLI::PositiveNumber);
-  CLI11_PARSE(app, argc, argv);
+      ->check(CLI::Range(1, 1'000'000'000));
+  std::string autoplay;
+  const std::vector<std::string> policies(rules::kPolicyNames.begin(), rules::kPolicyNames.end());
+  CLI::Option* autoplayOption =
+      app.add_option("--autoplay", autoplay, "Let a policy play by itself (careful unless named)")
+          ->expected(0, 1)
+          ->check(CLI::IsMember(policies));
+  std::uint64_t seed = 0;
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "Seed every voyage with N (the debug log names each voyage's seed)");
+  app.set_version_flag("--version", build_settings::kVersion);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "voyage: %s (see --help)\n", e.what());
+    return kUsage;
+  }
+  if (*autoplayOption) game::PlayOptions::Current().autoplay = autoplay.empty() ? "careful" : autoplay;
+  if (*seedOption) game::PlayOptions::Current().seed = seed;
   if (!screenshot.empty()) offscreen = true;
   if (headless && offscreen) {
     std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
-    return 1;
+    return kUsage;
   }
   if (frames == 0) frames = headless ? 600 : 60;
 

@@ -15,6 +15,8 @@
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
 #include "game/GameServices.h"
+#include "game/PlayOptions.h"
+#include "game/rules/policy/Policies.h"
 #include "game/事件界面.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
@@ -26,6 +28,7 @@
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
+#include "scenes/AutoPlayer.h"
 #include "scenes/SoundPlayer.h"
 #include "storage/ProgressHooks.h"
 #include "scenes/Texts.h"
@@ -230,4 +233,10 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->nextDay = voyage.nextDay;
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
+
+  if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
+    auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
+    autoplay->screens = screens;
+    autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));
+  }
 }

@@ -20,6 +20,8 @@
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就界面.h"
 #include "storage/AESHelper.h"
+#include "support/CleanStateTest.h"
+#include "game/PlayOptions.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -61,7 +63,7 @@ std::string TextOf(GameHarness& game, const std::string& path) {
   return game.Find(path)->GetComponent<engine::Text>()->text;
 }
 
-class VoyageEndToEnd : public ::testing::Test {
+class VoyageEndToEnd : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
@@ -93,8 +95,9 @@ class VoyageEndToEnd : public ::testing::Test {
 };
 
 TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
-  // A seed whose careful voyage reaches port with the shipped tables.
-  GameHarness game(Options(22));
+  // A voyage seed whose careful voyage reaches port with the shipped tables.
+  game::PlayOptions::Current().seed = 22;
+  GameHarness game(Options(2));
   rules::CarefulPolicy policy;
   const int before = 加点界面::instance->总点数;
   ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;
