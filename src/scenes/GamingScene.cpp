@@ -2,6 +2,7 @@
 
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
+#include "audio/GameSet.h"
 #include "audio/AudioManager.h"
 #include "audio/SettingsPanelLayout.h"
 #include "audio/设置界面.h"
@@ -9,6 +10,7 @@
 #include "channel/SDKManager.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
@@ -173,6 +175,8 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene) {
+  // The animation speed of the settings holds from the first screen on, not only once they open.
+  engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
   AudioManager::I();
   SDKManager* sdk = SDKManager::I();
   if (!sdk->_adidConfig) sdk->_adidConfig = DefaultAdidConfig();
