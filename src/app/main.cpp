@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
 #include "engine/core/runtime.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 0;
   CLI::Option* seedOption =
       app.add_option("--seed", seed, "Seed every voyage with N (the debug log names each voyage's seed)");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
   app.set_version_flag("--version", build_settings::kVersion);
   try {
     app.parse(argc, argv);
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return kPrefs;
   }
+
+  // From here on the debug log goes to its file in the saves' folder.
+  const RunLog log(engine::Paths::persistentDataPath(), verbose);
 
   int code = kOk;
   {
