@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
 #include "engine/core/runtime.h"
@@ -14,13 +15,15 @@
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
+#include "game/PlayOptions.h"
+#include "game/rules/policy/Policies.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/StartInitSequence.h"
 #include "startup/pages/InfoAgree.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+enum ExitCode { kOk = 0, kUsage = 1, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
 static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the README beside the others");
 
 // --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
@@ -61,13 +64,34 @@ int main(int argc, char** argv) {
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
   app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(1, 1'000'000'000));
   app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
   app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
   app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
   app.add_option("--network", network, "What the network check finds: none, carrier or local")
       ->check(CLI::IsMember({"none", "carrier", "local"}));
-  CLI11_PARSE(app, argc, argv);
+  std::string autoplay;
+  const std::vector<std::string> policies(rules::kPolicyNames.begin(), rules::kPolicyNames.end());
+  CLI::Option* autoplayOption =
+      app.add_option("--autoplay", autoplay, "Let a policy play by itself (careful unless named)")
+          ->expected(0, 1)
+          ->check(CLI::IsMember(policies));
+  std::uint64_t seed = 0;
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "Seed every voyage with N (the debug log names each voyage's seed)");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
+  app.set_version_flag("--version", build_settings::kVersion);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "voyage: %s (see --help)\n", e.what());
+    return kUsage;
+  }
+  if (*autoplayOption) game::PlayOptions::Current().autoplay = autoplay.empty() ? "careful" : autoplay;
+  if (*seedOption) game::PlayOptions::Current().seed = seed;
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);
   engine::Network::Set(reachability);
@@ -76,7 +100,7 @@ int main(int argc, char** argv) {
   if (!screenshot.empty()) offscreen = true;
   if (headless && offscreen) {
     std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
-    return 1;
+    return kUsage;
   }
   if (frames == 0) frames = headless ? 600 : 60;
 
@@ -89,6 +113,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return kPrefs;
   }
+
+  // From here on the debug log goes to its file in the saves' folder.
+  const RunLog log(engine::Paths::persistentDataPath(), verbose);
 
   int code = kOk;
   {

@@ -10,6 +10,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$app" --headless --frames 30 --data-dir "$work/ok" > "$work/headless.out" 2>&1 || fail "headless run exited $?"
 [ -f "$work/ok/prefs.db" ] || fail "headless run left no prefs store"
+# The terminal stays quiet: one line of ours; the debug log is in the saves' folder, three runs kept.
+[ "$(wc -l < "$work/headless.out")" -eq 1 ] || fail "the terminal got more than one line: $(cat "$work/headless.out")"
+[ -s "$work/ok/voyage.log" ] || fail "headless run left no log file"
+for run in 1 2 3; do "$app" --headless --frames 5 --data-dir "$work/ok" > /dev/null 2>&1 || fail "run $run exited $?"; done
+[ -f "$work/ok/voyage.2.log" ] && [ ! -e "$work/ok/voyage.3.log" ] || fail "the logs of the last three runs are not the ones kept: $(ls "$work/ok")"
+"$app" --headless --frames 5 --verbose --data-dir "$work/ok" > "$work/verbose.out" 2>&1 || fail "verbose run exited $?"
+[ "$(wc -l < "$work/verbose.out")" -gt 1 ] || fail "--verbose showed no debug-log line"
+# Command-line errors are one readable line; --version answers.
+"$app" --frames 0 > "$work/usage.out" 2>&1
+[ $? -eq 1 ] || fail "--frames 0 did not exit with code 1"
+[ "$(wc -l < "$work/usage.out")" -eq 1 ] && [ "$(wc -c < "$work/usage.out")" -lt 120 ] || fail "the usage error is not one short line: $(cat "$work/usage.out")"
+"$app" --version | grep -Eq '^[0-9]+\.[0-9]+' || fail "--version printed no version"
 
 "$app" --screenshot "$work/shot.png" --frames 5 --data-dir "$work/ok" > "$work/shot.out" 2>&1 || fail "screenshot run exited $?"
 head -c 8 "$work/shot.png" | od -An -c | grep -q 'P   N   G' || fail "screenshot is not a PNG"
