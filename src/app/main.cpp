@@ -158,11 +158,11 @@ int main(int argc, char** argv) {
           code = kScreenshot;
         }
       } else if (headless) {
-        std::printf("Ran %d frames headless (%.1f s of game time); saves in %s\n", frames, frames / 60.0,
-                    engine::Paths::persistentDataPath().c_str());
         auto* driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
         const bool started = driver && driver->finished();
-        std::printf("Start-up %s\n", started ? "finished: the home screen is up" : "has not finished");
+        std::printf("Ran %d frames headless (%.1f s of game time); saves in %s. Start-up %s\n", frames,
+                    frames / 60.0, engine::Paths::persistentDataPath().c_str(),
+                    started ? "finished: the home screen is up" : "has not finished");
       }
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }

@@ -24,13 +24,12 @@ class Autoplay : public test_support::CleanStateTest {
   // Launches the game with the command line's play options and lets it play until the first
   // voyage reaches the end screen.
   Ending PlayOne(const std::string& policy, std::optional<std::uint64_t> seed, std::uint64_t launchSeed = 1) {
-    game::PlayOptions::Current() = {seed, policy};
     Ending ending;
     const int sink = engine::DebugLog::AddSink([&](engine::LogLevel, const std::string& line) {
       if (line.rfind("voyage seed ", 0) == 0) ending.seedLines.push_back(line);
     });
     {
-      GameHarness game(HarnessOptions{.seed = launchSeed, .presentationSpeed = 4});
+      GameHarness game(HarnessOptions{.seed = launchSeed, .presentationSpeed = 4, .play = {seed, policy}});
       GameController& c = game.controller();
       ending.ended = game.TickUntil([&] { return c.界面[3]->activeSelf(); }, 3000);
       ending.won = c.里程 >= 10000;

@@ -97,8 +97,9 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
 
 TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   // A voyage seed whose careful voyage reaches port with the shipped tables.
-  game::PlayOptions::Current().seed = 22;
-  GameHarness game(Options(2));
+  HarnessOptions options = Options(2);
+  options.play.seed = 22;
+  GameHarness game(options);
   rules::CarefulPolicy policy;
   const int before = 加点界面::instance->总点数;
   ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;

@@ -41,6 +41,7 @@ GameHarness::~GameHarness() { Quit(); }
 
 void GameHarness::Launch() {
   engine::Globals::ResetAll();  // as a fresh process starts
+  game::PlayOptions::Current() = _options.play;
   engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();

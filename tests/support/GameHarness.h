@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
+#include "game/PlayOptions.h"
 
 namespace engine {
 class Backend;
@@ -37,6 +38,7 @@ struct HarnessOptions {
   bool throughStartup = false;
   engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string languageTag = "zh-CN";  // what the desktop host reports at launch
+  game::PlayOptions play;             // the command line's voyage seed and autoplay policy
 };
 
 class GameHarness {
