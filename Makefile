@@ -35,9 +35,10 @@ bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 # The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.
+# The stand-in player keeps sailing when play energy runs out (it moves its clock on).
 soak: deps build
 	@./$(BUILD_DIR)/tests/e2e/kill_test --app $(BUILD_DIR)/src/app/voyage \
-	  --player $(BUILD_DIR)/tests/e2e/kill_test_player --data-dir $(BUILD_DIR)/soak \
+	  --player $(BUILD_DIR)/tests/e2e/kill_test_player --use-player --data-dir $(BUILD_DIR)/soak \
 	  --kills $(SOAK_KILLS) --max-seconds 7200
 
 # libFuzzer with ASan + UBSan (clang); FUZZ_SECONDS per program.

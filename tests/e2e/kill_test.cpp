@@ -133,7 +133,9 @@ int main(int argc, char** argv) {
   int minMs = 50, maxMs = 1000;
   double maxSeconds = 600;
   cli.add_option("--app", app, "The game binary")->required();
-  cli.add_option("--player", player, "What to run instead while the game binary has no --autoplay");
+  cli.add_option("--player", player, "What to run when the game binary has no --autoplay (or with --use-player)");
+  bool usePlayer = false;
+  cli.add_flag("--use-player", usePlayer, "Run the player even when the game binary has --autoplay");
   cli.add_option("--data-dir", dataDir, "Data folder shared by every launch (emptied first)")->required();
   cli.add_option("--kills", kills, "How many kills to make")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the kill moments (printed, to replay a run)");
@@ -151,12 +153,13 @@ int main(int argc, char** argv) {
   std::mt19937 random(seed);
   std::vector<std::string> args = {app, "--headless", "--frames", "100000000", "--data-dir", dataDir};
   const char* who = "the game binary, idling (it has no --autoplay yet)";
-  if (Offers(app, "--autoplay")) {
+  if (!(usePlayer && !player.empty()) && Offers(app, "--autoplay")) {
+    if (Offers(app, "--accept-terms")) args.push_back("--accept-terms");  // past a first launch's terms page
     args.push_back("--autoplay");
     who = "the game binary, playing by itself";
   } else if (!player.empty()) {
     args = {player, "--data-dir", dataDir, "--seed", std::to_string(random())};
-    who = "the stand-in player over the game scene (the game binary has no --autoplay yet)";
+    who = "the stand-in player over the game scene";
   }
   std::printf("kill test: seed %u, %d kills, %s\n", seed, kills, who);
 
