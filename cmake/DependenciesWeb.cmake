@@ -30,7 +30,11 @@ voyage_web_library(PkgConfig::SDL2_IMAGE ${_web_include}/SDL2 SDL2_image DEPS Pk
 voyage_web_library(nlohmann_json::nlohmann_json ${_web_include})
 voyage_web_library(CLI11::CLI11 ${_web_include})
 if(VOYAGE_BUILD_TESTS)
+  # Test programs run under node, on the real file system (their temporary folders). Node 20's
+  # fetch would make this emscripten load the .wasm as a browser does, from a URL.
+  set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
   voyage_web_library(GTest::gtest ${_web_include} gtest)
+  set_property(TARGET GTest::gtest PROPERTY INTERFACE_LINK_OPTIONS -sNODERAWFS=1)
   voyage_web_library(GTest::gtest_main ${_web_include} gtest_main DEPS GTest::gtest)
   voyage_web_library(GTest::gmock ${_web_include} gmock DEPS GTest::gtest)
   voyage_web_library(GTest::gmock_main ${_web_include} gmock_main DEPS GTest::gmock)
