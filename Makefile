@@ -9,7 +9,7 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean web web-run web-test web-bench
 
 deps:
 	@./tools/install-deps.sh
@@ -30,5 +30,19 @@ test: deps build
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The browser build (tools/web/README.md): libraries cached per machine, the page in build-web/site.
+web:
+	@./tools/web/build.sh
+
+web-run: web
+	@node tools/web/serve.mjs build-web/site $(or $(PORT),8080)
+
+web-test:
+	@./tools/web/test.sh
+
+web-bench: web
+	@./tools/web/npm-install.sh >/dev/null
+	@node tools/web/bench.mjs build-web/site
+
 clean:
-	@rm -rf build build-san
+	@rm -rf build build-san build-web

@@ -40,7 +40,7 @@
 
   // Timings for the benchmark: page start to the first frame, and how long each frame's work took.
   var frameStart = 0;
-  Module.voyageTimings = { firstFrame: 0, frames: [] };
+  Module.voyageTimings = { firstFrame: 0, count: 0, frames: [] };
   Module.preMainLoop = function () { frameStart = performance.now(); };
   Module.postMainLoop = function () {
     var now = performance.now(), t = Module.voyageTimings;
@@ -48,6 +48,7 @@
       t.firstFrame = now;
       if (Module.onFirstFrame) Module.onFirstFrame();
     }
+    t.count++;
     t.frames.push(now - frameStart);
     if (t.frames.length > 600) t.frames.shift();
   };
