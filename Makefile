@@ -42,7 +42,7 @@ web-test:
 
 web-bench: web
 	@./tools/web/npm-install.sh >/dev/null
-	@node tools/web/bench.mjs build-web/site
+	@node bench/web/page_load.mjs build-web/site
 
 clean:
 	@rm -rf build build-san build-web

@@ -11,6 +11,7 @@
     addRunDependency('voyage-saves');
     FS.syncfs(true, function (err) {
       if (err) console.warn('voyage: the saved games could not be read from the browser storage', err);
+      Module.voyageTimings.savesRead = performance.now();
       removeRunDependency('voyage-saves');
     });
   });
@@ -40,7 +41,8 @@
 
   // Timings for the benchmark: page start to the first frame, and how long each frame's work took.
   var frameStart = 0;
-  Module.voyageTimings = { firstFrame: 0, count: 0, frames: [] };
+  Module.voyageTimings = { savesRead: 0, runtimeReady: 0, firstFrame: 0, count: 0, frames: [] };
+  Module.onRuntimeInitialized = function () { Module.voyageTimings.runtimeReady = performance.now(); };
   Module.preMainLoop = function () { frameStart = performance.now(); };
   Module.postMainLoop = function () {
     var now = performance.now(), t = Module.voyageTimings;
