@@ -1,12 +1,11 @@
 #include "ads/LocalCsjSdk.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "channel/LocalDelivery.h"
 #include "channel/LocalSettings.h"
-#include "engine/platform/debug_log.h"
+#include "channel/SdkSlot.h"
 
 namespace {
 
@@ -69,18 +68,7 @@ std::string LocalCsjSettings::Parse(std::string_view text, LocalCsjSettings& out
   });
 }
 
-LocalCsjSettings LocalCsjSettings::FromEnvironment() {
-  LocalCsjSettings settings;
-  const char* text = std::getenv("VOYAGE_CSJ_LOCAL");
-  if (!text || !*text) return settings;
-  LocalCsjSettings parsed;
-  std::string problem = Parse(text, parsed);
-  if (!problem.empty()) {
-    engine::DebugLog::Error("VOYAGE_CSJ_LOCAL ignored: " + problem);
-    return settings;
-  }
-  return parsed;
-}
+LocalCsjSettings LocalCsjSettings::FromEnvironment() { return SettingsFromEnvironment("VOYAGE_CSJ_LOCAL", &Parse); }
 
 LocalCsjSdk::LocalCsjSdk(LocalCsjSettings settings) : _state(std::make_shared<State>()) {
   _state->settings = std::move(settings);
@@ -132,18 +120,12 @@ void LocalCsjSdk::DestroyExpressAd(const std::shared_ptr<csj::ExpressAd>& ad) {
 namespace csj {
 
 namespace {
-std::unique_ptr<Sdk>& CurrentSdk() {
-  static std::unique_ptr<Sdk> sdk;
-  return sdk;
-}
+std::unique_ptr<Sdk> MakeLocal() { return std::make_unique<LocalCsjSdk>(LocalCsjSettings::FromEnvironment()); }
+using Slot = SdkSlot<Sdk, &MakeLocal>;
 }  // namespace
 
-Sdk& Current() {
-  auto& sdk = CurrentSdk();
-  if (!sdk) sdk = std::make_unique<LocalCsjSdk>(LocalCsjSettings::FromEnvironment());
-  return *sdk;
-}
+Sdk& Current() { return Slot::Get(); }
 
-void Install(std::unique_ptr<Sdk> sdk) { CurrentSdk() = std::move(sdk); }
+void Install(std::unique_ptr<Sdk> sdk) { Slot::Install(std::move(sdk)); }
 
 }  // namespace csj

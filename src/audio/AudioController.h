@@ -9,6 +9,7 @@
 #include "audio/LazyClip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/globals.h"
 
 namespace engine {
 class Slider;
@@ -18,6 +19,7 @@ class AudioController : public engine::Component {
  public:
   // The live player, from the moment it is created until it is destroyed.
   static inline AudioController* main = nullptr;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { main = nullptr; });
 
   // Scene references.
   std::vector<engine::AudioSource*> 发声;  // effect players

@@ -18,11 +18,16 @@ std::vector<AudioConfig> AudioManager::DefaultConfigs() {
   return configs;
 }
 
+void AudioManager::SilenceHooks() {
+  PlaySFXAudioEvent = NoSfx;
+  PlayMusicAudioEvent = NoMusic;
+  UIAudioHooks::PlayMusicAudioEvent = UIAudioHooks::NoMusic;
+  _hooked = {};
+}
+
 void AudioManager::Awake() {
-  _previousSfx = PlaySFXAudioEvent;
-  _previousMusic = PlayMusicAudioEvent;
-  _previousPageMusic = UIAudioHooks::PlayMusicAudioEvent;
-  // The hooks hold the manager weakly: one saved as "previous" by a later manager may outlive it.
+  // The newest manager takes the hooks. They hold it weakly, so a copy of a handler kept elsewhere
+  // never reaches a dead manager.
   engine::Ref<AudioManager> self(this);
   PlaySFXAudioEvent = [self](AudioType type, const engine::AudioClipPtr& clip) -> AudioUnit* {
     AudioManager* m = self.get();
@@ -57,14 +62,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-  // Only the manager whose hooks are installed gives back what it found; a manager that a newer one
-  // replaced leaves that one reachable.
-  if (_hooked.get() == this) {
-    PlaySFXAudioEvent = _previousSfx;
-    PlayMusicAudioEvent = _previousMusic;
-    UIAudioHooks::PlayMusicAudioEvent = _previousPageMusic;
-    _hooked = {};
-  }
+  // Only the manager that holds the hooks silences them; an older one that a newer one replaced
+  // leaves the newer one reachable. Nothing is handed back to an older one, whatever order they go in.
+  if (_hooked.get() == this) SilenceHooks();
   PlayUISfxAudio.Remove(_uiSfxHandler);
   SetAudioEvent.Remove(_setAudioHandler);
 }

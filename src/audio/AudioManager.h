@@ -16,6 +16,7 @@
 #include "audio/LazyClip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/event.h"
+#include "engine/core/globals.h"
 #include "engine/routine/routine.h"
 #include "ui/UIAudioHooks.h"
 #include "ui/singletons/MonoSingle.h"
@@ -25,12 +26,12 @@ class AudioManager : public MonoSingle<AudioManager> {
   using PlaySFXHandler = std::function<AudioUnit*(AudioType, const engine::AudioClipPtr&)>;
   using PlayMusicHandler = std::function<AudioUnit*(const engine::AudioClipPtr&, bool, float, float)>;
 
-  // Reach the manager without a reference; they return none (or do nothing) while there is none.
-  static inline PlaySFXHandler PlaySFXAudioEvent = [](AudioType, const engine::AudioClipPtr&) -> AudioUnit* {
-    return nullptr;
-  };
-  static inline PlayMusicHandler PlayMusicAudioEvent = [](const engine::AudioClipPtr&, bool, float,
-                                                          float) -> AudioUnit* { return nullptr; };
+  static AudioUnit* NoSfx(AudioType, const engine::AudioClipPtr&) { return nullptr; }
+  static AudioUnit* NoMusic(const engine::AudioClipPtr&, bool, float, float) { return nullptr; }
+  // Reach the newest manager without a reference; they return none (or do nothing) while there is
+  // none, and fall silent again when that manager goes.
+  static inline PlaySFXHandler PlaySFXAudioEvent = NoSfx;
+  static inline PlayMusicHandler PlayMusicAudioEvent = NoMusic;
   // The framework's own event (pages and toggles raise it from below this folder).
   static inline engine::Event<UISfxType>& PlayUISfxAudio = UIAudioHooks::PlayUISfxAudio;
   static inline engine::Event<AudioType, float> SetAudioEvent;
@@ -83,17 +84,20 @@ class AudioManager : public MonoSingle<AudioManager> {
   void OnDestroy() override;
 
  private:
+  // The two hooks of this class and the framework's page-music hook back to doing nothing.
+  static void SilenceHooks();
+
   // A unit from the pool, under this node, set up for the type.
   AudioUnit* TakeUnit(AudioType audioType);
 
   std::map<AudioType, std::shared_ptr<const AudioConfigurationSO>> _configurations;
   engine::Wait::EndOfFrame _frameWait;
-  // What the hooks held before this manager subscribed, given back when it goes.
-  PlaySFXHandler _previousSfx;
-  PlayMusicHandler _previousMusic;
-  UIAudioHooks::PlayMusicHandler _previousPageMusic;
   // The manager whose handlers the three hooks hold now.
   static inline engine::Ref<AudioManager> _hooked;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] {
+    SilenceHooks();
+    SetAudioEvent.RemoveAll();
+  });
   int _uiSfxHandler = 0;
   int _setAudioHandler = 0;
 };

@@ -1,11 +1,9 @@
 #include "channel/LocalTapSdk.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "channel/LocalDelivery.h"
 #include "channel/LocalSettings.h"
-#include "engine/platform/debug_log.h"
 
 struct LocalTapSdk::State {
   LocalTapSdkSettings settings;
@@ -76,16 +74,7 @@ std::string LocalTapSdkSettings::Parse(std::string_view text, LocalTapSdkSetting
 }
 
 LocalTapSdkSettings LocalTapSdkSettings::FromEnvironment() {
-  LocalTapSdkSettings settings;
-  const char* text = std::getenv("VOYAGE_TAPTAP_LOCAL");
-  if (!text || !*text) return settings;
-  LocalTapSdkSettings parsed;
-  std::string problem = Parse(text, parsed);
-  if (!problem.empty()) {
-    engine::DebugLog::Error("VOYAGE_TAPTAP_LOCAL ignored: " + problem);
-    return settings;
-  }
-  return parsed;
+  return SettingsFromEnvironment("VOYAGE_TAPTAP_LOCAL", &Parse);
 }
 
 LocalTapSdk::LocalTapSdk(LocalTapSdkSettings settings) : _state(std::make_shared<State>()) {

@@ -1,22 +1,17 @@
 #include "channel/TapSdk.h"
 
 #include "channel/LocalTapSdk.h"
+#include "channel/SdkSlot.h"
 
 namespace tapsdk {
 
 namespace {
-std::unique_ptr<Api>& Current() {
-  static std::unique_ptr<Api> sdk;
-  return sdk;
-}
+std::unique_ptr<Api> MakeLocal() { return std::make_unique<LocalTapSdk>(LocalTapSdkSettings::FromEnvironment()); }
+using Slot = SdkSlot<Api, &MakeLocal>;
 }  // namespace
 
-Api& Sdk() {
-  auto& sdk = Current();
-  if (!sdk) sdk = std::make_unique<LocalTapSdk>(LocalTapSdkSettings::FromEnvironment());
-  return *sdk;
-}
+Api& Sdk() { return Slot::Get(); }
 
-void Install(std::unique_ptr<Api> sdk) { Current() = std::move(sdk); }
+void Install(std::unique_ptr<Api> sdk) { Slot::Install(std::move(sdk)); }
 
 }  // namespace tapsdk

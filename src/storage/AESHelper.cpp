@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "engine/core/globals.h"
 #include "storage/CipherBackend.h"
 
 std::string AESHelper::Key = build_settings::kAesDefaultKey;
 std::string AESHelper::IV = build_settings::kAesDefaultIv;
+
+namespace {
+const bool g_joinsReset = engine::Globals::OnReset([] {
+  AESHelper::Key = build_settings::kAesDefaultKey;
+  AESHelper::IV = build_settings::kAesDefaultIv;
+});
+}  // namespace
 
 namespace {
 

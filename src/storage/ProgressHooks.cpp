@@ -1,5 +1,6 @@
 #include "storage/ProgressHooks.h"
 
+#include "engine/core/globals.h"
 #include "progression/data/DataPool.h"
 
 namespace {
@@ -10,6 +11,10 @@ void StoreInPool(const std::string& key, int value) { DataPool::Instance().GetOv
 std::function<void()> ProgressHooks::ReadSkillTree = Nothing;
 std::function<void()> ProgressHooks::ReadAchievements = Nothing;
 std::function<void(const std::string&, int)> ProgressHooks::StoreAchievement = StoreInPool;
+
+namespace {
+const bool g_joinsReset = engine::Globals::OnReset(&ProgressHooks::Reset);
+}  // namespace
 
 void ProgressHooks::Reset() {
   ReadSkillTree = Nothing;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
+#include "engine/core/globals.h"
 #include "engine/routine/task.h"
 
 namespace engine {
@@ -41,9 +42,13 @@ struct UIAudioHooks {
   // Starts a page's music: (clip, loop, fade-in seconds, fade-out seconds) → the playing unit, or
   // nullptr when nothing plays.
   using PlayMusicHandler = std::function<IMusicUnit*(const MusicClip&, bool, float, float)>;
-  static inline PlayMusicHandler PlayMusicAudioEvent = [](const MusicClip&, bool, float, float) -> IMusicUnit* {
-    return nullptr;
-  };
+  static IMusicUnit* NoMusic(const MusicClip&, bool, float, float) { return nullptr; }
+  static inline PlayMusicHandler PlayMusicAudioEvent = NoMusic;
   // Plays an interface effect (toggles, prompts). Empty until the audio manager subscribes.
   static inline engine::Event<UISfxType> PlayUISfxAudio;
+
+  static inline const bool _joinsReset = engine::Globals::OnReset([] {
+    PlayMusicAudioEvent = NoMusic;
+    PlayUISfxAudio.RemoveAll();
+  });
 };

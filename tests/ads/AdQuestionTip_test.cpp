@@ -17,7 +17,6 @@ namespace {
 class QuestionTest : public AdTest {
  protected:
   QuestionTest() {
-    GameState::IsShowAd = false;
     Manager();
     engine::Node* canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
     canvas->rect().Stretch();

@@ -76,13 +76,13 @@ TEST_F(RewardUnitTest, ReloadingDropsALoadedVideoFirst) {
   unit->LoadAd();
   unit->LoadAd();  // the first has not answered yet: nothing to drop
   EXPECT_EQ(network->state().rewardRequests.size(), 2u);
-  EXPECT_EQ(Count("reward ad is loaded, destroy and load new one"), 0u);
+  EXPECT_EQ(LogCount("reward ad is loaded, destroy and load new one"), 0u);
   Frames(2);
   auto* old = Video();
   ASSERT_NE(old, nullptr);
   auto keep = unit->RewardAdInstance();
   unit->LoadAd();
-  EXPECT_EQ(Count("reward ad is loaded, destroy and load new one"), 1u);
+  EXPECT_EQ(LogCount("reward ad is loaded, destroy and load new one"), 1u);
   EXPECT_TRUE(old->disposed);
   EXPECT_EQ(unit->RewardAdInstance(), nullptr);
   EXPECT_EQ(network->state().rewardRequests.size(), 3u);
@@ -121,7 +121,7 @@ TEST_F(RewardUnitTest, TheVideosListenersRouteAndLogTheNetworksCallbacks) {
                            "rewardVideoAd close", "again rewardVideoAd show",
                            "again rewardVideoAd verify:True amount:1 name:ad", "again rewardVideoAd error"})
     EXPECT_TRUE(log.Contains(line)) << line;
-  EXPECT_EQ(Count("rewardVideoAd close"), 1u);
+  EXPECT_EQ(LogCount("rewardVideoAd close"), 1u);
 }
 
 TEST_F(AdTest, AnAnswerForAUnitThatIsGoneIsDropped) {

@@ -61,7 +61,6 @@ TEST_F(AudioManagerTest, SetAudioWritesTheStoreToDiskAtOnce) {
   Prefs::Open(path);
   Manager()->SetAudio(AudioType::Music, 0.3f);
   EXPECT_FALSE(Prefs::dirty()) << "the volume waited for the end of the frame";
-  Prefs::UseMemory();
 }
 
 TEST_F(AudioManagerTest, StartsWithTheStoredMusicAndEffectVolumesOnly) {
@@ -90,15 +89,20 @@ TEST_F(AudioManagerTest, TheEventsReachTheManagerAndFallSilentWithoutIt) {
   EXPECT_EQ(UIAudioHooks::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
 }
 
-TEST_F(AudioManagerTest, TwoManagersGoingInTheOrderTheyCameLeaveNoHookOnADeadOne) {
-  AudioManager* first = Manager();
-  AudioManager* second = rt.scenes().ActiveScene().CreateRoot("Second")->AddComponent<AudioManager>();
-  engine::Node::DestroyImmediate(first->node());
-  EXPECT_NE(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr) << "the newer one still plays";
-  engine::Node::DestroyImmediate(second->node());
-  EXPECT_EQ(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr);
-  EXPECT_EQ(AudioManager::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
-  EXPECT_EQ(UIAudioHooks::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
+TEST_F(AudioManagerTest, TwoManagersGoingInEitherOrderLeaveNoHookOnADeadOne) {
+  for (bool newerFirst : {false, true}) {
+    SCOPED_TRACE(newerFirst ? "newer goes first" : "older goes first");
+    AudioManager* older = rt.scenes().ActiveScene().CreateRoot("Older")->AddComponent<AudioManager>();
+    AudioManager* newer = rt.scenes().ActiveScene().CreateRoot("Newer")->AddComponent<AudioManager>();
+    engine::Node::DestroyImmediate((newerFirst ? newer : older)->node());
+    if (!newerFirst) {
+      EXPECT_NE(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr) << "the newer one still plays";
+    }
+    engine::Node::DestroyImmediate((newerFirst ? older : newer)->node());
+    EXPECT_EQ(AudioManager::PlaySFXAudioEvent(AudioType::UISFX, Clip(1)), nullptr);
+    EXPECT_EQ(AudioManager::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
+    EXPECT_EQ(UIAudioHooks::PlayMusicAudioEvent(Clip(1), true, 1, 1), nullptr);
+  }
 }
 
 TEST_F(AudioManagerTest, InterfaceSoundsPlayTheirClipNowOrAfterTwoFrames) {

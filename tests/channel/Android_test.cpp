@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ChannelFixture.h"
+#include "engine/platform/host.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ TEST_F(ChannelTest, ActivityMethodsReachTheHostAndItsAnswersComeBackOnALaterFram
   EXPECT_EQ(answered, 0);
   Frames(1);
   EXPECT_EQ(answered, 1);
-  engine::Host::UnregisterEntryPoint("CheckSelfReadPermissionEnd");
 }
 
 TEST_F(ChannelTest, InterfaceThreadWorkRunsLaterInOrder) {

@@ -6,6 +6,7 @@
 #include "channel/LoginAntiPrompt.h"
 #include "channel/SDKManager.h"
 #include "channel/TaptapAntiPrompt.h"
+#include "engine/platform/services.h"
 #include "PageFixture.h"
 
 namespace {

@@ -1,8 +1,6 @@
-// What the channel tests share: one runtime per test with the widgets' input wired, a fresh local
-// store SDK with the test's settings, a clean host bridge, quiet logs and reset process-wide flags.
+// What the channel tests share: one runtime per test, a fresh local store SDK with the test's
+// settings, and the tips the pages show.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -10,32 +8,17 @@
 
 #include "channel/LocalTapSdk.h"
 #include "channel/SDKChannel.h"
-#include "engine/core/runtime.h"
-#include "engine/platform/debug_log.h"
-#include "engine/platform/host.h"
-#include "engine/platform/services.h"
-#include "engine/widgets/ui_system.h"
+#include "support/RuntimeTest.h"
 #include "ui/tips/TipQueue.h"
-#include "ui/tools/GameState.h"
 
-class ChannelTest : public ::testing::Test {
+class ChannelTest : public test_support::RuntimeTest {
  protected:
   ChannelTest() {
-    engine::DebugLog::SetEcho(false);
-    engine::UiSystem::Install(rt);
-    engine::Host::Install(nullptr);
-    engine::Host::ClearCallLog();
-    engine::Application::ResetQuit();
-    GameState::GameSetting = false;
-    GameState::IsShowAd = false;
     _tipHandler = TipQueue::ShowTipAction.Add([this](const std::string& tip) { tips.push_back(tip); });
     UseStore({});
   }
-  ~ChannelTest() override {
-    TipQueue::ShowTipAction.Remove(_tipHandler);
-    tapsdk::Install(nullptr);
-    engine::DebugLog::SetEcho(true);
-  }
+  // The handler goes before `tips` does (the runtime, which may still show tips, outlives it).
+  ~ChannelTest() override { TipQueue::ShowTipAction.Remove(_tipHandler); }
 
   // A fresh local store SDK answering as `settings` says.
   LocalTapSdk& UseStore(LocalTapSdkSettings settings) {
@@ -44,12 +27,6 @@ class ChannelTest : public ::testing::Test {
     tapsdk::Install(std::move(sdk));
     return *store;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Tick(1.0 / 60.0);
-  }
-
-  engine::Runtime rt;
-  engine::LogCapture log;
   LocalTapSdk* store = nullptr;
   std::vector<std::string> tips;
 

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ float Luminance(std::uint32_t argb) {
   return (0.299f * ((argb >> 16) & 0xFF) + 0.587f * ((argb >> 8) & 0xFF) + 0.114f * (argb & 0xFF)) / 255.0f;
 }
 
-class ChannelScreenshotTest : public ::testing::Test {
+class ChannelScreenshotTest : public test_support::CleanStateTest {
  protected:
   ChannelScreenshotTest() {
     engine::DebugLog::SetEcho(false);
@@ -30,7 +31,6 @@ class ChannelScreenshotTest : public ::testing::Test {
     canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
     canvas->rect().Stretch();
   }
-  ~ChannelScreenshotTest() override { engine::DebugLog::SetEcho(true); }
 
   void Settle() {
     for (int i = 0; i < 40; ++i) rt.Tick(1.0 / 60.0);

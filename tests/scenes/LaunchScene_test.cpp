@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/SceneDriver.h"
 #include "audio/设置界面.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/platform/debug_log.h"
@@ -12,6 +11,8 @@
 #include "engine/widgets/graphic.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/pages/YinsiShow.h"
+#include "support/CleanStateTest.h"
+#include "support/SceneDriver.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 
@@ -21,16 +22,14 @@ using test_support::Tap;
 
 namespace {
 
-class LaunchSceneTest : public ::testing::Test {
+class LaunchSceneTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     DebugLog::SetEcho(false);
-    Prefs::UseMemory();
     backend.Attach(rt);
     rt.scenes().LoadSceneNow(RegisterScenes(rt.scenes()));
     rt.Advance(0.1);
   }
-  void TearDown() override { DebugLog::SetEcho(true); }
   int ActiveTips() {
     std::vector<TipSlider*> tips;
     if (Node* layer = FindPath(rt, "Tips")) layer->GetComponentsInChildren(tips);

@@ -5,24 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/CleanStateTest.h"
+
 namespace {
 
 // Every test starts from the game's usual pair: an 8-character key and a 7-character IV.
-class AESHelperTest : public ::testing::Test {
+class AESHelperTest : public test_support::CleanStateTest {
  protected:
-  void SetUp() override {
-    savedKey_ = AESHelper::Key;
-    savedIv_ = AESHelper::IV;
-    AESHelper::Initialize("Sa1lW1nd", "Tide7Go");
-  }
-  void TearDown() override {
-    AESHelper::Key = savedKey_;
-    AESHelper::IV = savedIv_;
-  }
-
- private:
-  std::string savedKey_;
-  std::string savedIv_;
+  void SetUp() override { AESHelper::Initialize("Sa1lW1nd", "Tide7Go"); }
 };
 
 bool IsBase64Text(const std::string& text) {

@@ -10,13 +10,14 @@
 #include <unistd.h>
 
 #include "storage/ApplicationConst.h"
+#include "support/CleanStateTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A fresh folder per test, removed afterwards.
-class FileToolTest : public ::testing::Test {
+class FileToolTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -13,27 +13,20 @@
 #include "engine/platform/prefs.h"
 #include "progression/data/DataPool.h"
 #include "storage/ProgressHooks.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class DataLoadTest : public ::testing::Test {
+class DataLoadTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
-    Prefs::UseMemory();
-    DataPool::Instance() = DataPool{};
-    ProgressHooks::Reset();
     DebugLog::SetEcho(false);
     dir = fs::path(TEST_TMP_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
-  }
-  void TearDown() override {
-    DebugLog::SetEcho(true);
-    Clock::Install(nullptr);
-    ProgressHooks::Reset();
   }
   static int StampOf(DateTime d) {
     d.hour = d.minute = d.second = 0;

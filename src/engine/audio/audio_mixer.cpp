@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/globals.h"
 
 namespace engine {
 
@@ -15,6 +16,10 @@ AudioMixer& AudioMixer::Default() {
   static AudioMixer mixer;
   return mixer;
 }
+
+namespace {
+const bool g_joinsReset = Globals::OnReset([] { AudioMixer::Default().Reset(); });
+}  // namespace
 
 void AudioMixer::AddGroup(const std::string& name, const std::string& parent) {
   std::lock_guard lock(detail::AudioMutex());

@@ -2,6 +2,8 @@
 // component, routine and tween of a frame sees the same values.
 #pragma once
 
+#include "engine/core/globals.h"
+
 namespace engine {
 
 struct Time {
@@ -11,6 +13,16 @@ struct Time {
   static inline double fixedTime = 0;        // time of the last physics step
   static inline long frameCount = 0;
   static inline float maximumDeltaTime = 0.3333333f;  // most physics time simulated per frame
+
+ private:
+  static inline const bool _joinsReset = Globals::OnReset([] {
+    deltaTime = 0;
+    fixedDeltaTime = 0.02f;
+    time = 0;
+    fixedTime = 0;
+    frameCount = 0;
+    maximumDeltaTime = 0.3333333f;
+  });
 };
 
 }  // namespace engine

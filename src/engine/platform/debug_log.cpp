@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/globals.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,8 @@ std::vector<SinkEntry>& Sinks() {
 }
 bool g_echo = true;
 int g_nextSink = 0;
+// Sinks belong to their owners (LogCapture removes its own), so only the echo goes back.
+const bool g_joinsReset = Globals::OnReset([] { g_echo = true; });
 }  // namespace
 
 void DebugLog::Write(LogLevel level, const std::string& line) {

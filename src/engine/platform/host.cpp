@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/globals.h"
 #include "engine/platform/debug_log.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ std::vector<std::string>& Calls() {
   static std::vector<std::string> c;
   return c;
 }
+const bool g_joinsReset = Globals::OnReset([] {
+  Host::Install(nullptr);
+  Entries().clear();
+  Calls().clear();
+});
 }  // namespace
 
 void Host::Call(const std::string& operation, const std::string& argument) {

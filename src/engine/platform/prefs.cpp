@@ -7,6 +7,9 @@
 #include <set>
 #include <variant>
 
+#include "engine/core/globals.h"
+#include "engine/platform/debug_log.h"
+
 namespace engine {
 
 namespace {
@@ -115,6 +118,17 @@ void Commit(Store& s) {
 }
 
 void Touch(const std::string& key) { S().changed.insert(key); }
+
+// Back to no store: pending writes are committed first; a store that cannot take them is reported
+// and dropped, since a reset must not throw.
+const bool g_joinsReset = Globals::OnReset([] {
+  try {
+    Prefs::Close();
+  } catch (const PrefsError& e) {
+    DebugLog::Error(std::string("prefs reset: ") + e.what());
+    g_store.reset();
+  }
+});
 
 }  // namespace
 

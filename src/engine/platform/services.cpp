@@ -5,6 +5,8 @@
 #include <ctime>
 #include <random>
 
+#include "engine/core/globals.h"
+
 namespace engine {
 
 // Days from civil: the usual proleptic Gregorian conversion.
@@ -63,14 +65,28 @@ class DefaultRandom final : public RandomSource {
   std::mt19937_64 _gen;
 };
 
+std::unique_ptr<RandomSource> FreshRandom() { return std::make_unique<DefaultRandom>(std::random_device{}()); }
+
 std::unique_ptr<RandomSource>& Source() {
-  static std::unique_ptr<RandomSource> s = std::make_unique<DefaultRandom>(std::random_device{}());
+  static std::unique_ptr<RandomSource> s = FreshRandom();
   return s;
 }
 
-NetworkReachability g_reach = NetworkReachability::ReachableViaLocalAreaNetwork;
-std::string g_dataPath, g_streamingPath, g_version = "1.0.0";
+constexpr NetworkReachability kStartReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+constexpr const char* kStartVersion = "1.0.0";
+NetworkReachability g_reach = kStartReachability;
+std::string g_dataPath, g_streamingPath, g_version = kStartVersion;
 bool g_quit = false;
+
+const bool g_joinsReset = Globals::OnReset([] {
+  g_clock = {};
+  Source() = FreshRandom();
+  g_reach = kStartReachability;
+  g_dataPath.clear();
+  g_streamingPath.clear();
+  g_version = kStartVersion;
+  g_quit = false;
+});
 }  // namespace
 
 DateTime Clock::Now() { return g_clock ? g_clock() : SystemNow(); }
@@ -83,7 +99,7 @@ int Random::Range(int a, int b) { return Source()->Int(a, b); }
 float Random::Range(float a, float b) { return Source()->Float(a, b); }
 void Random::Seed(std::uint64_t seed) { Source() = std::make_unique<DefaultRandom>(seed); }
 void Random::Install(std::unique_ptr<RandomSource> source) {
-  Source() = source ? std::move(source) : std::make_unique<DefaultRandom>(std::random_device{}());
+  Source() = source ? std::move(source) : FreshRandom();
 }
 
 NetworkReachability Network::reachability() { return g_reach; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/globals.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/widgets/controls.h"
@@ -170,6 +171,13 @@ void EventSystem::Dispatch() {
 }
 
 void EventSystem::Reset() { State() = PointerState{}; }
+
+namespace {
+const bool g_joinsReset = Globals::OnReset([] {
+  EventSystem::Reset();
+  Keyboard::onKeyDown().RemoveAll();
+});
+}  // namespace
 
 Event<Key>& Keyboard::onKeyDown() {
   static Event<Key> event;

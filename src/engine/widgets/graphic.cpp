@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/globals.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ std::map<std::string, Sprite, std::less<>>& Registry() {
   static std::map<std::string, Sprite, std::less<>> sprites;
   return sprites;
 }
+const bool g_joinsReset = Globals::OnReset([] { Registry().clear(); });
 }  // namespace
 
 void Sprites::Register(Sprite sprite) {

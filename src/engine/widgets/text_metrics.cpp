@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/globals.h"
 #include "engine/widgets/line_break.h"
 #include "engine/widgets/painter.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<TextMetrics>& Installed() {
   static std::unique_ptr<TextMetrics> metrics;
   return metrics;
 }
+const bool g_joinsReset = Globals::OnReset([] { Installed().reset(); });
 
 }  // namespace
 

@@ -14,8 +14,7 @@
 
 class DataPool {
  public:
-  // The single instance, created empty on first use. Tests start over with
-  // `DataPool::Instance() = DataPool{};`.
+  // The single instance, created empty on first use; the process-wide reset empties it again.
   static DataPool& Instance();
 
   OrderedMap<std::string, Event_Scene> ESPool;    // by event_name

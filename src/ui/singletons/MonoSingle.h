@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/globals.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "ui/singletons/TypeName.h"
@@ -22,6 +23,8 @@ class MonoSingle : public engine::Component {
     T* found = scenes.template FindObjectOfType<T>();
     if (!found) found = scenes.ActiveScene().CreateRoot(TypeName<T>())->template AddComponent<T>();
     _instance = found;
+    static const bool joinsReset = engine::Globals::OnReset([] { _instance = {}; });
+    (void)joinsReset;
     found->OnSingleCreate();
     Log::Info(TypeName<T>() + " is init");
     return found;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/globals.h"
+
 // SingleBase<T>::I(): one T, made by its default constructor on first use.
 template <class T>
 class SingleBase {
@@ -32,6 +34,8 @@ class SingletonProperty {
   static T* Instance() {
     std::lock_guard<std::mutex> guard(mLock);
     if (!mInstance) {
+      static const bool joinsReset = engine::Globals::OnReset([] { Dispose(); });
+      (void)joinsReset;
       mInstance = std::make_unique<T>();
       mInstance->OnSingleCreate();
     }

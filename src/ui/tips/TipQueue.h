@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/globals.h"
 #include "engine/core/runtime.h"
 #include "ui/singletons/MonoSingle.h"
 #include "ui/tips/TipItem.h"
@@ -17,6 +18,8 @@ class TipQueue : public MonoSingle<TipQueue> {
  public:
   // Shows a text tip on every live queue; with no queue it does nothing.
   static inline engine::Event<const std::string&> ShowTipAction;
+  // RemoveAll rather than a fresh event: ids already handed out stay unique.
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { ShowTipAction.RemoveAll(); });
 
   // Editor-set.
   engine::Prefab _upSliderPrefab;  // template of a rising tip (carries a TipSlider)

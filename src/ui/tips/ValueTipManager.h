@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/globals.h"
 #include "engine/core/math.h"
 #include "ui/singletons/MonoPool.h"
 #include "ui/tips/ValueTip.h"
@@ -13,6 +14,10 @@ class ValueTipManager : public MonoPool<ValueTip> {
   static inline engine::Event<engine::Vec3, int> ShowTipRectTransform;
   // Shows a value tip at a node's position on every live manager; with none it does nothing.
   static inline engine::Event<engine::Node*, int> ShowTipTransform;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] {
+    ShowTipRectTransform.RemoveAll();
+    ShowTipTransform.RemoveAll();
+  });
 
   void BackManager(ValueTip* tip) { BackPool(tip); }
 

@@ -3,6 +3,8 @@
 // Kept in the lowest game target because pages, storage and the start-up all read them.
 #pragma once
 
+#include "engine/core/globals.h"
+
 enum class LanguageType : int { None = 0, SC = 1, CT = 2, EN = 3, JP = 4 };
 
 struct GameState {
@@ -13,4 +15,9 @@ struct GameState {
   static inline bool GameSetting = false;
   static inline bool IsGaming = false;
   static inline bool IsConnectNet = false;
+
+  static inline const bool _joinsReset = engine::Globals::OnReset([] {
+    LanguageType = ::LanguageType::None;
+    PlayLogoEnd = IsShowAd = HotUpdateSuccess = GameSetting = IsGaming = IsConnectNet = false;
+  });
 };

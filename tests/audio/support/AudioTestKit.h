@@ -13,6 +13,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
+#include "support/CleanStateTest.h"
 #include "ui/tools/GameState.h"
 
 namespace audiotest {
@@ -25,19 +26,8 @@ inline engine::AudioClipPtr Clip(float seconds, const std::string& name = "clip"
                                                    kRate);
 }
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public test_support::CleanStateTest {
  protected:
-  AudioFixture() {
-    engine::Prefs::UseMemory();
-    engine::AudioMixer::Default().Reset();
-    GameState::GameSetting = false;
-    GameState::IsGaming = false;
-  }
-  ~AudioFixture() override {
-    GameState::GameSetting = false;
-    GameState::IsGaming = false;
-  }
-
   void Frames(int n) {
     for (int i = 0; i < n; ++i) rt.Tick(kFrame);
   }

@@ -6,11 +6,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "support/CleanStateTest.h"
+
 using namespace engine;
 
 namespace {
 
-struct AudioMixerTest : ::testing::Test {
+struct AudioMixerTest : test_support::CleanStateTest {
   AudioMixer& mixer = AudioMixer::Default();
   void SetUp() override { mixer.Reset(); }
   void TearDown() override { mixer.Reset(); }

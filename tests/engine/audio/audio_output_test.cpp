@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -43,14 +44,11 @@ Buffer Render(int frames, int rate = kRate) {
   return b;
 }
 
-struct AudioOutputTest : ::testing::Test {
+struct AudioOutputTest : test_support::CleanStateTest {
   Runtime rt;
   Node* node = rt.scenes().ActiveScene().CreateRoot("speakers");
   AudioSource* a = node->AddComponent<AudioSource>();
   AudioSource* b = node->AddComponent<AudioSource>();
-
-  void SetUp() override { AudioMixer::Default().Reset(); }
-  void TearDown() override { AudioMixer::Default().Reset(); }
 };
 
 TEST_F(AudioOutputTest, TwoSourcesSumThroughVolumePanAndGroup) {

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ AudioClipPtr Clip(float seconds, int rate = 1000) {
   return std::make_shared<const AudioClip>("tone", std::vector<float>(std::lround(seconds * rate), 0.1f), 1, rate);
 }
 
-struct AudioSourceTest : ::testing::Test {
+struct AudioSourceTest : test_support::CleanStateTest {
   Runtime rt;
   Node* node = rt.scenes().ActiveScene().CreateRoot("speaker");
   AudioSource* source = node->AddComponent<AudioSource>();

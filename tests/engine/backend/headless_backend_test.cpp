@@ -12,6 +12,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ class QuitAtFrame : public Component {
   }
 };
 
-class HeadlessBackendTest : public ::testing::Test {
+class HeadlessBackendTest : public test_support::CleanStateTest {
  protected:
   HeadlessBackendTest() {
     Node* n = rt.scenes().ActiveScene().CreateRoot("button");
@@ -35,7 +36,6 @@ class HeadlessBackendTest : public ::testing::Test {
     n->AddComponent<Image>();
     n->AddComponent<Button>()->onClick.Add([this] { ++clicks; });
   }
-  ~HeadlessBackendTest() override { Application::ResetQuit(); }
   Runtime rt;
   HeadlessBackend backend;
   int clicks = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -74,7 +75,7 @@ bool Near(std::uint32_t argb, unsigned rgb, int tolerance) {
   return true;
 }
 
-class OffscreenTest : public ::testing::Test {
+class OffscreenTest : public test_support::CleanStateTest {
  protected:
   OffscreenTest() { rt.scenes().Register("Panel", BuildPanel); }
 

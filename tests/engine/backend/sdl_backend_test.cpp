@@ -16,6 +16,9 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
+
+using SdlBackendTest = test_support::CleanStateTest;
 
 using namespace engine;
 
@@ -43,12 +46,12 @@ class Env {
   std::optional<std::string> _old;
 };
 
-TEST(SdlBackend, WithoutADisplayItSaysSo) {
+TEST_F(SdlBackendTest, WithoutADisplayItSaysSo) {
   Env a("DISPLAY", nullptr), b("WAYLAND_DISPLAY", nullptr), c("SDL_VIDEODRIVER", nullptr);
   EXPECT_THROW(SdlBackend backend, NoDisplayError);
 }
 
-TEST(SdlBackend, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
+TEST_F(SdlBackendTest, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
   Env video("SDL_VIDEODRIVER", "dummy");
   Runtime rt;
   std::optional<SdlBackend> backend;
@@ -70,7 +73,7 @@ TEST(SdlBackend, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
   int clicks = 0;
   n->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
   std::vector<Key> keys;
-  int handler = Keyboard::onKeyDown().Add([&](Key k) { keys.push_back(k); });
+  Keyboard::onKeyDown().Add([&](Key k) { keys.push_back(k); });
 
   // The 540 × 960 window shows the canvas at half size: window (50, 910) is canvas (100, 100).
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -94,8 +97,6 @@ TEST(SdlBackend, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
   SDL_PushEvent(&quit);
   backend->Run();  // returns once the window is closed
   EXPECT_TRUE(Application::quitRequested());
-  Application::ResetQuit();
-  Keyboard::onKeyDown().Remove(handler);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ class Probe : public Component {
 
 class Quiet : public Component {};
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override { g_calls = &calls; }
   std::vector<std::string> Take() { return std::exchange(calls, {}); }

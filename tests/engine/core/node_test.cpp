@@ -2,12 +2,13 @@
 
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
 namespace {
 
-class NodeTest : public ::testing::Test {
+class NodeTest : public test_support::CleanStateTest {
  protected:
   Runtime rt;
   Scene& scene() { return rt.scenes().ActiveScene(); }

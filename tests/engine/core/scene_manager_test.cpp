@@ -3,6 +3,9 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
+
+using SceneManagerTest = test_support::CleanStateTest;
 
 using namespace engine;
 
@@ -18,7 +21,7 @@ struct Marker : Component {
   }
 };
 
-TEST(SceneManagerTest, AdditiveLoadCompletesOverFramesWithReferencesWiredBeforeAwake) {
+TEST_F(SceneManagerTest, AdditiveLoadCompletesOverFramesWithReferencesWiredBeforeAwake) {
   Runtime rt;
   rt.scenes().Register("Gaming", [](Scene& s) {
     auto* a = s.CreateRoot("a")->AddComponent<Marker>();
@@ -51,7 +54,7 @@ struct LoadsNext : Component {
   void Awake() override { Runtime::Current().scenes().LoadSceneAsync("Gaming", true); }
 };
 
-TEST(SceneManagerTest, ALoadRequestedWhileASceneIsBuiltQueuesBehindIt) {
+TEST_F(SceneManagerTest, ALoadRequestedWhileASceneIsBuiltQueuesBehindIt) {
   Runtime rt;
   int startupBuilds = 0, gamingBuilds = 0;
   rt.scenes().Register("Startup", [&](Scene& s) {
@@ -67,12 +70,12 @@ TEST(SceneManagerTest, ALoadRequestedWhileASceneIsBuiltQueuesBehindIt) {
   EXPECT_EQ(rt.scenes().loaded().size(), 2u);
 }
 
-TEST(SceneManagerTest, UnknownSceneIsAnError) {
+TEST_F(SceneManagerTest, UnknownSceneIsAnError) {
   Runtime rt;
   EXPECT_THROW(rt.scenes().LoadSceneAsync("nope"), std::runtime_error);
 }
 
-TEST(SceneManagerTest, FindObjectOfTypeSkipsInactiveObjects) {
+TEST_F(SceneManagerTest, FindObjectOfTypeSkipsInactiveObjects) {
   Runtime rt;
   Node* n = rt.scenes().ActiveScene().CreateRoot("n");
   n->AddComponent<Marker>();
@@ -92,7 +95,7 @@ struct Reborn : Component {
   }
 };
 
-TEST(SceneManagerTest, ObjectsMadeByTeardownHooksDoNotKeepTheUnloadedSceneAlive) {
+TEST_F(SceneManagerTest, ObjectsMadeByTeardownHooksDoNotKeepTheUnloadedSceneAlive) {
   Runtime rt;
   rt.scenes().Register("Gaming", [](Scene& s) { s.CreateRoot("r")->AddComponent<Reborn>(); });
   rt.scenes().LoadSceneNow("Gaming");
@@ -106,14 +109,13 @@ TEST(SceneManagerTest, ObjectsMadeByTeardownHooksDoNotKeepTheUnloadedSceneAlive)
 
 namespace {
 
-TEST(SceneManagerTest, ABuilderThatThrowsEndsItsLoadWithTheReason) {
+TEST_F(SceneManagerTest, ABuilderThatThrowsEndsItsLoadWithTheReason) {
   Runtime rt;
   LogCapture log;
   DebugLog::SetEcho(false);
   rt.scenes().Register("Broken", [](Scene&) { throw std::runtime_error("no table"); });
   auto op = rt.scenes().LoadSceneAsync("Broken");
   rt.TickUntil([&] { return op->isDone; }, 10);
-  DebugLog::SetEcho(true);
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(op->error, "no table");
   EXPECT_TRUE(log.Contains("no table"));

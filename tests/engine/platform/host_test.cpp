@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "support/CleanStateTest.h"
+
+using HostTest = test_support::CleanStateTest;
+
 using namespace engine;
 
-TEST(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
-  Host::Install(nullptr);
+TEST_F(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
   std::vector<std::string> got;
   Host::RegisterEntryPoint("CheckSelfReadPermissionEnd", [&](const std::string&) { got.push_back("read"); });
   Host::RegisterEntryPoint("CheckSelfLocalPermissionEnd", [&](const std::string&) { got.push_back("local"); });
@@ -18,12 +21,9 @@ TEST(HostTest, DesktopHostAnswersPermissionRequestsOnTheNextDelivery) {
   Host::Call("onCheckLocalRequest");
   Host::Pump();
   EXPECT_EQ(got, (std::vector<std::string>{"read", "local"}));
-  Host::UnregisterEntryPoint("CheckSelfReadPermissionEnd");
-  Host::UnregisterEntryPoint("CheckSelfLocalPermissionEnd");
 }
 
-TEST(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
-  Host::Install(nullptr);
+TEST_F(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   int n = 0;
   Host::RegisterEntryPoint("E", [&](const std::string& arg) {
     ++n;
@@ -34,5 +34,4 @@ TEST(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   EXPECT_EQ(n, 1);
   Host::Pump();
   EXPECT_EQ(n, 2);
-  Host::UnregisterEntryPoint("E");
 }

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/CleanStateTest.h"
+
 namespace fs = std::filesystem;
 using engine::Prefs;
 using engine::PrefsError;
 
 namespace {
 
-class PrefsFileTest : public ::testing::Test {
+class PrefsFileTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     dir = fs::path(TEST_TMP_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CleanStateTest.h"
+
+using ClockTest = test_support::CleanStateTest;
+using RandomTest = test_support::CleanStateTest;
+
 using namespace engine;
 
 TEST(DateTimeTest, RoundTripsAndCountsWholeDays) {
@@ -21,14 +26,14 @@ TEST(DateTimeTest, RoundTripsAndCountsWholeDays) {
   }
 }
 
-TEST(ClockTest, InstalledClockIsUsedUntilRemoved) {
+TEST_F(ClockTest, InstalledClockIsUsedUntilRemoved) {
   Clock::Set({2026, 1, 2, 3, 4, 5});
   EXPECT_EQ(Clock::Now(), (DateTime{2026, 1, 2, 3, 4, 5}));
   Clock::Install(nullptr);
   EXPECT_GE(Clock::Now().year, 2024);
 }
 
-TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
+TEST_F(RandomTest, SeededSequencesRepeatAndStayInRange) {
   Random::Seed(7);
   std::vector<int> first;
   for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 10000));

@@ -9,6 +9,7 @@
 
 #include "engine/core/node.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ namespace {
 
 struct Host : Component {};
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public test_support::CleanStateTest {
  protected:
   Runtime rt;
   Host* host = rt.scenes().ActiveScene().CreateRoot("host")->AddComponent<Host>();
@@ -196,7 +197,6 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
   };
   host->StartRoutine(body());
   rt.Tick(0.016);
-  DebugLog::SetEcho(true);
   EXPECT_TRUE(reachedCatch);
   EXPECT_TRUE(log.Contains("boom"));
   EXPECT_EQ(host->runningRoutines(), 0u);

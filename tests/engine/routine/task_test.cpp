@@ -6,6 +6,9 @@
 
 #include "engine/core/node.h"
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
+
+using TaskTest = test_support::CleanStateTest;
 
 using namespace engine;
 
@@ -23,7 +26,7 @@ Task<int> Fails() {
   throw std::runtime_error("no luck");
 }
 
-TEST(TaskTest, DelayCompletesOnTheVirtualClockAndHandsItsValueToTheAwaiter) {
+TEST_F(TaskTest, DelayCompletesOnTheVirtualClockAndHandsItsValueToTheAwaiter) {
   Runtime rt;
   int got = 0;
   double at = -1;
@@ -39,7 +42,7 @@ TEST(TaskTest, DelayCompletesOnTheVirtualClockAndHandsItsValueToTheAwaiter) {
   EXPECT_NEAR(at, 0.1, 1e-9);
 }
 
-TEST(TaskTest, ExceptionReachesTheAwaiter) {
+TEST_F(TaskTest, ExceptionReachesTheAwaiter) {
   Runtime rt;
   std::string caught;
   auto body = [&]() -> Task<> {
@@ -55,7 +58,7 @@ TEST(TaskTest, ExceptionReachesTheAwaiter) {
   EXPECT_TRUE(t.IsDone());
 }
 
-TEST(TaskTest, RoutineAwaitsATaskAndTaskSourceCompletesByHand) {
+TEST_F(TaskTest, RoutineAwaitsATaskAndTaskSourceCompletesByHand) {
   Runtime rt;
   auto* host = rt.scenes().ActiveScene().CreateRoot("h")->AddComponent<Host>();
   TaskSource<std::string> source;
@@ -69,7 +72,7 @@ TEST(TaskTest, RoutineAwaitsATaskAndTaskSourceCompletesByHand) {
   EXPECT_EQ(got, "ok");
 }
 
-TEST(TaskTest, SynchronousTaskIsDoneAtOnceAndLeavesNothingBehind) {
+TEST_F(TaskTest, SynchronousTaskIsDoneAtOnceAndLeavesNothingBehind) {
   Runtime rt;
   auto t = []() -> Task<int> { co_return 7; }();
   EXPECT_TRUE(t.IsDone());
@@ -77,7 +80,7 @@ TEST(TaskTest, SynchronousTaskIsDoneAtOnceAndLeavesNothingBehind) {
   EXPECT_EQ(rt.scheduler().waitingTasks(), 0u);
 }
 
-TEST(TaskTest, TearingDownTheRuntimeDestroysWaitingTasks) {
+TEST_F(TaskTest, TearingDownTheRuntimeDestroysWaitingTasks) {
   auto rt = std::make_unique<Runtime>();
   auto t = []() -> Task<> { co_await Delay(100000); }();
   EXPECT_EQ(rt->scheduler().waitingTasks(), 2u);  // the lambda and the Delay it awaits
@@ -87,7 +90,7 @@ TEST(TaskTest, TearingDownTheRuntimeDestroysWaitingTasks) {
 
 Task<> AwaitIt(Task<int> t) { co_await t; }
 
-TEST(TaskTest, ASourceCompletedAfterItsRuntimeIsGoneStillCompletes) {
+TEST_F(TaskTest, ASourceCompletedAfterItsRuntimeIsGoneStillCompletes) {
   TaskSource<int> source;  // held by something that outlives the runtime, as a platform stand-in is
   {
     Runtime rt;
@@ -99,12 +102,11 @@ TEST(TaskTest, ASourceCompletedAfterItsRuntimeIsGoneStillCompletes) {
   EXPECT_EQ(source.task().Get(), 3);
 }
 
-TEST(TaskTest, UnobservedFailureIsLogged) {
+TEST_F(TaskTest, UnobservedFailureIsLogged) {
   Runtime rt;
   LogCapture log;
   DebugLog::SetEcho(false);
   { auto t = Fails(); rt.Advance(0.05); }
-  DebugLog::SetEcho(true);
   EXPECT_TRUE(log.Contains("no luck"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct SequenceTest : ::testing::Test {
+struct SequenceTest : test_support::CleanStateTest {
   Runtime rt;
   std::vector<std::string> log;
   float x = 0;

@@ -9,6 +9,7 @@
 #include "engine/routine/routine.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct TweenTest : ::testing::Test {
+struct TweenTest : test_support::CleanStateTest {
   Runtime rt;
   Node* root = rt.scenes().ActiveScene().CreateRoot("root");
 

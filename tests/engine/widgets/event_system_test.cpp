@@ -11,6 +11,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_system.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ class Probe : public Component, public IPointerDownHandler, public IPointerClick
   void OnEndDrag(const PointerEventData&) override { calls.push_back("end"); }
 };
 
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public test_support::CleanStateTest {
  protected:
   EventSystemTest() { UiSystem::Install(rt); }
 

@@ -4,12 +4,13 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/widgets/controls.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
 namespace {
 
-class GridTest : public ::testing::Test {
+class GridTest : public test_support::CleanStateTest {
  protected:
   GridTest() {
     grid = rt.scenes().ActiveScene().CreateRoot("grid");

@@ -5,13 +5,14 @@
 #include "engine/core/runtime.h"
 #include "engine/widgets/graphic.h"
 #include "recording_painter.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 using engine::test::RecordingPainter;
 
 namespace {
 
-class ImageTest : public ::testing::Test {
+class ImageTest : public test_support::CleanStateTest {
  protected:
   ImageTest() {
     Node* n = rt.scenes().ActiveScene().CreateRoot("image");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CleanStateTest.h"
+
 using namespace engine;
 
 namespace {
@@ -35,7 +37,7 @@ struct Case {
   std::vector<std::string> lines;
 };
 
-class LineBreakCases : public ::testing::TestWithParam<Case> {};
+class LineBreakCases : public test_support::CleanStateTestWithParam<Case> {};
 
 TEST_P(LineBreakCases, BreaksAsExpected) {
   const Case& c = GetParam();

@@ -9,12 +9,13 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_system.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
 namespace {
 
-class ScrollRectTest : public ::testing::Test {
+class ScrollRectTest : public test_support::CleanStateTest {
  protected:
   ScrollRectTest() {
     UiSystem::Install(rt);

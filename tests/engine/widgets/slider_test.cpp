@@ -11,12 +11,13 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_system.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
 namespace {
 
-class SliderTest : public ::testing::Test {
+class SliderTest : public test_support::CleanStateTest {
  protected:
   SliderTest() {
     UiSystem::Install(rt);

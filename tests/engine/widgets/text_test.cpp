@@ -5,15 +5,15 @@
 #include "engine/core/runtime.h"
 #include "engine/widgets/graphic.h"
 #include "recording_painter.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 
 namespace {
 
-class TextTest : public ::testing::Test {
+class TextTest : public test_support::CleanStateTest {
  protected:
   TextTest() {
-    TextMetrics::Install(nullptr);
     Node* n = rt.scenes().ActiveScene().CreateRoot("label");
     n->rect().Place({0, 0}, {0, 0}, {200, 100});
     label = n->AddComponent<Text>();

@@ -8,13 +8,14 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "recording_painter.h"
+#include "support/CleanStateTest.h"
 
 using namespace engine;
 using engine::test::RecordingPainter;
 
 namespace {
 
-class UiSystemTest : public ::testing::Test {
+class UiSystemTest : public test_support::CleanStateTest {
  protected:
   Node* Label(Node* parent, const char* name) {
     Node* n = parent ? parent->AddChild(name) : rt.scenes().ActiveScene().CreateRoot(name);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/globals.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -55,8 +57,15 @@ std::string Table(std::vector<Json> rows) {
   return table.dump();
 }
 
-TEST(DataPoolTest, InstanceIsOneObject) {
-  EXPECT_EQ(&DataPool::Instance(), &DataPool::Instance());
+// Callers keep references to the pools: the reset empties the one instance instead of replacing it.
+TEST(DataPoolTest, TheProcessResetEmptiesTheInstanceInPlace) {
+  DataPool& pool = DataPool::Instance();
+  pool.GetOverPool["7*0"] = 3;
+  pool.GetPoint.push_back(12);
+  engine::Globals::ResetAll();
+  EXPECT_EQ(&DataPool::Instance(), &pool);
+  EXPECT_EQ(pool.GetOverPool.find("7*0"), nullptr);
+  EXPECT_TRUE(pool.GetPoint.empty());
 }
 
 TEST(DataPoolTest, SkillLevelsAreNumberedFromZeroPerTypeAndAttribute) {

@@ -11,6 +11,8 @@
 
 #include <zip.h>
 
+#include "support/CleanStateTest.h"
+
 namespace {
 
 std::string ReadSource(const std::string& assetName) {
@@ -20,7 +22,7 @@ std::string ReadSource(const std::string& assetName) {
   return text.str();
 }
 
-class ShippedTablesTest : public ::testing::Test {
+class ShippedTablesTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     int error = 0;

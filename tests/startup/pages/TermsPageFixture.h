@@ -10,6 +10,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "startup/pages/TermsTextPage.h"
+#include "support/CleanStateTest.h"
 #include "ui/UIManager.h"
 #include "ui/tools/GameState.h"
 
@@ -21,11 +22,9 @@ class AgreementPage : public UIBase {
   void Register() override { UIManager::I()->Register<AgreementPage>(this); }
 };
 
-class TermsPageFixture : public ::testing::Test {
+class TermsPageFixture : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
-    engine::Prefs::UseMemory();
-    GameState::GameSetting = false;
     engine::Node* root = rt.scenes().ActiveScene().CreateRoot("InfoAgree");
     root->AddChild("Bg");
     agreement = root->AddComponent<AgreementPage>();
@@ -33,7 +32,6 @@ class TermsPageFixture : public ::testing::Test {
     canvas = rt.scenes().ActiveScene().CreateRoot("Canvas");
     canvas->rect().Stretch();
   }
-  void TearDown() override { GameState::GameSetting = false; }
 
   // A text page from its builder, returning to the agreement page.
   template <class P>

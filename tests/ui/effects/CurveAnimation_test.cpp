@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/effects/CurveAnimation.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double kStep = 0.02;  // one physics step per frame: 50 steps per second
 
-class CurveAnimationTest : public ::testing::Test {
+class CurveAnimationTest : public test_support::CleanStateTest {
  protected:
   // An animation on a fresh node whose curve records every progress it is asked for.
   template <class A>

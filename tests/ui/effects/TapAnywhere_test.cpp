@@ -5,6 +5,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_system.h"
+#include "support/CleanStateTest.h"
 #include "ui/effects/TapAnywhere.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class TapAnywhereTest : public ::testing::Test {
+class TapAnywhereTest : public test_support::CleanStateTest {
  protected:
   TapAnywhereTest() { UiSystem::Install(rt); }
   void TapAt(Vec2 p) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/painter.h"
+#include "support/CleanStateTest.h"
 #include "ui/effects/TextUnderLine.h"
 
 using namespace engine;
@@ -27,10 +28,9 @@ class FixedMetrics : public TextMetrics {
   }
 };
 
-class TextUnderLineTest : public ::testing::Test {
+class TextUnderLineTest : public test_support::CleanStateTest {
  protected:
   TextUnderLineTest() { TextMetrics::Install(std::make_unique<FixedMetrics>()); }
-  ~TextUnderLineTest() override { TextMetrics::Install(nullptr); }
 
   TextUnderLine* Underline(const std::string& label, UnderLineType type, bool autoLink = true) {
     BuildScope scope;

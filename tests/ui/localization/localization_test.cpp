@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/localization/LanguageSwitchItem.h"
 #include "ui/localization/MultiLanguageData.h"
 
 namespace {
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public test_support::CleanStateTest {
  protected:
   LocalizationTest() {
     data.AllLanItems = {
@@ -19,7 +20,6 @@ class LocalizationTest : public ::testing::Test {
     };
     data.TranToDict();
   }
-  ~LocalizationTest() override { GameState::LanguageType = LanguageType::None; }
 
   MultiLanguageData data;
 };

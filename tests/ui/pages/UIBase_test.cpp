@@ -4,6 +4,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
+#include "support/CleanStateTest.h"
 #include "support/UiTestKit.h"
 #include "ui/CanvasGroupExtendTool.h"
 #include "ui/FadeMask.h"
@@ -25,10 +26,9 @@ struct BrokenPage : JournalPage<BrokenPage> {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class UIBaseTest : public ::testing::Test {
+class UIBaseTest : public test_support::CleanStateTest {
  protected:
   UIBaseTest() { DebugLog::SetEcho(false); }
-  ~UIBaseTest() override { DebugLog::SetEcho(true); }
 
   template <class Page>
   Page* Build(const std::string& name, bool defaultShow, bool fade, bool music, bool withBg = true) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/platform/debug_log.h"
+#include "support/CleanStateTest.h"
 #include "support/UiTestKit.h"
 
 using namespace engine;
@@ -22,15 +23,11 @@ struct LanguagePage : JournalPage<Self> {
 struct First : LanguagePage<First> {};
 struct Second : LanguagePage<Second> {};
 
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public test_support::CleanStateTest {
  protected:
   UIManagerTest() {
     DebugLog::SetEcho(false);
     GameState::LanguageType = LanguageType::SC;
-  }
-  ~UIManagerTest() override {
-    DebugLog::SetEcho(true);
-    GameState::LanguageType = LanguageType::None;
   }
   template <class Page>
   Page* Build(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/CanvasGroupExtendTool.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
@@ -16,6 +17,8 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 #include "ui/tips/TipsLayout.h"
+
+using TipsScreenshotTest = test_support::CleanStateTest;
 
 using namespace engine;
 
@@ -50,7 +53,7 @@ bool Near(std::uint32_t argb, Color c) {
   return std::abs(channel(16) - c.r) < 0.08f && std::abs(channel(8) - c.g) < 0.08f && std::abs(channel(0) - c.b) < 0.08f;
 }
 
-TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
+TEST_F(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
   DebugLog::SetEcho(false);
   Runtime rt;
   OffscreenBackend backend(540, 960);
@@ -94,7 +97,6 @@ TEST(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
   // The page shows under the tips: parchment at the panel's lower part.
   const Vec2 panel = backend.CanvasToPixel({200, 600});
   EXPECT_TRUE(Near(backend.PixelAt(static_cast<int>(panel.x), static_cast<int>(panel.y)), look::kParchment));
-  DebugLog::SetEcho(true);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/widgets/controls.h"
+#include "support/CleanStateTest.h"
 #include "ui/scroll/CycleScrollView.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ std::vector<Record> Records(int n) {
   return out;
 }
 
-class CycleScrollViewTest : public ::testing::Test {
+class CycleScrollViewTest : public test_support::CleanStateTest {
  protected:
   CycleScrollViewTest() {
     Row::made = 0;

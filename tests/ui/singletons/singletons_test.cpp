@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "support/CleanStateTest.h"
 #include "ui/singletons/MonoPool.h"
 #include "ui/singletons/MonoSingle.h"
 #include "ui/singletons/SingleBase.h"
@@ -44,7 +45,7 @@ struct ItemPool : MonoPool<Item> {
   }
 };
 
-class MonoPoolTest : public ::testing::Test {
+class MonoPoolTest : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     pool = rt.scenes().ActiveScene().CreateRoot("pool")->AddComponent<ItemPool>();

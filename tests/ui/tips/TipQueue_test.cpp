@@ -4,6 +4,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
 
@@ -24,7 +25,7 @@ Node* TipTemplate(Node* parent) {
   return n;
 }
 
-class TipQueueTest : public ::testing::Test {
+class TipQueueTest : public test_support::CleanStateTest {
  protected:
   TipQueueTest() {
     DebugLog::SetEcho(false);
@@ -37,7 +38,6 @@ class TipQueueTest : public ::testing::Test {
     queue->_bgRect = area;
     queue->_upSliderPrefab = TipTemplate;
   }
-  ~TipQueueTest() override { DebugLog::SetEcho(true); }
 
   std::vector<TipSlider*> Shown() const {
     std::vector<TipSlider*> out;

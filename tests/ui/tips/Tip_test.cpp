@@ -3,6 +3,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/UIManager.h"
 #include "ui/tips/Tip.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class TipPageTest : public ::testing::Test {
+class TipPageTest : public test_support::CleanStateTest {
  protected:
   TipPageTest() {
     DebugLog::SetEcho(false);
@@ -26,7 +27,6 @@ class TipPageTest : public ::testing::Test {
     box->AddChild("text")->AddComponent<Text>();
     page = root->AddComponent<Tip>();
   }
-  ~TipPageTest() override { DebugLog::SetEcho(true); }
   float Alpha() const { return page->CanvasGroup()->alpha; }
   float Y() const { return box->rect().anchoredPosition.y; }
 

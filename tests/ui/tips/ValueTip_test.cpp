@@ -4,6 +4,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "support/CleanStateTest.h"
 #include "ui/tips/ValueTipManager.h"
 
 using namespace engine;
@@ -17,7 +18,7 @@ TEST(ValueTipFormatTest, PositiveValuesCarryAPlusZeroAndNegativesDoNot) {
   for (auto [value, shown] : cases) EXPECT_EQ(ValueTip::Format(value), shown) << value;
 }
 
-class ValueTipTest : public ::testing::Test {
+class ValueTipTest : public test_support::CleanStateTest {
  protected:
   ValueTipTest() {
     BuildScope scope;
@@ -97,7 +98,6 @@ TEST_F(ValueTipTest, APoolWithoutATemplateDropsTheTipWithAnError) {
   manager->_prefab = nullptr;
   EXPECT_NO_THROW(ValueTipManager::ShowTipRectTransform({0, 0, 0}, 1));
   EXPECT_TRUE(log.Contains("ValueTipManager has no value-tip template; value tip dropped"));
-  DebugLog::SetEcho(true);
 }
 
 TEST(ValueTipWithoutManagerTest, TheStaticActionsDoNothing) {

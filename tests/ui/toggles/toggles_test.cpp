@@ -2,6 +2,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
+#include "support/CleanStateTest.h"
 #include "support/UiTestKit.h"
 #include "ui/toggles/ShowToggle.h"
 #include "ui/toggles/UIToggle.h"
@@ -17,7 +18,7 @@ struct NeverBuilt : JournalPage<NeverBuilt> {};
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class TogglesTest : public ::testing::Test {
+class TogglesTest : public test_support::CleanStateTest {
  protected:
   TogglesTest() {
     DebugLog::SetEcho(false);
@@ -27,7 +28,6 @@ class TogglesTest : public ::testing::Test {
     home->_bgmClip = FakeClip();
     popup = MakePage<Popup>("popup", &journal);
   }
-  ~TogglesTest() override { DebugLog::SetEcho(true); }
 
   template <class T>
   T* MakeToggle(bool withButton = true) {
