@@ -55,6 +55,12 @@
     if (t.frames.length > 600) t.frames.shift();
   };
 
+  // The game's error lines ("[error] ...", its debug log on stderr) are console errors in the page.
+  Module.printErr = function (text) {
+    if (text.indexOf('[error] ') === 0) console.error(text);
+    else console.warn(text);
+  };
+
   Module.onAbort = function (what) {
     var el = document.getElementById('status');
     if (el) { el.textContent = '游戏出错了，请刷新页面重试。'; el.hidden = false; }

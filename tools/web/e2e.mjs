@@ -38,6 +38,12 @@ try {
   await game.page.screenshot({ path: path.join(shots, 'web_home.png') });
   check(true, 'start-up reaches the home screen');
 
+  const audioState = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext
+                                                   ? Module.SDL2.audioContext.state : 'none');
+  // Headless Chromium lets sound start at once; a phone holds it until the first tap, as here.
+  await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
+  check(await audioState() === 'suspended', 'sound held until the first tap, as on a phone');
+
   // One tap is one press: the browser's compatibility mouse events must not follow the touch ones
   // (the game would see each tap twice), and the tap lands where the finger was.
   await game.page.evaluate(() => {
@@ -47,6 +53,8 @@ try {
   await game.tap('Title/Bg/Panel/Settings', { touch: true });
   await game.waitActive('Overlays/SettingsPanel/Box/Music');
   await game.frames(40);
+  const after = await audioState();
+  check(after === 'running', `sound starts on the first tap (${after})`);
   await game.tap('Overlays/SettingsPanel/Box/Music', { touch: true, fx: 0.25 });
   await game.frames(10);
   const track = await game.node('Overlays/SettingsPanel/Box/Music');
@@ -64,9 +72,9 @@ try {
   await game.tap('Title/Bg/Panel/Settings', { touch: true });
   await game.waitActive('Overlays/SettingsPanel/Box/Music');
   await game.frames(40);
-  const after = (await game.node('Overlays/SettingsPanel/Box/Music/Fill')).width /
-                (await game.node('Overlays/SettingsPanel/Box/Music')).width;
-  check(Math.abs(after - share) < 0.02, `the volume survives a reload (${after.toFixed(2)})`);
+  const kept = (await game.node('Overlays/SettingsPanel/Box/Music/Fill')).width /
+               (await game.node('Overlays/SettingsPanel/Box/Music')).width;
+  check(Math.abs(kept - share) < 0.02, `the volume survives a reload (${kept.toFixed(2)})`);
 
   // Desktop: mouse, a landscape window; the portrait picture stays whole inside it.
   const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
