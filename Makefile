@@ -45,4 +45,4 @@ web-bench: web
 	@node bench/web/page_load.mjs build-web/site
 
 clean:
-	@rm -rf build build-san build-web
+	@rm -rf build build-san build-logfacade build-web

@@ -6,10 +6,7 @@
 #include <memory>
 
 #include "build_settings.h"
-#include "engine/backend/headless_backend.h"
-#include "engine/backend/sdl/fonts.h"
-#include "engine/backend/sdl/offscreen_backend.h"
-#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/backends.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
@@ -58,15 +55,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;
     try {
-      if (headless) {
-        backend = std::make_unique<engine::HeadlessBackend>();
-      } else if (offscreen) {
-        auto off = std::make_unique<engine::OffscreenBackend>(540, 960);
-        pictures = off.get();
-        backend = std::move(off);
-      } else {
-        backend = std::make_unique<engine::SdlBackend>();
-      }
+      backend = engine::MakeBackend(headless    ? engine::BackendKind::Headless
+                                    : offscreen ? engine::BackendKind::Offscreen
+                                                : engine::BackendKind::Window);
+      pictures = dynamic_cast<engine::OffscreenBackend*>(backend.get());
     } catch (const engine::NoDisplayError& e) {
       std::fprintf(stderr,
                    "远航 needs a display for its window, and there is none (%s).\n"

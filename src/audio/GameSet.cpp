@@ -51,7 +51,7 @@ void GameSet::SetMainSfx(float value) { AudioManager::SetAudioEvent(AudioType::M
 void GameSet::OpenPrivacyWeb() {
   YinsiShow* page = nullptr;
   if (UIManager::I()->TryGetUI(page))
-    (void)page->ShowYinsi();
+    page->ShowYinsi().Detach();
   else
     UIManager::LogMissingPage("YinsiShow", "show");
 }
@@ -59,7 +59,7 @@ void GameSet::OpenPrivacyWeb() {
 void GameSet::OpenUserPrivacy() {
   FuwuShow* page = nullptr;
   if (UIManager::I()->TryGetUI(page))
-    (void)page->ShowFuwu();
+    page->ShowFuwu().Detach();
   else
     UIManager::LogMissingPage("FuwuShow", "show");
 }

@@ -62,7 +62,7 @@ engine::Task<> UIBase::OnHide() {
   engine::Ref<UIBase> self(this);
   Log::Info("ui " + node()->name + " closed");
   if (_bgmClip) {
-    if (IMusicUnit* unit = BgmUnit()) (void)unit->FadeOut(_bgmFadeOut, true);
+    if (IMusicUnit* unit = BgmUnit()) unit->FadeOut(_bgmFadeOut, true).Detach();
     ClearBgmUnit();
   }
   if (_isFade) {
@@ -100,7 +100,7 @@ void UIBase::Close() {
 
 void UIBase::Pause() {
   Log::Info(node()->name + "pause");
-  if (IMusicUnit* unit = BgmUnit(); _bgmClip && unit) (void)unit->FadeOut(_bgmFadeOut, false);
+  if (IMusicUnit* unit = BgmUnit(); _bgmClip && unit) unit->FadeOut(_bgmFadeOut, false).Detach();
 }
 
 void UIBase::Resume() {

@@ -28,6 +28,13 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetUpdating(bool on) {
+  _noUpdate = !on;
+  if (!Runtime::Exists()) return;
+  if (on && _live) Runtime::Current().RegisterUpdate(this);
+  if (!on) Runtime::Current().DropUpdate(this);
+}
+
 void Component::Activate() {
   if (_destroyPending) return;
   if (Runtime::Current().building()) {

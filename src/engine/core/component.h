@@ -26,6 +26,9 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, awake, and its node active in the hierarchy.
   bool isActiveAndEnabled() const { return _live; }
+  // Whether the runtime calls its Update / FixedUpdate each frame / physics step now.
+  bool updating() const { return _updateSlot >= 0; }
+  bool fixedUpdating() const { return _fixedSlot >= 0; }
 
   // Runs the routine until its first wait; it lives as long as this component's node stays active.
   RoutineHandle StartRoutine(Routine routine);
@@ -51,6 +54,11 @@ class Component : public Object {
   virtual void FixedUpdate() { _noFixedUpdate = true; }
   // Once, when destroyed, if Awake ran.
   virtual void OnDestroy() {}
+
+  // Per-frame work on demand, for a component that overrides Update but has nothing to do most of
+  // the time (a short animation): off, it leaves the per-frame list at once; on, its Update runs
+  // again from the next frame while it is live. The choice survives disabling and enabling.
+  void SetUpdating(bool on);
 
  private:
   friend class Node;

@@ -96,12 +96,15 @@ void Runtime::RegisterUpdate(Component* c) {
   }
 }
 
+void Runtime::DropUpdate(Component* c) {
+  if (c->_updateSlot < 0) return;
+  _updates[c->_updateSlot] = nullptr;
+  c->_updateSlot = -1;
+  ++_holes;
+}
+
 void Runtime::UnregisterUpdate(Component* c) {
-  if (c->_updateSlot >= 0) {
-    _updates[c->_updateSlot] = nullptr;
-    c->_updateSlot = -1;
-    ++_holes;
-  }
+  DropUpdate(c);
   if (c->_fixedSlot >= 0) {
     _fixedUpdates[c->_fixedSlot] = nullptr;
     c->_fixedSlot = -1;

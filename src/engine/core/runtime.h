@@ -59,6 +59,8 @@ class Runtime {
   void QueueActivation(Component* c) { _deferredActivations.push_back(c); }
   void RegisterUpdate(Component* c);
   void UnregisterUpdate(Component* c);
+  // Takes it off the per-frame list only (its physics steps go on).
+  void DropUpdate(Component* c);
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void QueueDestroy(Node* n) { _destroyNodes.push_back(n); }
   void QueueDestroy(Component* c) { _destroyComponents.push_back(c); }

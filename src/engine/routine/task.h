@@ -1,6 +1,7 @@
 // Task<T>: an awaitable result not tied to a host. A task coroutine starts at once and runs until
 // its first wait; whoever co_awaits it resumes (in the task phase) when it completes, and an
-// exception thrown inside is rethrown to the awaiter. TaskSource<T> completes a task by hand
+// exception thrown inside is rethrown to the awaiter. A caller that does not await says so with
+// Detach(); the frame belongs to the scheduler either way. TaskSource<T> completes a task by hand
 // (callbacks of the platform layers).
 #pragma once
 
@@ -68,10 +69,42 @@ struct TaskPromiseBase {
     Sched().AdoptTask(std::move(state));
   }
 };
+
+// What every task handle does, whatever its value type.
+template <class T>
+class TaskHandle {
+ public:
+  using Result = TaskResult<T>;
+
+  bool valid() const { return _r != nullptr; }
+  bool IsDone() const { return _r && _r->done; }
+  bool IsFaulted() const { return _r && _r->error; }
+  // Lets the task run on with nobody awaiting it: this handle lets go of it, and an exception it
+  // ends with is logged instead of rethrown.
+  void Detach() { _r.reset(); }
+
+  bool await_ready() const noexcept { return !_r || _r->done; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    _r->waiters.push_back(WaiterOf(h));
+  }
+
+ protected:
+  TaskHandle() = default;
+  explicit TaskHandle(std::shared_ptr<Result> r) : _r(std::move(r)) {}
+  // Marks the outcome seen; rethrows its exception.
+  void Observe() const {
+    if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
+    _r->observed = true;
+    if (_r->error) std::rethrow_exception(_r->error);
+  }
+
+  std::shared_ptr<Result> _r;
+};
 }  // namespace detail
 
 template <class T = void>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task : public detail::TaskHandle<T> {
  public:
   using Result = detail::TaskResult<T>;
 
@@ -87,7 +120,7 @@ class [[nodiscard]] Task {
   };
 
   Task() = default;
-  explicit Task(std::shared_ptr<Result> r) : _r(std::move(r)) {}
+  explicit Task(std::shared_ptr<Result> r) : detail::TaskHandle<T>(std::move(r)) {}
   static Task FromResult(T v) {
     auto r = std::make_shared<Result>();
     r->value.emplace(std::move(v));
@@ -95,33 +128,17 @@ class [[nodiscard]] Task {
     return Task(r);
   }
 
-  bool valid() const { return _r != nullptr; }
-  bool IsDone() const { return _r && _r->done; }
-  bool IsFaulted() const { return _r && _r->error; }
   // The value of a completed task; rethrows its exception.
   T& Get() const {
-    if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
-    _r->observed = true;
-    if (_r->error) std::rethrow_exception(_r->error);
-    return *_r->value;
-  }
-
-  bool await_ready() const noexcept { return !_r || _r->done; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    _r->waiters.push_back(detail::WaiterOf(h));
+    this->Observe();
+    return *this->_r->value;
   }
   T await_resume() const { return Get(); }
-
- private:
-  std::shared_ptr<Result> _r;
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public detail::TaskHandle<void> {
  public:
-  using Result = detail::TaskResult<void>;
-
   struct promise_type : detail::TaskPromiseBase<void, promise_type> {
     Task get_return_object() {
       this->Adopt(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -131,7 +148,7 @@ class [[nodiscard]] Task<void> {
   };
 
   Task() = default;
-  explicit Task(std::shared_ptr<Result> r) : _r(std::move(r)) {}
+  explicit Task(std::shared_ptr<Result> r) : TaskHandle(std::move(r)) {}
   static Task Completed() {
     auto r = std::make_shared<Result>();
     r->value.emplace(true);
@@ -139,24 +156,9 @@ class [[nodiscard]] Task<void> {
     return Task(r);
   }
 
-  bool valid() const { return _r != nullptr; }
-  bool IsDone() const { return _r && _r->done; }
-  bool IsFaulted() const { return _r && _r->error; }
-  void Get() const {
-    if (!IsDone()) throw std::logic_error("Task::Get on a task that has not completed");
-    _r->observed = true;
-    if (_r->error) std::rethrow_exception(_r->error);
-  }
-
-  bool await_ready() const noexcept { return !_r || _r->done; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    _r->waiters.push_back(detail::WaiterOf(h));
-  }
+  // Rethrows the exception of a completed task.
+  void Get() const { Observe(); }
   void await_resume() const { Get(); }
-
- private:
-  std::shared_ptr<Result> _r;
 };
 
 // Completes a Task by hand.

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 
@@ -21,6 +23,21 @@ bool CanvasGroup::InteractableAt(const Node* node) {
   for (const Node* n = node; n; n = n->parent())
     if (auto* g = GroupOf(n); g && !g->interactable) return false;
   return true;
+}
+
+void CanvasGroup::OnEnable() {
+  if (!interactable) RefreshControlsBelow();
+}
+
+void CanvasGroup::OnDisable() {
+  if (!interactable) RefreshControlsBelow();
+}
+
+void CanvasGroup::RefreshControlsBelow() {
+  if (!node()) return;
+  std::vector<Button*> buttons;
+  node()->GetComponentsInChildren(buttons);
+  for (Button* b : buttons) b->RefreshTint();
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const Node* node) {

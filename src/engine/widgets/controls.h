@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/notifying.h"
 #include "engine/widgets/event_system.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Node;
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
-  bool interactable = true;
+  // A change shows at once on the buttons below.
+  Notifying<bool> interactable{true, [this] { RefreshControlsBelow(); }};
   bool blocksRaycasts = true;
   // Product of the alphas of every group from this node up to the root.
   static float AlphaAt(const Node* node);
@@ -27,32 +29,54 @@ class CanvasGroup : public Component {
   static bool InteractableAt(const Node* node);
   // Whether pointer hits may land at this node (every group above blocks raycasts).
   static bool BlocksRaycastsAt(const Node* node);
+
+ protected:
+  // A non-interactable group coming or going changes what the buttons below show.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RefreshControlsBelow();
 };
 
 // A raycast target on the same node (or a child graphic) receives the press.
+// The target graphic's tint follows the state (normal, pressed, disabled), fading over
+// fadeDuration; the button does per-frame work only while a fade runs.
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
  public:
   Event<> onClick;
-  bool interactable = true;
-  Graphic* targetGraphic = nullptr;  // tinted while pressed or disabled
+  Notifying<bool> interactable{true, [this] { RefreshTint(); }};
+  Graphic* targetGraphic = nullptr;  // tinted while pressed or disabled; set before the button starts
   Color normalColor = Color::White();
   Color pressedColor = Color::Hex(0xC8C8C8);
   Color disabledColor = Color::Hex(0xC8C8C8, 0.5f);
+  float fadeDuration = 0.1f;  // seconds from one state's tint to the next; 0 switches at once
   bool IsInteractable() const;
   // Presses it from code (also what a click does): raises onClick unless not interactable.
   void Press();
   bool pressed() const { return _pressed; }
+  // Heads the tint for the current state; a button that has not started yet takes it at once.
+  // Pointer events and interactable changes (its own and its canvas groups') call it.
+  void RefreshTint();
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   void OnPointerClick(const PointerEventData& e) override;
 
  protected:
-  // Keeps the target graphic's tint in step with the state (interactable can change any time).
+  // Shows the state's tint at once and leaves the per-frame list.
+  void OnEnable() override;
+  // A press does not outlive the button's absence.
+  void OnDisable() override;
+  // Steps a running fade; leaves the per-frame list when it ends.
   void Update() override;
 
  private:
+  Color StateColor() const;
+
   bool _pressed = false;
+  Color _fadeFrom, _fadeTo;
+  float _fadeElapsed = 0;
 };
 
 class Toggle : public Component, public IPointerClickHandler {

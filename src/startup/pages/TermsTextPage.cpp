@@ -14,7 +14,7 @@ engine::Task<> TermsTextPage::HideSelf() {
 }
 
 void TermsTextPage::BindClose() {
-  if (_close) _close->onClick.Add([this] { (void)HideSelf(); });
+  if (_close) _close->onClick.Add([this] { HideSelf().Detach(); });
 }
 
 void TermsTextPage::ShowText(const std::string& text) {

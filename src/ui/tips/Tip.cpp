@@ -33,14 +33,14 @@ void Tip::ShowTip(const TipPromptEvent& prompt) {
 
 engine::Routine Tip::ShowRoutine(std::string prompt) {
   _isShowing = true;
-  (void)OnShow();
+  OnShow().Detach();
   _rect->rect().anchoredPosition = _showPos;
   if (_text) _text->text = prompt;
   co_await Slide(_showPos, _staticShowPos, 0, 1, _showTime / 2);
   co_await engine::Wait::Seconds(_staticShowTiem);
   co_await Slide(_staticShowPos, _hidePos, 1, 0, _showTime / 2);
   _isShowing = false;
-  (void)OnHide();
+  OnHide().Detach();
 }
 
 // Position and alpha follow the elapsed time linearly, stepped at the end of each frame.

@@ -60,6 +60,6 @@ class CloseToggle : public PageButtonToggle<UI> {
     UI* page = this->ControlUI();
     if (!page) return UIManager::LogMissingPage(TypeName<UI>(), "hide");
     UIAudioHooks::PlayUISfxAudio(UISfxType::PageBackEvent);
-    (void)page->OnHide();
+    page->OnHide().Detach();
   }
 };

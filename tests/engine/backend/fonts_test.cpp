@@ -1,6 +1,7 @@
 // The Chinese font: the right face of the collection, and measurements that match its glyphs.
 #include "engine/backend/sdl/fonts.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 using namespace engine;

@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "engine/backend/sdl/backends.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -70,20 +71,39 @@ TEST_F(HeadlessBackendTest, RunStopsAtTheFrameCountOrAtQuit) {
   EXPECT_EQ(Time::frameCount, 8);
 }
 
-TEST(HeadlessBackend, OutlivingItsRuntimeIsHarmless) {
+using BackendLifetimeTest = test_support::CleanStateTest;
+
+TEST_F(BackendLifetimeTest, OutlivingItsRuntimeIsHarmlessAndItServesTheNextOne) {
   HeadlessBackend backend;
   {
     Runtime rt;
     backend.Attach(rt);
     rt.Tick(1.0 / 60);
   }
-  backend.Detach();
-  Runtime next;  // a fresh runtime after the old one went away
+  backend.Detach();  // its runtime is gone: nothing to take its hooks from
+  Runtime next;
+  int clicks = 0;
+  Node* n = next.scenes().ActiveScene().CreateRoot("button");
+  n->rect().Place({0, 0}, {0, 0}, {200, 200});
+  n->AddComponent<Image>();
+  n->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
   backend.Attach(next);
-  next.Tick(1.0 / 60);
+  EventSystem::Tap({100, 100});
+  backend.Run(1);
+  EXPECT_EQ(clicks, 1) << "the pointer input reaches the new runtime, once";
+  EXPECT_EQ(Time::frameCount, 1);
 }
 
-TEST(HeadlessBackend, LeavingARuntimeAloneThatWasMadeWhereItsOldOneStood) {
+TEST_F(BackendLifetimeTest, MakeBackendGivesTheKindAskedFor) {
+  EXPECT_NE(dynamic_cast<HeadlessBackend*>(MakeBackend(BackendKind::Headless).get()), nullptr);
+  auto offscreen = MakeBackend(BackendKind::Offscreen);
+  auto* pictures = dynamic_cast<OffscreenBackend*>(offscreen.get());
+  ASSERT_NE(pictures, nullptr);
+  EXPECT_EQ(pictures->width(), 540);
+  EXPECT_EQ(pictures->height(), 960);
+}
+
+TEST_F(BackendLifetimeTest, LeavingARuntimeAloneThatWasMadeWhereItsOldOneStood) {
   HeadlessBackend backend;
   alignas(Runtime) unsigned char slot[sizeof(Runtime)];  // both runtimes at one address
   auto* old = new (slot) Runtime;

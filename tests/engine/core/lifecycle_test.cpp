@@ -136,13 +136,53 @@ TEST_F(LifecycleTest, BuildScopeWakesOnlyOnceTheTreeIsComplete) {
 
 TEST_F(LifecycleTest, ComponentWithoutUpdateLeavesTheFrameList) {
   Node* n = rt.scenes().ActiveScene().CreateRoot("n");
-  for (int i = 0; i < 10; ++i) n->AddComponent<Quiet>();
-  n->AddComponent<Probe>("p");
+  std::vector<Quiet*> quiet;
+  for (int i = 0; i < 10; ++i) quiet.push_back(n->AddComponent<Quiet>());
+  Probe* probe = n->AddComponent<Probe>("p");
   rt.Tick(0.02);
-  rt.Tick(0.02);
+  for (Quiet* q : quiet) {
+    EXPECT_FALSE(q->updating());
+    EXPECT_FALSE(q->fixedUpdating());
+  }
+  EXPECT_TRUE(probe->updating());
+  EXPECT_TRUE(probe->fixedUpdating());
   Take();
   rt.Tick(0.02);
   EXPECT_EQ(Take(), (Calls{"p.FixedUpdate", "p.Update"}));
+}
+
+// Per-frame work on demand: off, the component leaves the list at once and stays out across a
+// disable; on, it is called again from the next frame.
+TEST_F(LifecycleTest, SetUpdatingTakesAComponentOffTheFrameListAndBack) {
+  class OnDemand : public Component {
+   public:
+    int updates = 0;
+    void Want(bool on) { SetUpdating(on); }
+
+   protected:
+    void Update() override { ++updates; }
+  };
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  auto* c = n->AddComponent<OnDemand>();
+  rt.Tick(0.01);
+  EXPECT_EQ(c->updates, 1);
+  c->Want(false);
+  EXPECT_FALSE(c->updating());
+  rt.Tick(0.01);
+  n->SetActive(false);
+  n->SetActive(true);
+  rt.Tick(0.01);
+  EXPECT_EQ(c->updates, 1);
+  c->Want(true);
+  EXPECT_TRUE(c->updating());
+  rt.Tick(0.01);
+  EXPECT_EQ(c->updates, 2);
+  n->SetActive(false);
+  c->Want(true);
+  EXPECT_FALSE(c->updating()) << "an inactive component waits until it is live again";
+  n->SetActive(true);
+  rt.Tick(0.01);
+  EXPECT_EQ(c->updates, 3);
 }
 
 TEST_F(LifecycleTest, RuntimeTeardownDestroysEveryAwakeComponent) {

@@ -110,4 +110,22 @@ TEST_F(TaskTest, UnobservedFailureIsLogged) {
   EXPECT_TRUE(log.Contains("no luck"));
 }
 
+TEST_F(TaskTest, ADetachedTaskRunsToItsEndAndItsFailureIsLogged) {
+  Runtime rt;
+  LogCapture log;
+  DebugLog::SetEcho(false);
+  bool finished = false;
+  auto work = [&]() -> Task<> {
+    co_await Delay(30);
+    finished = true;
+  };
+  Task<> detached = work();
+  detached.Detach();
+  EXPECT_FALSE(detached.valid());
+  Fails().Detach();
+  rt.Advance(0.05);
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(log.Contains("no luck"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,23 +212,59 @@ TEST_F(EventSystemTest, RawHandlersOnTheHitNodeOrItsParentsGetDownAndClick) {
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"down", "click"}));
 }
 
-TEST_F(EventSystemTest, ButtonTintFollowsPressAndInteractable) {
+TEST_F(EventSystemTest, ButtonTintFadesToEachStateAndTheButtonIsUpdatedOnlyMeanwhile) {
   Node* n = Box("button", {100, 100, 200, 100});
   auto* image = n->GetComponent<Image>();
   auto* button = n->AddComponent<Button>();
   button->targetGraphic = image;
   rt.Tick(1.0 / 60);
   EXPECT_EQ(image->tint, button->normalColor);
+  EXPECT_FALSE(button->updating()) << "an idle button costs nothing per frame";
+
   EventSystem::PointerDown({150, 150});
   rt.Tick(1.0 / 60);
+  EXPECT_TRUE(button->updating());
+  EXPECT_NE(image->tint, button->normalColor);
+  EXPECT_NE(image->tint, button->pressedColor) << "half way through the fade";
+  rt.Advance(button->fadeDuration);
   EXPECT_EQ(image->tint, button->pressedColor);
+  EXPECT_FALSE(button->updating());
+
   EventSystem::PointerUp({150, 150});
-  rt.Tick(1.0 / 60);
+  rt.Advance(button->fadeDuration + 1.0 / 60);
   EXPECT_EQ(image->tint, button->normalColor);
+
   button->interactable = false;
-  rt.Tick(1.0 / 60);
+  rt.Advance(button->fadeDuration + 1.0 / 60);
   EXPECT_EQ(image->tint, button->disabledColor);
   EXPECT_EQ(image->DrawColor(1).a, button->disabledColor.a);
+  EXPECT_FALSE(button->updating());
+}
+
+TEST_F(EventSystemTest, ButtonTintFollowsTheCanvasGroupsAbove) {
+  Node* panel = Box("panel", {0, 0, 600, 600});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  Node* n = Box("button", {100, 100, 200, 100}, panel);
+  auto* button = n->AddComponent<Button>();
+  button->targetGraphic = n->GetComponent<Image>();
+  button->fadeDuration = 0;
+  rt.Tick(1.0 / 60);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Color shown;
+  };
+  const Case cases[] = {
+      {"group not interactable", [&] { group->interactable = false; }, button->disabledColor},
+      {"group disabled", [&] { group->SetEnabled(false); }, button->normalColor},
+      {"group enabled again", [&] { group->SetEnabled(true); }, button->disabledColor},
+      {"group interactable", [&] { group->interactable = true; }, button->normalColor},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    EXPECT_EQ(button->targetGraphic->tint, c.shown) << c.change;
+  }
+  EXPECT_FALSE(button->updating());
 }
 
 TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsGraphicWhileOn) {

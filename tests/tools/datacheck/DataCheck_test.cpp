@@ -57,81 +57,61 @@ TEST(DataCheckTest, TheShippedTablesPass) {
   EXPECT_TRUE(check.problems().empty());
 }
 
+// Breaks the rows of one table and returns the row the finding must name (-1: the table as a whole).
+using Break = std::function<int(Json& rows)>;
+enum class Names { Row, Table };
+
+// The usual break: the row whose `key` is `value` gets `field` = `to`.
+Break SetWhere(const char* key, Json value, const char* field, Json to, Names names = Names::Row) {
+  return [=](Json& rows) {
+    const int i = IndexWhere(rows, key, value);
+    rows[i][field] = to;
+    return names == Names::Row ? i : -1;
+  };
+}
+
+// Drops the row whose `key` is `value`; the finding is about the table.
+Break EraseWhere(const char* key, Json value) {
+  return [=](Json& rows) {
+    rows.erase(IndexWhere(rows, key, value));
+    return -1;
+  };
+}
+
 struct Case {
   const char* name;
   const char* table;
-  // Breaks the tables and returns the row the finding must name (-1: the table as a whole).
-  std::function<int(std::map<std::string, Json>&)> breakIt;
+  Break breakIt;
   const char* key;
   const char* says;
 };
 
 TEST(DataCheckTest, EachFaultIsFoundAndLocated) {
   const Case cases[] = {
-      {"missing constant", "Constants_Values",
-       [](auto& t) {
-         Json& rows = Rows(t, "Constants_Values");
-         rows.erase(IndexWhere(rows, "initial_property", "Gamble_Cost"));
-         return -1;
-       },
-       "initial_property", "Gamble_Cost"},
-      {"draws that cost nothing", "Constants_Values",
-       [](auto& t) {
-         Json& rows = Rows(t, "Constants_Values");
-         int i = IndexWhere(rows, "initial_property", "Gamble_Cost");
-         rows[i]["val_1"] = 0;
-         return i;
-       },
+      {"missing constant", "Constants_Values", EraseWhere("initial_property", "Gamble_Cost"), "initial_property",
+       "Gamble_Cost"},
+      {"draws that cost nothing", "Constants_Values", SetWhere("initial_property", "Gamble_Cost", "val_1", 0),
        "val_1", "at least 1"},
       {"a constant written as text", "Constants_Values",
-       [](auto& t) {
-         Json& rows = Rows(t, "Constants_Values");
-         int i = IndexWhere(rows, "initial_property", "Skill_Point_Obtain");
-         rows[i]["val_1"] = "100";
-         return i;
-       },
-       "val_1", "expected a number"},
+       SetWhere("initial_property", "Skill_Point_Obtain", "val_1", "100"), "val_1", "expected a number"},
       {"weights that leave nothing for mileage card 01", "Constants_Values",
-       [](auto& t) {
-         Json& rows = Rows(t, "Constants_Values");
-         rows[IndexWhere(rows, "initial_property", "Card_Probability_Supplies")]["val_1"] = 9000;
-         return -1;
-       },
-       "val_1", "never drawn"},
+       SetWhere("initial_property", "Card_Probability_Supplies", "val_1", 9000, Names::Table), "val_1",
+       "never drawn"},
       {"a trait id outside its group", "Character_Trait",
-       [](auto& t) {
-         Json& rows = Rows(t, "Character_Trait");
-         rows[IndexWhere(rows, "traits_id", 10005)]["traits_id"] = 20005;
-         return -1;
-       },
-       "traits_id", "no trait 10005"},
-      {"a trait type without effect", "Character_Trait",
-       [](auto& t) {
-         Json& rows = Rows(t, "Character_Trait");
-         int i = IndexWhere(rows, "traits_id", 10002);
-         rows[i]["traits_type"] = 0;
-         return i;
-       },
+       SetWhere("traits_id", 10005, "traits_id", 20005, Names::Table), "traits_id", "no trait 10005"},
+      {"a trait type without effect", "Character_Trait", SetWhere("traits_id", 10002, "traits_type", 0),
        "traits_type", "no effect"},
-      {"a trait selector without effect", "Character_Trait",
-       [](auto& t) {
-         Json& rows = Rows(t, "Character_Trait");
-         int i = IndexWhere(rows, "traits_id", 10001);
-         rows[i]["val_1"] = 7;
-         return i;
-       },
-       "val_1", "changes nothing"},
+      {"a trait selector without effect", "Character_Trait", SetWhere("traits_id", 10001, "val_1", 7), "val_1",
+       "changes nothing"},
       {"a rare trait weaker than a common one", "Character_Trait",
-       [](auto& t) {
-         Json& rows = Rows(t, "Character_Trait");
+       [](Json& rows) {
          int i = IndexWhere(rows, "traits_id", 10003);
          rows[i]["val_2"] = rows[IndexWhere(rows, "traits_id", 10002)]["val_2"];
          return i;
        },
        "val_2", "not stronger"},
       {"a skill level away from its skill", "Talent_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Talent_Data");
+       [](Json& rows) {
          int i = IndexWhere(rows, "skill_id", 1102);
          Json moved = rows[i];
          rows.erase(i);
@@ -139,17 +119,9 @@ TEST(DataCheckTest, EachFaultIsFoundAndLocated) {
          return static_cast<int>(rows.size()) - 1;
        },
        "val_2", "stands apart"},
-      {"a fraction the save loses", "Talent_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Talent_Data");
-         int i = IndexWhere(rows, "skill_id", 1101);
-         rows[i]["val_3"] = 2.5;
-         return i;
-       },
-       "val_3", "fraction"},
+      {"a fraction the save loses", "Talent_Data", SetWhere("skill_id", 1101, "val_3", 2.5), "val_3", "fraction"},
       {"a bonus field no skill sets", "Talent_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Talent_Data");
+       [](Json& rows) {
          Json kept = Json::array();
          for (const Json& r : rows) {
            if (!(r["val_1"] == 5 && r["val_2"] == 5)) kept.push_back(r);
@@ -158,69 +130,37 @@ TEST(DataCheckTest, EachFaultIsFoundAndLocated) {
          return -1;
        },
        "val_1", "里程05增加"},
-      {"a starting level with a bonus", "Talent_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Talent_Data");
-         int i = IndexWhere(rows, "skill_id", 2100);
-         rows[i]["val_3"] = -1;
-         return i;
-       },
-       "val_3", "starting level"},
-      {"an achievement on a counter nobody counts", "Achieve_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Achieve_Data");
-         int i = IndexWhere(rows, "ach_id", 7004);
-         rows[i]["ach_type"] = 9;
-         return i;
-       },
+      {"a starting level with a bonus", "Talent_Data", SetWhere("skill_id", 2100, "val_3", -1), "val_3",
+       "starting level"},
+      {"an achievement on a counter nobody counts", "Achieve_Data", SetWhere("ach_id", 7004, "ach_type", 9),
        "ach_type", "never counted"},
-      {"a defeat counted twice", "Achieve_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Achieve_Data");
-         int i = IndexWhere(rows, "ach_id", 4101);
-         rows[i]["para_y"] = 2;
-         return i;
-       },
-       "para_y", "only ever holds 1"},
-      {"an achievement claimed from the start", "Achieve_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Achieve_Data");
-         int i = IndexWhere(rows, "ach_id", 2002);
-         rows[i]["ach_id"] = 0;
-         return i;
-       },
-       "ach_id", "claimed list"},
+      {"a defeat counted twice", "Achieve_Data", SetWhere("ach_id", 4101, "para_y", 2), "para_y",
+       "only ever holds 1"},
+      {"an achievement claimed from the start", "Achieve_Data", SetWhere("ach_id", 2002, "ach_id", 0), "ach_id",
+       "claimed list"},
       {"two targets sharing an announcement", "Achieve_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Achieve_Data");
+       [](Json& rows) {
          int i = IndexWhere(rows, "ach_id", 7002);
          rows[i]["para_y"] = rows[IndexWhere(rows, "ach_id", 7001)]["para_y"];
          return i;
        },
        "para_y", "share one announcement"},
-      {"a counter without achievement", "Achieve_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Achieve_Data");
-         rows.erase(IndexWhere(rows, "ach_id", 4301));
-         return -1;
-       },
-       "ach_type", "\"4*3\""},
+      {"a counter without achievement", "Achieve_Data", EraseWhere("ach_id", 4301), "ach_type", "\"4*3\""},
       {"too few events for a long voyage", "Event_Data",
-       [](auto& t) {
-         Json& rows = Rows(t, "Event_Data");
+       [](Json& rows) {
          while (rows.size() > 60) rows.erase(rows.size() - 1);
          return -1;
        },
        "event_id", "needs 61"},
       {"a choice without effect", "Event_Data",
-       [](auto& t) {
-         Rows(t, "Event_Data")[3]["select_2_type"] = 4;
+       [](Json& rows) {
+         rows[3]["select_2_type"] = 4;
          return 3;
        },
        "select_2_type", "no effect"},
       {"cards taken away", "Event_Data",
-       [](auto& t) {
-         Json& row = Rows(t, "Event_Data")[5];
+       [](Json& rows) {
+         Json& row = rows[5];
          row["select_1_type"] = 2;
          row["val1_x"] = 1;
          row["val1_y"] = -1;
@@ -228,26 +168,20 @@ TEST(DataCheckTest, EachFaultIsFoundAndLocated) {
        },
        "val1_y", "only be added"},
       {"two equal choices", "Event_Data",
-       [](auto& t) {
-         Json& row = Rows(t, "Event_Data")[7];
+       [](Json& rows) {
+         Json& row = rows[7];
          row["select_2_type"] = row["select_1_type"];
          row["val2_x"] = row["val1_x"];
          row["val2_y"] = row["val1_y"];
          return 7;
        },
        "select_2_type", "same effect"},
-      {"a debuff without tip", "Event_Tips",
-       [](auto& t) {
-         Json& rows = Rows(t, "Event_Tips");
-         rows.erase(IndexWhere(rows, "traits_type", 3));
-         return -1;
-       },
-       "traits_type", "no tip 3"},
+      {"a debuff without tip", "Event_Tips", EraseWhere("traits_type", 3), "traits_type", "no tip 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::map<std::string, Json> tables = Shipped();
-    const int row = c.breakIt(tables);
+    const int row = c.breakIt(Rows(tables, c.table));
     bool found = false;
     for (const TableProblem& p : CheckTables(tables)) {
       if (p.table == c.table && p.row == row && p.key == c.key &&

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/audio_device.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/audio/audio_output.h"

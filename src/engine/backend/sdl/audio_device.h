@@ -4,8 +4,7 @@
 // start for lack of audio.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -29,9 +28,9 @@ class AudioDevice {
 
  private:
   bool OpenWith(const char* driver);
-  static void Callback(void* self, Uint8* stream, int bytes);
+  static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-  SDL_AudioDeviceID _device = 0;
+  std::uint32_t _device = 0;  // SDL_AudioDeviceID
   int _rate = kSampleRate;
   bool _subsystem = false;
   std::string _driver;

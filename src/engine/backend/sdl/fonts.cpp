@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/fonts.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 namespace engine {

@@ -3,27 +3,22 @@
 // the TextMetrics the widgets measure with while an SDL backend is alive.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/backends.h"
 #include "engine/widgets/line_break.h"
 #include "engine/widgets/painter.h"
 
-namespace engine {
+// SDL_ttf's font handle, named as SDL_ttf.h names it, so this header needs no SDL.
+typedef struct _TTF_Font TTF_Font;
 
-// No usable Chinese font on the machine; the message names the package to install.
-class FontError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace engine {
 
 struct FontFace {
   std::string file;

@@ -4,18 +4,12 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/sdl/backends.h"
 #include "engine/core/math.h"
 
 namespace engine {
-
-// There is no display to open a window on (no DISPLAY/WAYLAND_DISPLAY, or SDL's video failed).
-class NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class SdlBackend final : public Backend {
  public:

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/sdl_painter.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,17 +25,72 @@ int Aligned(HAlign a, int room, int size) {
   return a == HAlign::Left ? 0 : a == HAlign::Right ? room - size : (room - size) / 2;
 }
 
+SDL_Rect ToPixels(const SdlPainter& painter, const Rect& box) {
+  Vec2 topLeft = painter.CanvasToPixel({box.x, box.y + box.height});
+  int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+  int x1 = static_cast<int>(std::lround(topLeft.x + box.width * painter.scale()));
+  int y1 = static_cast<int>(std::lround(topLeft.y + box.height * painter.scale()));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void FillPixels(SDL_Renderer* renderer, const SDL_Rect& box, SDL_Color c) {
+  if (box.w <= 0 || box.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &box);
+}
+
+// Whether six vertices are two triangles covering an upright, even-coloured rectangle.
+bool AsRect(const SDL_Vertex* v, SDL_Rect& box) {
+  const SDL_Color c = v[0].color;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Color& k = v[i].color;
+    if (k.r != c.r || k.g != c.g || k.b != c.b || k.a != c.a) return false;
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+  // Every vertex on a corner, each triangle three distinct corners, the two missing corners opposite.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int present = 0;
+    for (int i = 0; i < 3; ++i) {
+      const SDL_FPoint& p = v[t * 3 + i].position;
+      bool left = std::fabs(p.x - x0) < 1e-3f, right = std::fabs(p.x - x1) < 1e-3f;
+      bool low = std::fabs(p.y - y0) < 1e-3f, high = std::fabs(p.y - y1) < 1e-3f;
+      if (!(left || right) || !(low || high)) return false;
+      present |= 1 << ((right ? 1 : 0) | (high ? 2 : 0));
+    }
+    if (present == 0xF || __builtin_popcount(present) != 3) return false;
+    missing[t] = __builtin_ctz(~present & 0xF);
+  }
+  if ((missing[0] ^ missing[1]) != 3) return false;
+  // Pixel centres inside the rectangle, as the triangles would have covered them.
+  int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+  int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+  box = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+  return true;
+}
+
 }  // namespace
 
+struct SdlPainter::PixelState {
+  SDL_Rect viewport{0, 0, 0, 0};
+  std::vector<SDL_Rect> clips;
+  std::vector<SDL_Vertex> converted, vertices;
+  const SDL_Rect& clip() const { return clips.empty() ? viewport : clips.back(); }
+};
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : _renderer(renderer), _fonts(std::move(fonts)) {}
+    : _renderer(renderer), _fonts(std::move(fonts)), _px(std::make_unique<PixelState>()) {}
 
 SdlPainter::~SdlPainter() { ForgetTextures(); }
 
 void SdlPainter::Fit(int width, int height) {
   _scale = std::max(1e-3f, std::min(width / 1080.0f, height / kCanvasHeight));
   _offset = {(width - 1080 * _scale) / 2, (height - kCanvasHeight * _scale) / 2};
-  _viewport = ToPixels({0, 0, 1080, kCanvasHeight});
+  _px->viewport = ToPixels(*this, {0, 0, 1080, kCanvasHeight});
 }
 
 void SdlPainter::ForgetTextures() {
@@ -78,17 +136,11 @@ const std::array<SDL_Texture*, 4>& SdlPainter::Corners(int radius) {
   return _corners.emplace(radius, set).first->second;
 }
 
-void SdlPainter::FillPixels(const SDL_Rect& box, SDL_Color c) {
-  if (box.w <= 0 || box.h <= 0) return;
-  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(_renderer, &box);
-}
 
 void SdlPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
-  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const SDL_Rect& clip = _px->clip();
   const SDL_Color col = ToSdl(c);
-  const SDL_Rect box = ToPixels(r);
+  const SDL_Rect box = ToPixels(*this, r);
   if (col.a == 0 || box.w <= 0 || box.h <= 0 || clip.w == 0 || clip.h == 0) return;
   int rp = static_cast<int>(std::lround(std::min({radius, r.width / 2, r.height / 2}) * _scale));
   rp = std::min({rp, box.w / 2, box.h / 2});
@@ -105,9 +157,9 @@ void SdlPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
       SDL_RenderCopy(_renderer, corners[i], nullptr, &at[i]);
     }
   }
-  FillPixels({box.x + rp, box.y, box.w - 2 * rp, box.h}, col);
-  FillPixels({box.x, box.y + rp, rp, box.h - 2 * rp}, col);
-  FillPixels({box.x + box.w - rp, box.y + rp, rp, box.h - 2 * rp}, col);
+  FillPixels(_renderer, {box.x + rp, box.y, box.w - 2 * rp, box.h}, col);
+  FillPixels(_renderer, {box.x, box.y + rp, rp, box.h - 2 * rp}, col);
+  FillPixels(_renderer, {box.x + box.w - rp, box.y + rp, rp, box.h - 2 * rp}, col);
 }
 
 void SdlPainter::FillCircle(Vec2 center, float radius, Color c, int) {
@@ -116,16 +168,16 @@ void SdlPainter::FillCircle(Vec2 center, float radius, Color c, int) {
 
 void SdlPainter::BeginFrame(int width, int height, Color clear) {
   Fit(width, height);
-  _clips.clear();
+  _px->clips.clear();
   SDL_RenderSetClipRect(_renderer, nullptr);
-  if (_viewport.x > 0 || _viewport.y > 0 || _viewport.w < width || _viewport.h < height) {
+  if (_px->viewport.x > 0 || _px->viewport.y > 0 || _px->viewport.w < width || _px->viewport.h < height) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the bars around a letterboxed canvas
     SDL_RenderClear(_renderer);
   }
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
-  SDL_RenderFillRect(_renderer, &_viewport);
+  SDL_RenderFillRect(_renderer, &_px->viewport);
   ApplyClip();
 }
 
@@ -143,95 +195,56 @@ void SdlPainter::EndFrame() {
   }
 }
 
-SDL_Rect SdlPainter::ToPixels(const Rect& box) const {
-  Vec2 topLeft = CanvasToPixel({box.x, box.y + box.height});
-  int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
-  int x1 = static_cast<int>(std::lround(topLeft.x + box.width * _scale));
-  int y1 = static_cast<int>(std::lround(topLeft.y + box.height * _scale));
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 
 void SdlPainter::ApplyClip() {
-  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const SDL_Rect& clip = _px->clip();
   SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 void SdlPainter::PushClip(const Rect& box) {
-  _clips.push_back(Intersect(ToPixels(box), _clips.empty() ? _viewport : _clips.back()));
+  _px->clips.push_back(Intersect(ToPixels(*this, box), _px->clip()));
   ApplyClip();
 }
 
 void SdlPainter::PopClip() {
-  if (!_clips.empty()) _clips.pop_back();
+  if (!_px->clips.empty()) _px->clips.pop_back();
   ApplyClip();
 }
 
 void SdlPainter::FillTriangles(const std::vector<Vertex>& vertices) {
-  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const SDL_Rect& clip = _px->clip();
   const size_t count = vertices.size() / 3 * 3;
   if (count == 0 || clip.w == 0 || clip.h == 0) return;
-  _converted.resize(count);
+  _px->converted.resize(count);
   for (size_t i = 0; i < count; ++i) {
     Vec2 p = CanvasToPixel(vertices[i].position);
-    _converted[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {0, 0}};
+    _px->converted[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {0, 0}};
   }
   // Pairs of triangles that make an even-coloured upright rectangle become rectangle fills, which
   // a software renderer does at memory speed; the rest goes through SDL_RenderGeometry in order.
-  _vertices.clear();
+  _px->vertices.clear();
   for (size_t i = 0; i < count;) {
     SDL_Rect box;
-    if (i + 6 <= count && AsRect(&_converted[i], box)) {
+    if (i + 6 <= count && AsRect(&_px->converted[i], box)) {
       FlushGeometry();
-      FillPixels(box, _converted[i].color);
+      FillPixels(_renderer, box, _px->converted[i].color);
       i += 6;
       continue;
     }
-    _vertices.insert(_vertices.end(), &_converted[i], &_converted[i] + 3);
+    _px->vertices.insert(_px->vertices.end(), &_px->converted[i], &_px->converted[i] + 3);
     i += 3;
   }
   FlushGeometry();
 }
 
 void SdlPainter::FlushGeometry() {
-  if (_vertices.empty()) return;
+  if (_px->vertices.empty()) return;
   bool opaque = true;
-  for (auto& v : _vertices) opaque = opaque && v.color.a == 255;
+  for (auto& v : _px->vertices) opaque = opaque && v.color.a == 255;
   // Opaque shapes skip blending: the software renderer then just fills.
   SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
-  _vertices.clear();
-}
-
-bool SdlPainter::AsRect(const SDL_Vertex* v, SDL_Rect& box) {
-  const SDL_Color c = v[0].color;
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  for (int i = 0; i < 6; ++i) {
-    const SDL_Color& k = v[i].color;
-    if (k.r != c.r || k.g != c.g || k.b != c.b || k.a != c.a) return false;
-    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
-    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
-  }
-  if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
-  // Every vertex on a corner, each triangle three distinct corners, the two missing corners opposite.
-  int missing[2];
-  for (int t = 0; t < 2; ++t) {
-    int present = 0;
-    for (int i = 0; i < 3; ++i) {
-      const SDL_FPoint& p = v[t * 3 + i].position;
-      bool left = std::fabs(p.x - x0) < 1e-3f, right = std::fabs(p.x - x1) < 1e-3f;
-      bool low = std::fabs(p.y - y0) < 1e-3f, high = std::fabs(p.y - y1) < 1e-3f;
-      if (!(left || right) || !(low || high)) return false;
-      present |= 1 << ((right ? 1 : 0) | (high ? 2 : 0));
-    }
-    if (present == 0xF || __builtin_popcount(present) != 3) return false;
-    missing[t] = __builtin_ctz(~present & 0xF);
-  }
-  if ((missing[0] ^ missing[1]) != 3) return false;
-  // Pixel centres inside the rectangle, as the triangles would have covered them.
-  int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
-  int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
-  box = {ix0, iy0, ix1 - ix0, iy1 - iy0};
-  return true;
+  SDL_RenderGeometry(_renderer, nullptr, _px->vertices.data(), static_cast<int>(_px->vertices.size()), nullptr, 0);
+  _px->vertices.clear();
 }
 
 SdlPainter::CachedText SdlPainter::Build(const std::string& utf8, const TextStyle& style, int pixelSize,
@@ -291,7 +304,7 @@ SdlPainter::CachedText SdlPainter::Build(const std::string& utf8, const TextStyl
 }
 
 void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) {
-  const SDL_Rect& clip = _clips.empty() ? _viewport : _clips.back();
+  const SDL_Rect& clip = _px->clip();
   if (utf8.empty() || style.color.a <= 0 || scale <= 0 || clip.w == 0 || clip.h == 0) return;
   const int pixelSize = static_cast<int>(std::lround(style.fontSize * scale * _scale));
   if (pixelSize < 2) return;
@@ -307,7 +320,7 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextSt
   CachedText& text = it->second;
   text.lastUsed = _frame;
   if (!text.texture) return;
-  SDL_Rect area = ToPixels(box);
+  SDL_Rect area = ToPixels(*this, box);
   int y = style.vAlign == VAlign::Top      ? area.y
           : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
                                            : area.y + (area.h - text.height) / 2;

@@ -4,8 +4,6 @@
 // an unchanged label costs one texture copy per frame.
 #pragma once
 
-#include <SDL.h>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +12,9 @@
 
 #include "engine/backend/sdl/fonts.h"
 #include "engine/widgets/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -55,23 +56,19 @@ class SdlPainter final : public Painter {
     int width = 0, height = 0;
     long lastUsed = 0;
   };
-  SDL_Rect ToPixels(const Rect& box) const;
+  // The pixel rectangles and vertex buffers of the frame, in SDL's types (kept out of this header).
+  struct PixelState;
   void ApplyClip();
   void FlushGeometry();
-  // Whether six vertices are two triangles covering an upright, even-coloured rectangle.
-  static bool AsRect(const SDL_Vertex* v, SDL_Rect& box);
   CachedText Build(const std::string& utf8, const TextStyle& style, int pixelSize, float wrapWidth);
 
   SDL_Renderer* _renderer;
   std::shared_ptr<FontLibrary> _fonts;
   float _scale = 1;
   Vec2 _offset;
-  SDL_Rect _viewport{0, 0, 0, 0};
-  std::vector<SDL_Rect> _clips;
-  std::vector<SDL_Vertex> _converted, _vertices;
+  std::unique_ptr<PixelState> _px;
   // Four textures (one per corner) of a quarter disc with this pixel radius, white with coverage alpha.
   const std::array<SDL_Texture*, 4>& Corners(int radius);
-  void FillPixels(const SDL_Rect& box, SDL_Color c);
 
   std::unordered_map<std::string, CachedText> _texts;
   std::unordered_map<int, std::array<SDL_Texture*, 4>> _corners;
