@@ -42,12 +42,14 @@ export class GamePage {
                                     null, { timeout: 30000 });
   }
 
-  // The node's rectangle in CSS pixels of the page, and whether it is active; null when missing.
+  // The node's rectangle in CSS pixels of the page, whether it is active and its label's text;
+  // null when missing.
   async node(path) {
     return this.page.evaluate(([path, canvasSize]) => {
       const answer = Module.ccall('engine_probe_node', 'string', ['string'], [path]);
       if (!answer) return null;
-      const [active, x, y, w, h] = answer.split(' ').map(Number);
+      const tab = answer.indexOf('\t');
+      const [active, x, y, w, h] = answer.slice(0, tab).split(' ').map(Number);
       const canvas = document.getElementById('canvas');
       const box = canvas.getBoundingClientRect();
       const W = canvas.width, H = canvas.height;  // the game letterboxes its canvas inside these
@@ -55,7 +57,7 @@ export class GamePage {
       const ox = (W - canvasSize.width * scale) / 2, oy = (H - canvasSize.height * scale) / 2;
       const css = box.width / W;
       const left = box.left + (ox + x * scale) * css, top = box.top + (oy + (canvasSize.height - y - h) * scale) * css;
-      return { active: active === 1, x: left, y: top, width: w * scale * css, height: h * scale * css,
+      return { active: active === 1, text: answer.slice(tab + 1), x: left, y: top, width: w * scale * css, height: h * scale * css,
                cx: left + (w * scale * css) / 2, cy: top + (h * scale * css) / 2 };
     }, [path, CANVAS]);
   }
@@ -78,6 +80,16 @@ export class GamePage {
       if (Date.now() > until) throw new Error(`${path} stayed on screen for ${timeout} ms`);
       await this.page.waitForTimeout(50);
     }
+  }
+
+  async shown(path) {
+    const n = await this.node(path);
+    return Boolean(n && n.active);
+  }
+
+  async text(path) {
+    const n = await this.node(path);
+    return n ? n.text : null;
   }
 
   // Clicks (mouse) or taps (touch) the middle of the node, or a point at fractions of its box.
