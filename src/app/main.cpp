@@ -11,20 +11,22 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "scenes/GameLaunch.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5, kData = 6 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"远航 — a voyage-survival card game"};
-  std::string dataDir, screenshot;
+  std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR;
   bool headless = false, offscreen = false;
   int frames = 0;
   app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
+  app.add_option("--assets", assetsDir, "Folder holding data.assetbundle (default: the build's)");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
@@ -39,6 +41,11 @@ int main(int argc, char** argv) {
   if (frames == 0) frames = headless ? 600 : 60;
 
   engine::Application::SetVersion(build_settings::kVersion);
+  engine::Paths::SetStreamingAssetsPath(assetsDir);
+  if (const std::string problem = CheckDataBundle(assetsDir + "/data.assetbundle"); !problem.empty()) {
+    std::fprintf(stderr, "数据加载失败: %s\n", problem.c_str());
+    return kData;
+  }
   if (!dataDir.empty()) engine::Paths::SetPersistentDataPath(dataDir);
   const std::string prefsFile = engine::Paths::persistentDataPath() + "/prefs.db";
   try {
@@ -73,11 +80,16 @@ int main(int argc, char** argv) {
     if (backend) {
       backend->Attach(runtime);
       runtime.scenes().LoadSceneNow(firstScene);
-      if (headless || offscreen)
+      if (const std::string problem = LoadGameData(runtime); !problem.empty()) {
+        std::fprintf(stderr, "数据加载失败: %s\n", problem.c_str());
+        code = kData;
+      } else if (headless || offscreen)
         backend->Run(frames);
       else
         backend->Run();
-      if (pictures && !screenshot.empty()) {
+      if (code != kOk) {
+        // nothing ran
+      } else if (pictures && !screenshot.empty()) {
         try {
           pictures->SaveScreenshot(screenshot);
           std::printf("Wrote %s (%d×%d) after %d frames\n", screenshot.c_str(), pictures->width(),

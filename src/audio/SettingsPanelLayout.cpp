@@ -25,15 +25,15 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
 
 }  // namespace
 
-设置界面* BuildSettingsPanel(engine::Node* parent) {
-  engine::Node* root = parent->AddChild("SettingsPanel");
+设置界面* BuildPopupPanel(engine::Node* parent, const std::string& name, const std::string& title, engine::Vec2 size) {
+  engine::Node* root = parent->AddChild(name);
   root->rect().Stretch();
   auto* panel = root->AddComponent<设置界面>();
   engine::Node* veil = root->AddChild("Dim");
   veil->rect().Stretch();
   panel->背景板 = look::AddDimCover(veil);
 
-  engine::Node* box = look::AddPanel(root, "Box", {0, 0}, kBox);
+  engine::Node* box = look::AddPanel(root, "Box", {0, 0}, size);
   auto* move = box->AddComponent<物体位置变化>();
   move->单次时间 = 0.5f;
   move->动画曲线 = [](float t) {  // eases out: fast from below, settling gently
@@ -45,16 +45,25 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
 
   // The header's rounded top follows the paper's corners; its foot squares off the bottom edge.
   engine::Node* header = box->AddChild("Header");
-  header->rect().Place({0.5f, 0.5f}, {0, (kBox.y - kHeaderHeight) / 2}, {kBox.x, kHeaderHeight});
+  header->rect().Place({0.5f, 0.5f}, {0, (size.y - kHeaderHeight) / 2}, {size.x, kHeaderHeight});
   auto* headerImage = header->AddComponent<engine::Image>();
   headerImage->color = look::kNavy;
   headerImage->cornerRadius = look::kPanelRadius;
   engine::Node* foot = header->AddChild("Foot");
-  foot->rect().Place({0.5f, 0}, {0, 0}, {kBox.x, 48});
+  foot->rect().Place({0.5f, 0}, {0, 0}, {size.x, 48});
   foot->AddComponent<engine::Image>()->color = look::kNavy;
-  look::AddLabel(header, "Title", "设置", 64, look::kParchmentLight, {0, 0}, {kBox.x, kHeaderHeight})->bold = true;
-  engine::Button* close = look::AddCloseButton(header, "Close", {362, 0}, 96);
+  look::AddLabel(header, "Title", title, 64, look::kParchmentLight, {0, 0}, {size.x, kHeaderHeight})->bold = true;
+  engine::Button* close = look::AddCloseButton(header, "Close", {size.x / 2 - 88, 0}, 96);
   close->onClick.Add([panel] { panel->消失使用(); });
+
+  root->SetActive(false);
+  return panel;
+}
+
+设置界面* BuildSettingsPanel(engine::Node* parent) {
+  设置界面* panel = BuildPopupPanel(parent, "SettingsPanel", "设置", kBox);
+  engine::Node* box = panel->位置->node();
+  engine::Node* header = box->Find("Header");
 
   auto* settings = box->AddComponent<GameSet>();
   settings->_musicSlider = AddVolume(box, "Music", "音乐", 150);
@@ -63,7 +72,5 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -155}, {360, 110}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
   settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -330}, {800, 60});
-
-  root->SetActive(false);
   return panel;
 }

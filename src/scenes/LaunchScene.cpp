@@ -4,12 +4,12 @@
 #include "audio/AudioManager.h"
 #include "audio/SettingsPanelLayout.h"
 #include "audio/设置界面.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
+#include "scenes/SoundPlayer.h"
 #include "scenes/Texts.h"
 #include "startup/pages/FuwuShow.h"
 #include "startup/pages/TermsPages.h"
@@ -21,8 +21,6 @@
 namespace {
 
 using engine::Node;
-
-constexpr int kEffectPlayers = 4;
 
 // Desktop keys of the title page: Esc closes the settings panel, or the game when nothing is open.
 class LaunchKeys : public engine::Component {
@@ -44,23 +42,6 @@ class LaunchKeys : public engine::Component {
  private:
   int _handler = 0;
 };
-
-// The game's player: one music source and a few effect sources, routed to the groups the settings
-// sliders turn.
-AudioController* BuildSound(engine::Scene& scene) {
-  Node* sound = scene.CreateRoot("Sound");
-  auto* controller = sound->AddComponent<AudioController>();
-  auto* music = sound->AddChild("Music")->AddComponent<engine::AudioSource>();
-  music->loop = true;
-  music->outputAudioMixerGroup = "Music";
-  controller->背景 = music;
-  for (int i = 0; i < kEffectPlayers; ++i) {
-    auto* effect = sound->AddChild("Effect")->AddComponent<engine::AudioSource>();
-    effect->outputAudioMixerGroup = "UISFX";
-    controller->发声.push_back(effect);
-  }
-  return controller;
-}
 
 void BuildTitle(engine::Scene& scene, AudioController* sound, 设置界面* settings) {
   Node* root = scene.CreateRoot("Title");
@@ -92,7 +73,7 @@ void BuildTitle(engine::Scene& scene, AudioController* sound, 设置界面* sett
 
 void BuildLaunchScene(engine::Scene& scene) {
   AudioManager::I();  // the settings' volumes and the pages' music go through it
-  AudioController* sound = BuildSound(scene);
+  AudioController* sound = BuildSoundPlayer(scene);
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
   设置界面* settings = BuildSettingsPanel(overlays);

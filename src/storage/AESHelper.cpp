@@ -92,7 +92,19 @@ std::string Derive(std::string_view text, std::size_t units, const char* what) {
   return derived;
 }
 
-bool IsUtf8(std::string_view text) { return CodePoints(text).has_value(); }
+// Walks the text without collecting its code points: every save passes through here twice.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t offset = 0; offset < text.size();) {
+    if (static_cast<unsigned char>(text[offset]) < 0x80) {
+      ++offset;
+      continue;
+    }
+    const std::optional<CodePoint> point = NextCodePoint(text, offset);
+    if (!point) return false;
+    offset += point->length;
+  }
+  return true;
+}
 
 bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';

@@ -13,6 +13,15 @@ struct ProgressHooks {
   static std::function<void()> ReadAchievements;
   // 成就界面::存储成就(counter key, value).
   static std::function<void(const std::string& key, int value)> StoreAchievement;
+  // Subscribes the live skill tree and achievement store (owned by the game scene): anything with
+  // 读取数据(), 读取成就() and 存储成就(key, value), so the screens over the models get their own
+  // versions called. Call Reset before either of them goes away.
+  template <class SkillTree, class Achievements>
+  static void Connect(SkillTree& tree, Achievements& achievements) {
+    ReadSkillTree = [&tree] { tree.读取数据(); };
+    ReadAchievements = [&achievements] { achievements.读取成就(); };
+    StoreAchievement = [&achievements](const std::string& key, int value) { achievements.存储成就(key, value); };
+  }
   // Back to the handlers a fresh process starts with.
   static void Reset();
 };

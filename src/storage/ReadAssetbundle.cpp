@@ -3,13 +3,13 @@
 #include "engine/platform/asset_bundle.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
+#include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
 #include "storage/ProgressHooks.h"
 
 namespace {
 constexpr const char* kBundleName = "data.assetbundle";
 constexpr const char* kDayStampKey = "timeData";
-constexpr const char* kDaysInARow = "1*0";
 }  // namespace
 
 void ReadAssetbundle::Awake() {
@@ -28,9 +28,9 @@ void ReadAssetbundle::CountDaysInARow() {
   engine::Prefs::SetInt(kDayStampKey, stamp);
   const long long d = static_cast<long long>(stamp) - last;
   if (d < 30) return;  // same day, or the clock went back
-  const int* counter = DataPool::Instance().GetOverPool.find(kDaysInARow);
-  const int value = d >= 87000 ? 1 : (counter ? *counter : 0) + 1;
-  ProgressHooks::StoreAchievement(kDaysInARow, value);
+  const int* previous = DataPool::Instance().GetOverPool.find(counter::连续登录);
+  const int value = d >= 87000 ? 1 : (previous ? *previous : 0) + 1;
+  ProgressHooks::StoreAchievement(counter::连续登录, value);
 }
 
 engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {

@@ -27,7 +27,8 @@ class LaunchSceneTest : public test_support::CleanStateTest {
   void SetUp() override {
     DebugLog::SetEcho(false);
     backend.Attach(rt);
-    rt.scenes().LoadSceneNow(RegisterScenes(rt.scenes()));
+    RegisterScenes(rt.scenes());
+    rt.scenes().LoadSceneNow(kLaunchScene);
     rt.Advance(0.1);
   }
   int ActiveTips() {

@@ -1,5 +1,7 @@
 #include "storage/AESHelper.h"
 
+#include "storage/AesTextCipher.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -147,6 +149,16 @@ TEST_F(AESHelperTest, TextThatIsNotUtf8IsRefused) {
   for (const char* text : {"\xFF\xFE", "ok\xE4\xB8", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_THROW(AESHelper::AESEncrypt(text), CipherError) << text;
   }
+}
+
+// As the saves see it: a text of another key, or no cipher text at all, is no text.
+TEST_F(AESHelperTest, TextCipherGivesNothingForWhatItCannotRead) {
+  AesTextCipher cipher;
+  const std::string save = cipher.Encrypt("{\"All_Points\":3}");
+  EXPECT_EQ(cipher.Decrypt(save), "{\"All_Points\":3}");
+  EXPECT_EQ(cipher.Decrypt("not base64 at all!"), std::nullopt);
+  AESHelper::Initialize("An0therK", "An0therI");
+  EXPECT_EQ(cipher.Decrypt(save), std::nullopt);
 }
 
 }  // namespace

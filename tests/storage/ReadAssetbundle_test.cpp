@@ -11,7 +11,11 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
+#include "progression/achievements/AchievementStore.h"
 #include "progression/data/DataPool.h"
+#include "progression/skilltree/SkillTree.h"
+#include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
 #include "storage/ProgressHooks.h"
 #include "support/CleanStateTest.h"
 
@@ -130,6 +134,75 @@ TEST_F(DataLoadTest, TheShippedBundleLoadsEveryTableAndRestoresProgress) {
   EXPECT_EQ(pool.GetPoint, std::vector<int>{0});
   EXPECT_EQ(restores, 11);
   EXPECT_EQ(Counter(), 1);
+}
+
+// The skill tree and the achievements, connected as the game scene connects them, come back as
+// they were on the next start.
+TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
+  MemorySaveStore store;
+  PlainTextCipher cipher;
+  FixedClock clock;
+  NullWarningLog log;
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
+  {
+    progression::SkillTree tree(context);
+    progression::AchievementStore achievements(context, tree);
+    ProgressHooks::Connect(tree, achievements);
+    Clock::Set({2026, 12, 23, 10, 0, 0});
+    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+    EXPECT_EQ(achievements.读取成就("1*0"), 1);
+    EXPECT_EQ(achievements.成就群.size(), 44u);
+    tree.获取点数(12);
+    tree.点击加点(0);
+    ASSERT_TRUE(tree.点技能().bought);
+    EXPECT_EQ(achievements.TakeAnnouncements(), std::vector<std::string>{"学以致用"});
+    ProgressHooks::Reset();
+  }
+  DataPool::Instance() = DataPool{};
+  progression::SkillTree tree(context);
+  progression::AchievementStore achievements(context, tree);
+  ProgressHooks::Connect(tree, achievements);
+  Clock::Set({2026, 12, 24, 9, 0, 0});
+  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  EXPECT_EQ(tree.总点数, 12);
+  EXPECT_EQ(tree.剩余点数, 9);
+  EXPECT_EQ(tree.所有按钮[0].当前等级, 1);
+  EXPECT_FLOAT_EQ(tree.额外健康卡概率, 3);
+  EXPECT_EQ(achievements.读取成就("8*0"), 1);
+  EXPECT_EQ(achievements.读取成就("1*0"), 2);  // the next day, counted on the restored value
+  EXPECT_EQ(achievements.TakeAnnouncements(), std::vector<std::string>{"常来看看"});
+  EXPECT_EQ(DataPool::Instance().GetPoint, std::vector<int>{0});
+}
+// A save written under another cipher key (a changed build setting) is kept, and the game goes
+// on from the defaults under the new key.
+TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
+  MemorySaveStore store;
+  AesTextCipher cipher;
+  FixedClock clock{1'766'620'800};
+  MemoryWarningLog log;
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
+  Clock::Set({2026, 12, 23, 10, 0, 0});
+  AESHelper::Initialize("FirstKey", "FirstIV");
+  {
+    progression::SkillTree tree(context);
+    progression::AchievementStore achievements(context, tree);
+    ProgressHooks::Connect(tree, achievements);
+    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+    tree.获取点数(12);
+    ProgressHooks::Reset();
+  }
+  const std::string oldSave = store.GetText("Save");
+  DataPool::Instance() = DataPool{};
+  AESHelper::Initialize("OtherKey", "OtherIV");
+  progression::SkillTree tree(context);
+  progression::AchievementStore achievements(context, tree);
+  ProgressHooks::Connect(tree, achievements);
+  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  EXPECT_EQ(store.GetText("Save.unreadable.1766620800"), oldSave);
+  EXPECT_EQ(tree.总点数, 0);
+  EXPECT_FALSE(log.lines.empty());
+  EXPECT_EQ(achievements.成就群.size(), 44u);
+  ASSERT_TRUE(cipher.Decrypt(store.GetText("Save")).has_value());  // the new save reads under the new key
 }
 #endif
 

@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/Vocabulary.h"
+#include "progression/data/CounterKeys.h"
+#include "progression/data/SkillBonus.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -16,108 +20,8 @@ using Json = nlohmann::ordered_json;
 // A voyage this long still finds an event for every fifth day.
 constexpr int kLongestVoyageDays = 300;
 
-struct ConstantRule {
-  const char* key;
-  int min;
-  int max;
-};
-
-// Every constant the rules read, with the values the rules can work with.
-constexpr ConstantRule kConstants[] = {
-    {"Time_Init_Day", 0, INT_MAX},
-    {"Purpose_Init_Explore", 0, 9999},
-    {"Purpose_Max_Explore", 1, INT_MAX},
-    {"Att_Init_Physique", 1, INT_MAX},
-    {"Att_Init_Health", 1, INT_MAX},
-    {"Att_Init_Supplies", 1, INT_MAX},
-    {"Res_Init_Action_Val", 0, INT_MAX},
-    {"Res_Add_Every_Action", 0, INT_MAX},
-    {"Gamble_Cost", 1, INT_MAX},
-    {"Fixed_Periodicity_mini_Physique", 0, 10000},
-    {"Fixed_Periodicity_mini_Health", 0, 10000},
-    {"Fixed_Periodicity_mini_Supplies", 0, 10000},
-    {"Card_Physique_Recover", 1, INT_MAX},
-    {"Card_Health_Recover", 1, INT_MAX},
-    {"Card_Supplies_Recover", 1, INT_MAX},
-    {"Card_Probability_Supplies", 0, 10000},
-    {"Card_Probability_Health", 0, 10000},
-    {"Card_Probability_Physique", 0, 10000},
-    {"Card_Probability_Supplies_Event", 0, 10000},
-    {"Card_Probability_Health_Event", 0, 10000},
-    {"Card_Probability_Physique_Event", 0, 10000},
-    {"Card_Probability_Explore_01", 0, 10000},
-    {"Card_Probability_Explore_02", 0, 10000},
-    {"Card_Probability_Explore_03", 0, 10000},
-    {"Card_Probability_Explore_04", 0, 10000},
-    {"Card_Probability_Explore_05", 0, 10000},
-    {"Card_Restores_Explore_01", 1, INT_MAX},
-    {"Card_Restores_Explore_02", 1, INT_MAX},
-    {"Card_Restores_Explore_03", 1, INT_MAX},
-    {"Card_Restores_Explore_04", 1, INT_MAX},
-    {"Card_Restores_Explore_05", 1, INT_MAX},
-    {"Eve_Physique_Percent", 0, 10000},
-    {"Eve_Health_Percent", 0, 10000},
-    {"Eve_Supplies_Percent", 0, 10000},
-    {"Debuff_Periodicity_mini_Physique", 0, INT_MAX},
-    {"Debuff_Periodicity_mini_Health", 0, INT_MAX},
-    {"Debuff_Periodicity_mini_Supplies", 0, INT_MAX},
-    {"Awards_box_Refresh_Time", 1, INT_MAX},
-    {"Awards_box_Cancellation_Time", 0, INT_MAX},
-    {"Skill_Point_Obtain", 1, INT_MAX},
-    {"Skill_Point_Success", 0, INT_MAX},
-    {"Skill_Point_Ad_Obtain", 1, INT_MAX},
-};
-
-// The weights a draw walks before it falls through to mileage card 01.
-constexpr const char* kDrawWeights[] = {
-    "Card_Probability_Supplies",       "Card_Probability_Health",
-    "Card_Probability_Physique",       "Card_Probability_Supplies_Event",
-    "Card_Probability_Health_Event",   "Card_Probability_Physique_Event",
-    "Card_Probability_Explore_05",     "Card_Probability_Explore_04",
-    "Card_Probability_Explore_03",     "Card_Probability_Explore_02",
-};
-
-// The counters the rules write; an achievement on any other counter can never be reached.
-constexpr const char* kCountedKeys[] = {"1*0", "2*0", "3*0", "4*1", "4*2", "4*3", "5*1",
-                                        "5*2", "5*3", "6*0", "7*0", "8*0", "10*0", "11*0"};
-
-// The fifteen bonus fields of the skill tree by skill type and attribute (type 3: any attribute).
-struct BonusField {
-  int type;
-  int attribute;
-  const char* field;
-};
-constexpr BonusField kBonusFields[] = {
-    {1, 3, "额外物资卡概率"}, {1, 1, "额外健康卡概率"}, {1, 2, "额外体力卡概率"},
-    {2, 1, "健康消耗减少"},   {2, 2, "体力消耗减少"},   {2, 3, "物资消耗减少"},
-    {3, 0, "额外行动点"},     {4, 3, "减少物资debuff概率"}, {4, 1, "减少健康debuff概率"},
-    {4, 2, "减少体力debuff概率"}, {5, 1, "里程01增加"}, {5, 2, "里程02增加"},
-    {5, 3, "里程03增加"},     {5, 4, "里程04增加"},     {5, 5, "里程05增加"},
-};
-
-const BonusField* FieldOf(int type, int attribute) {
-  for (const BonusField& f : kBonusFields) {
-    if (f.type == type && (type == 3 || f.attribute == attribute)) return &f;
-  }
-  return nullptr;
-}
-
-// Highest selector an event effect of this type acts on (0: the type does nothing).
-int EventSelectors(int type) {
-  switch (type) {
-    case 1: return 4;
-    case 2: return 6;
-    case 3: return 3;
-    default: return 0;
-  }
-}
-
-// Highest selector a trait of this type acts on; -1 when any selector works.
-int TraitSelectors(int type) {
-  if (type == 1) return 4;
-  if (type >= 2 && type <= 5) return 3;
-  return -1;
-}
+using rules::ConstantKey;
+using rules::kConstantKeys;
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
@@ -210,7 +114,7 @@ void DataCheck::CheckConstants() {
     rowOf[_constants[i].initial_property] = i;
     if (_constants[i].property_name_CN.empty()) Report(table, i, "property_name_CN", "empty text");
   }
-  for (const ConstantRule& rule : kConstants) {
+  for (const ConstantKey& rule : kConstantKeys) {
     auto it = rowOf.find(rule.key);
     if (it == rowOf.end()) {
       Report(table, -1, "initial_property", "no constant " + Quote(rule.key));
@@ -226,8 +130,8 @@ void DataCheck::CheckConstants() {
     }
   }
   long long total = 0;
-  for (const char* key : kDrawWeights) {
-    if (const Constants_Values* c = _pool.CVPool.find(key)) total += c->val_1;
+  for (const rules::DrawWeight& w : rules::kDrawOrder) {
+    if (const Constants_Values* c = _pool.CVPool.find(w.constantKey)) total += c->val_1;
   }
   if (total > 10000) {
     Report(table, -1, "val_1",
@@ -263,7 +167,7 @@ void DataCheck::CheckTraits() {
              "type " + std::to_string(t.traits_type) + " has no effect (types are 1 to 9)");
     } else {
       typeUsed[t.traits_type] = true;
-      int selectors = TraitSelectors(t.traits_type);
+      int selectors = rules::TraitSelectors(t.traits_type);
       if (selectors > 0 && (t.val_1 < 1 || t.val_1 > selectors)) {
         Report(table, i, "val_1",
                "selector " + std::to_string(t.val_1) + " of type " +
@@ -328,7 +232,7 @@ void DataCheck::CheckTalents() {
     const int lv = level[pair]++;
     const std::string skill = "type " + std::to_string(t.val_1) + " attribute " +
                               std::to_string(t.val_2) + " level " + std::to_string(lv);
-    if (!FieldOf(t.val_1, t.val_2)) {
+    if (!FindSkillBonusField(t.val_1, t.val_2)) {
       Report(table, i, t.val_1 >= 1 && t.val_1 <= 5 ? "val_2" : "val_1", skill + " sets no bonus");
     }
     if (t.val_1 == 3) actionAttributes.insert(t.val_2);
@@ -370,19 +274,19 @@ void DataCheck::CheckTalents() {
     Report(table, -1, "val_2",
            "skill type 3 has several attributes; all of them set the same 额外行动点");
   }
-  for (const BonusField& f : kBonusFields) {
+  for (const SkillBonusField& f : kSkillBonusFields) {
     bool present = false;
     for (const auto& [pair, rows] : level) {
       if (pair.first != f.type || (f.type != 3 && pair.second != f.attribute)) continue;
       present = true;
       if (rows < 2) {
         Report(table, lastRow[pair], "val_1",
-               std::string("the skill for ") + f.field + " has only its starting level");
+               std::string("the skill for ") + f.name + " has only its starting level");
       }
     }
     if (!present) {
       Report(table, -1, "val_1",
-             std::string("no skill sets ") + f.field + " (type " + std::to_string(f.type) +
+             std::string("no skill sets ") + f.name + " (type " + std::to_string(f.type) +
                  (f.type == 3 ? "" : ", attribute " + std::to_string(f.attribute)) + ")");
     }
   }
@@ -390,7 +294,7 @@ void DataCheck::CheckTalents() {
 
 void DataCheck::CheckAchievements() {
   const char* table = "Achieve_Data";
-  const std::set<std::string> counted(std::begin(kCountedKeys), std::end(kCountedKeys));
+  const std::set<std::string> counted(kAllCounters.begin(), kAllCounters.end());
   std::map<int, int> rowOfId;
   std::map<std::string, int> lastTarget;
   for (int i = 0; i < static_cast<int>(_achievements.size()); ++i) {
@@ -433,7 +337,7 @@ void DataCheck::CheckAchievements() {
     if (a.CN_name.empty()) Report(table, i, "CN_name", "empty text");
     if (a.CN_desc.empty()) Report(table, i, "CN_desc", "empty text");
   }
-  for (const char* key : kCountedKeys) {
+  for (const char* key : kAllCounters) {
     if (!lastTarget.count(key)) {
       Report(table, -1, "ach_type", "no achievement watches counter " + Quote(key));
     }
@@ -457,18 +361,17 @@ void DataCheck::CheckEvents() {
   };
   for (int i = 0; i < static_cast<int>(_events.size()); ++i) {
     const Events_Data& e = _events[i];
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"event_desc", &e.event_desc}, {"select_1", &e.select_1},
-        {"select_1_desc", &e.select_1_desc}, {"select_2", &e.select_2},
-        {"select_2_desc", &e.select_2_desc}};
-    for (const auto& [key, text] : texts) {
-      if (text->empty()) Report(table, i, key, "empty text");
+    // Every text of an event is shown to the player.
+    for (const Column<Events_Data>& column : kEventColumns) {
+      if (column.kind == Column<Events_Data>::Kind::Text && (e.*column.textMember).empty()) {
+        Report(table, i, column.name, "empty text");
+      }
     }
     const Choice choices[] = {
         {"select_1_type", "val1_x", "val1_y", e.select_1_type, e.val1_x, e.val1_y},
         {"select_2_type", "val2_x", "val2_y", e.select_2_type, e.val2_x, e.val2_y}};
     for (const Choice& c : choices) {
-      const int selectors = EventSelectors(c.type);
+      const int selectors = rules::EventSelectors(c.type);
       if (selectors == 0) {
         Report(table, i, c.typeKey, "type " + std::to_string(c.type) + " has no effect");
         continue;
@@ -490,7 +393,7 @@ void DataCheck::CheckEvents() {
     }
   }
   for (int type = 1; type <= 3; ++type) {
-    for (int x = 1; x <= EventSelectors(type); ++x) {
+    for (int x = 1; x <= rules::EventSelectors(type); ++x) {
       if (!used[type][x]) {
         Report(table, -1, "select_1_type",
                "no choice has effect type " + std::to_string(type) + " selector " +

@@ -24,6 +24,7 @@ Runtime::Runtime() : _serial(++g_lastSerial) {
   Time::time = 0;
   Time::fixedTime = 0;
   Time::frameCount = 0;
+  Time::presentationSpeed = 1;
   _scheduler = std::make_unique<Scheduler>();
   _scenes = std::make_unique<SceneManager>();
 }

@@ -13,6 +13,13 @@ struct Time {
   static inline double fixedTime = 0;        // time of the last physics step
   static inline long frameCount = 0;
   static inline float maximumDeltaTime = 0.3333333f;  // most physics time simulated per frame
+  // How fast presentation runs (fades, card displays, transitions, tips): 1 is normal; tests and
+  // autoplay raise it. Rule timings never read it.
+  static inline float presentationSpeed = 1;
+  // Presentation seconds that pass in `seconds` of game time.
+  static float Presented(float seconds) { return seconds * presentationSpeed; }
+  // Game seconds a presentation of `seconds` lasts.
+  static double PresentationWait(double seconds) { return seconds / presentationSpeed; }
 
  private:
   static inline const bool _joinsReset = Globals::OnReset([] {
@@ -22,6 +29,7 @@ struct Time {
     fixedTime = 0;
     frameCount = 0;
     maximumDeltaTime = 0.3333333f;
+    presentationSpeed = 1;
   });
 };
 

@@ -100,6 +100,23 @@ void ForEachRow(const char* table, std::string_view text, std::vector<TableProbl
   }
 }
 
+// One record from its row, column by column in table order.
+template <class Record, std::size_t N>
+Record ReadRecord(const RowReader& r, const std::array<Column<Record>, N>& columns) {
+  Record record;
+  for (const Column<Record>& c : columns) {
+    switch (c.kind) {
+      case Column<Record>::Kind::Int: record.*c.intMember = r.Int(c.name); break;
+      case Column<Record>::Kind::Float: record.*c.floatMember = r.Float(c.name); break;
+      case Column<Record>::Kind::WholeFloat:
+        record.*c.floatMember = static_cast<float>(r.Int(c.name));
+        break;
+      case Column<Record>::Kind::Text: record.*c.textMember = r.Text(c.name); break;
+    }
+  }
+  return record;
+}
+
 template <class K, class V>
 void InsertUnique(OrderedMap<K, V>& pool, const K& key, V record, const RowReader& row,
                   const char* keyName) {
@@ -139,13 +156,7 @@ std::string CounterKey(int ach_type, int para_x) {
 
 void DataPool::Start_Constants_Values(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Constants_Values", text, notes, [&](const RowReader& r) {
-    Constants_Values c;
-    c.initial_property = r.Text("initial_property");
-    c.val_1 = r.Int("val_1");
-    c.val_2 = r.Int("val_2");
-    c.val_3 = r.Text("val_3");
-    c.loc_desc = r.Text("loc_desc");
-    c.property_name_CN = r.Text("property_name_CN");
+    Constants_Values c = ReadRecord(r, kConstantsColumns);
     std::string key = c.initial_property;
     InsertUnique(CVPool, key, std::move(c), r, "initial_property");
   });
@@ -153,15 +164,8 @@ void DataPool::Start_Constants_Values(std::string_view text, std::vector<TablePr
 
 void DataPool::Start_Event_Scene(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Event_Scene", text, notes, [&](const RowReader& r) {
-    Event_Scene s;
-    s.event_id = r.Int("event_id");
-    s.event_name = r.Text("event_name");
+    Event_Scene s = ReadRecord(r, kEventSceneColumns);
     s.event_type = s.event_id;
-    s.para_1 = r.Int("para_1");
-    s.para_2 = r.Text("para_2");
-    s.event_desc = r.Text("event_desc");
-    s.event_name_CN = r.Text("event_name_CN");
-    s.event_desc_CN = r.Text("event_desc_CN");
     std::string key = s.event_name;
     InsertUnique(ESPool, key, std::move(s), r, "event_name");
   });
@@ -169,17 +173,7 @@ void DataPool::Start_Event_Scene(std::string_view text, std::vector<TableProblem
 
 void DataPool::Start_Character_Traits(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Character_Trait", text, notes, [&](const RowReader& r) {
-    Character_Traits t;
-    t.traits_id = r.Int("traits_id");
-    t.traits_switch = r.Int("traits_switch");
-    t.traits_name = r.Text("traits_name");
-    t.traits_type = r.Int("traits_type");
-    t.val_1 = r.Int("val_1");
-    t.val_2 = static_cast<float>(r.Int("val_2"));
-    t.val_3 = r.Int("val_3");
-    t.traits_desc = r.Text("traits_desc");
-    t.name_CN = r.Text("name_CN");
-    t.desc_CN = r.Text("desc1_CN");
+    Character_Traits t = ReadRecord(r, kTraitColumns);
     t.getStr = r.object().dump();
     int key = t.traits_id;
     InsertUnique(CTPool, key, std::move(t), r, "traits_id");
@@ -188,18 +182,7 @@ void DataPool::Start_Character_Traits(std::string_view text, std::vector<TablePr
 
 void DataPool::Start_Talent_Data(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Talent_Data", text, notes, [&](const RowReader& r) {
-    Talent_Data t;
-    t.skill_id = r.Int("skill_id");
-    t.skill_switch = r.Int("skill_switch");
-    t.skill_name = r.Text("skill_name");
-    t.val_1 = r.Int("val_1");
-    t.val_2 = r.Int("val_2");
-    t.val_3 = r.Float("val_3");
-    t.val_4 = r.Int("val_4");
-    t.skill_desc = r.Text("skill_desc");
-    t.name_desc = r.Text("name_desc");
-    t.CN_desc_1 = r.Text("CN_desc_1");
-    t.CN_desc_2 = r.Text("CN_desc_2");
+    Talent_Data t = ReadRecord(r, kTalentColumns);
     auto& levels = TDPool[t.val_1][t.val_2];
     int level = static_cast<int>(levels.size());
     levels.insert(level, std::move(t));
@@ -208,20 +191,7 @@ void DataPool::Start_Talent_Data(std::string_view text, std::vector<TableProblem
 
 void DataPool::Start_Achieve_Data(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Achieve_Data", text, notes, [&](const RowReader& r) {
-    Achieve_Data a;
-    a.ach_id = r.Int("ach_id");
-    a.ach_switch = r.Int("ach_switch");
-    a.ach_name = r.Text("ach_name");
-    a.ach_icon = r.Text("ach_icon");
-    a.ach_type = r.Int("ach_type");
-    a.para_x = r.Int("para_x");
-    a.para_y = r.Int("para_y");
-    a.is_start = r.Int("is_start");
-    a.jump_to = r.Int("jump_to");
-    a.skill_pt = r.Int("skill_pt");
-    a.loc_desc = r.Text("loc_desc");
-    a.CN_desc = r.Text("CN_desc");
-    a.CN_name = r.Text("CN_name");
+    Achieve_Data a = ReadRecord(r, kAchieveColumns);
     GetOverPool[CounterKey(a.ach_type, a.para_x)] = 0;
     auto& rows = ADPool[a.ach_type][a.para_x];
     int number = static_cast<int>(rows.size()) + 1;
@@ -231,21 +201,7 @@ void DataPool::Start_Achieve_Data(std::string_view text, std::vector<TableProble
 
 void DataPool::Start_Events_Data(std::string_view text, std::vector<TableProblem>* notes) {
   ForEachRow("Event_Data", text, notes, [&](const RowReader& r) {
-    Events_Data e;
-    e.event_id = r.Int("event_id");
-    e.event_desc = r.Text("event_desc");
-    e.select_1 = r.Text("select_1");
-    e.select1_jump = r.Int("select1_jump");
-    e.select_1_desc = r.Text("select_1_desc");
-    e.select_1_type = r.Int("select_1_type");
-    e.val1_x = r.Int("val1_x");
-    e.val1_y = r.Int("val1_y");
-    e.select_2 = r.Text("select_2");
-    e.select2_jump = r.Int("select2_jump");
-    e.select_2_desc = r.Text("select_2_desc");
-    e.select_2_type = r.Int("select_2_type");
-    e.val2_x = r.Int("val2_x");
-    e.val2_y = r.Int("val2_y");
+    Events_Data e = ReadRecord(r, kEventColumns);
     int key = e.event_id;
     InsertUnique(EDPool, key, std::move(e), r, "event_id");
   });

@@ -31,14 +31,18 @@ void CurveAnimation::ResetToStart() {
 // fifty steps of 0.02 s make exactly 1 instead of drifting below it; a 1 s pass takes 50 steps.
 engine::Routine CurveAnimation::Run() {
   playing = true;
-  if (开始延迟 > 0) co_await engine::Wait::Seconds(开始延迟);
-  auto share = [this] { return engine::Time::fixedDeltaTime / 单次时间; };
+  if (开始延迟 > 0) co_await engine::Wait::Seconds(engine::Time::PresentationWait(开始延迟));
+  auto share = [this] { return engine::Time::Presented(engine::Time::fixedDeltaTime) / 单次时间; };
   const 循环类型 mode = 类型;
   if (mode == 循环类型::执行一次) {
+    float last = 0;
     for (int steps = 0; steps * share() <= 1 && playing; ++steps) {
-      ApplyAt(steps * share());
+      last = steps * share();
+      ApplyAt(last);
       co_await engine::Wait::FixedStep();
     }
+    // A pass whose length is not a whole number of steps still ends on its end value.
+    if (playing && last < 1) ApplyAt(1);
     EndOnce();
   } else if (mode == 循环类型::普通循环) {
     int steps = 0;

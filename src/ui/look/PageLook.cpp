@@ -143,6 +143,16 @@ engine::Slider* AddSlider(engine::Node* parent, const std::string& name, engine:
   return slider;
 }
 
+engine::Color HexColor(const std::string& text) {
+  return engine::Color::Hex(static_cast<unsigned>(std::stoul(text.substr(text.starts_with('#') ? 1 : 0), nullptr, 16)));
+}
+
+void FitText(engine::Text* label, int largest, int smallest) {
+  const float room = label->node()->rect().rect().height;
+  label->fontSize = largest;
+  while (label->fontSize > smallest && label->preferredHeight() > room) label->fontSize -= 2;
+}
+
 engine::Sprite TickBoxSprite(bool ticked) {
   return {ticked ? "look/tick_on" : "look/tick_off", [ticked](engine::Painter& p, const engine::Rect& box, engine::Color tint) {
             const float r = box.width * 0.2f;

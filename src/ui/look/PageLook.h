@@ -55,6 +55,11 @@ engine::Button* AddCloseButton(engine::Node* parent, const std::string& name, en
 // A horizontal slider from 0 to 1: `size` is the track; the accent fill and the finger-sized knob
 // follow the value.
 engine::Slider* AddSlider(engine::Node* parent, const std::string& name, engine::Vec2 center, engine::Vec2 size);
+// A colour written as "#RRGGBB" (the texts' colours the rules choose).
+engine::Color HexColor(const std::string& text);
+// Sets the largest font size from `largest` down to `smallest` at which the label's text fits its
+// rectangle (wrapped to its width), so a long text shrinks instead of spilling out of its panel.
+void FitText(engine::Text* label, int largest, int smallest);
 // The agreement tick box, empty and ticked.
 engine::Sprite TickBoxSprite(bool ticked);
 

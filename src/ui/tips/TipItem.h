@@ -22,6 +22,11 @@ class TipItem : public engine::Component {
   engine::Text* _text = nullptr;
   TipType _tipType = TipType::UpSlider;  // the stack it returns to
   engine::Vec3 _showAnchor3d{0, 500, 0};  // anchored start position
+  // The strip's width follows its text (plus _textPadding on each side) within this range, and a
+  // text too long for the widest strip wraps onto more lines, the strip growing to hold them.
+  // Zeros: the strip keeps the template's size.
+  engine::Vec2 _widthRange{0, 0};
+  float _textPadding = 0;
   // Set by the queue: takes the finished tip back.
   std::function<void(TipItem*)> BackPool;
 
@@ -42,4 +47,8 @@ class TipItem : public engine::Component {
   engine::CanvasGroup* _canvasGroup = nullptr;
   engine::Node* _rect = nullptr;
   float _showTime = 0;  // seconds since Show
+  float _baseHeight = 0;  // the template's height, the strip's least
+
+ private:
+  void FitToText();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/platform/debug_log.h"
+#include "ui/tips/TipBand.h"
 #include "ui/tips/TipSlider.h"
 
 void TipQueue::Awake() {
@@ -15,11 +16,21 @@ void TipQueue::OnDestroy() { ShowTipAction.Remove(_subscription); }
 
 void TipQueue::ShowSliderTip(const std::string& tipInfo) {
   if (tipInfo.empty()) return;
+  PlaceArea();
   TipItem* tip = GetOne(TipType::UpSlider);
   if (!tip) return;
   tip->Show(_showCount, tipInfo);
   AddNewTip(_showCount);
   ++_showCount;
+}
+
+// The area follows the screen's band; the place it was built at is the default.
+void TipQueue::PlaceArea() {
+  if (!_bgRect) return;
+  auto& area = _bgRect->rect();
+  if (!_defaultAreaY) _defaultAreaY = area.anchoredPosition.y;
+  const TipBand* band = TipBand::Current();
+  area.anchoredPosition.y = band ? band->baseY : *_defaultAreaY;
 }
 
 size_t TipQueue::IdleCount(TipType type) const {

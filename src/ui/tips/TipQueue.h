@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stack>
 #include <string>
 
@@ -24,7 +25,7 @@ class TipQueue : public MonoSingle<TipQueue> {
   // Editor-set.
   engine::Prefab _upSliderPrefab;  // template of a rising tip (carries a TipSlider)
   engine::Prefab _breathePrefab;   // never used
-  engine::Node* _bgRect = nullptr;  // the area tips live in
+  engine::Node* _bgRect = nullptr;  // the area tips live in; its centre is where a new tip appears
 
   // Shows `tipInfo` at once; an empty text shows nothing.
   void ShowSliderTip(const std::string& tipInfo);
@@ -38,6 +39,8 @@ class TipQueue : public MonoSingle<TipQueue> {
 
  private:
   TipItem* GetOne(TipType type);
+  // Moves the area to the current TipBand (or back to where it was built).
+  void PlaceArea();
   TipSlider* ProduceSlider();
   void BackPool(TipItem* tip);
 
@@ -46,4 +49,5 @@ class TipQueue : public MonoSingle<TipQueue> {
   engine::Event<int> AddNewTip;
   int _showCount = 0;
   int _subscription = 0;
+  std::optional<float> _defaultAreaY;
 };

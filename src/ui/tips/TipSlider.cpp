@@ -27,7 +27,7 @@ void TipSlider::WhenAddTip(int lastIndex) {
 }
 
 void TipSlider::Update() {
-  const float dt = engine::Time::deltaTime;
+  const float dt = engine::Time::Presented(engine::Time::deltaTime);
   _showTime += dt;
   auto& r = _rect->rect();
   engine::Vec3 local = r.localPosition();

@@ -1,6 +1,7 @@
 // Builder of the rising-tip layer: a stretched root holding the tip area (centred 700 units above
-// the bottom, so new tips start at its 500 mark and rise towards the middle) and the TipQueue whose
-// template is a navy rounded strip with light text. Call it inside a build scope.
+// the bottom, where new tips appear before rising; a screen's TipBand moves it) and the TipQueue
+// whose template is an opaque navy strip with a parchment edge and bold light text, as wide as its
+// text. The layer takes no taps: the controls beneath stay usable. Call it inside a build scope.
 #pragma once
 
 namespace engine {

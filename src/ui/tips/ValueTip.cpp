@@ -42,7 +42,7 @@ engine::Routine ValueTip::ShowRoutine(engine::Vec3 position, int value) {
     _canvasGroup->alpha = 1 - t;
     SetWorldPosition(engine::Lerp(from, target, std::min(2 * t * t, 1.0f)));
     co_await engine::Wait::EndOfFrame();
-    elapsed += engine::Time::deltaTime;
+    elapsed += engine::Time::Presented(engine::Time::deltaTime);
     if (elapsed >= _showTime) {
       if (ValueTipManager* pool = _parent.get())
         pool->BackManager(this);

@@ -163,3 +163,12 @@ TEST_F(CurveAnimationTest, TheCurveShapesTheBlendAndIsClamped) {
 }
 
 }  // namespace
+
+TEST_F(CurveAnimationTest, APassThatIsNotAWholeNumberOfStepsStillEndsOnItsEndValue) {
+  auto* anim = Make<物体位置变化>(Loop::执行一次);
+  anim->单次时间 = 0.35f;  // 17.5 steps
+  anim->结束位置 = {100, 0, 0};
+  Steps(30);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(anim->node()->rect().localPosition().x, 100);
+}

@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 
 const Color kTipText = look::kParchmentLight;  // as the tip layer draws it
-constexpr float kTipHeight = 96;
+constexpr float kTipHeight = 112;
 
 // A page without fade or scale shows itself in its own Show step.
 class LogbookPage : public UIBase {
@@ -65,7 +65,7 @@ TEST_F(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
   }
   rt.Tick(1.0 / 60);
   for (const char* tip : {"获得 3 点技能点", "物资已达到上限", "技能加点成功"}) TipQueue::ShowTipAction(tip);
-  rt.Advance(0.95, 1.0 / 60);
+  rt.Advance(0.98, 1.0 / 60);
   backend.Render();
   const std::string path = std::string(SCREENSHOT_DIR) + "/ui_tips_over_page.png";
   backend.SaveScreenshot(path);
@@ -80,8 +80,8 @@ TEST_F(TipsScreenshotTest, ThreeStackedTipsOverASamplePage) {
     EXPECT_LE(box.x + box.width, Canvas::kWidth);
     EXPECT_LE(box.y + box.height, Canvas::kHeight);
     if (i > 0) {
-      const Rect below = tips[i - 1]->node()->rect().WorldRect();
-      EXPECT_NEAR(below.y - box.y, kTipHeight, 8) << "older tips sit one tip height higher";
+      const Rect older = tips[i - 1]->node()->rect().WorldRect();
+      EXPECT_NEAR(older.y - box.y, kTipHeight, 10) << "older tips sit one tip height higher";
     }
     // The tip's panel colour near its left edge, and glyph pixels of the text colour inside it.
     const Vec2 edge = backend.CanvasToPixel({box.x + 12, box.y + box.height / 2});

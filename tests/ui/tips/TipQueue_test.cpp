@@ -4,9 +4,14 @@
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/ui_system.h"
 #include "support/CleanStateTest.h"
+#include "ui/look/PageLook.h"
+#include "ui/tips/TipBand.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
+#include "ui/tips/TipsLayout.h"
 
 using namespace engine;
 
@@ -123,6 +128,60 @@ TEST_F(TipQueueTest, AQueueWithoutATemplateDropsTheTipWithAnError) {
 TEST(TipQueueWithoutQueueTest, TheStaticActionDoesNothing) {
   Runtime rt;
   EXPECT_NO_THROW(TipQueue::ShowTipAction("early"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipQueueTest, TheLatestEnabledBandPlacesNewTipsAndTheDefaultComesBack) {
+  Node* screens = rt.scenes().ActiveScene().CreateRoot("screens");
+  auto* skills = screens->AddChild("skills")->AddComponent<TipBand>();
+  skills->baseY = 300;
+  auto* cargo = screens->AddChild("cargo")->AddComponent<TipBand>();
+  cargo->baseY = -200;
+  rt.Tick(kFrame);
+  TipQueue::ShowTipAction("一");
+  EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, -200) << "the band enabled last";
+  cargo->node()->SetActive(false);
+  TipQueue::ShowTipAction("二");
+  EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, 300);
+  Node::DestroyImmediate(skills->node());
+  TipQueue::ShowTipAction("三");
+  EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, 0) << "where the area was built";
+}
+
+class TipLayerTest : public test_support::CleanStateTest {};
+
+TEST_F(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
+  DebugLog::SetEcho(false);
+  Runtime rt;
+  UiSystem::Install(rt);
+  Button* button = nullptr;
+  {
+    BuildScope scope;
+    Node* page = rt.scenes().ActiveScene().CreateRoot("page");
+    page->rect().Stretch();
+    button = look::AddButton(page, "buy", "购买", true, {0, -160}, {600, 200});
+    BuildTipLayer(rt.scenes().ActiveScene());
+  }
+  int clicks = 0;
+  button->onClick.Add([&clicks] { ++clicks; });
+  rt.Tick(kFrame);
+  TipQueue::ShowTipAction("短");
+  TipQueue::ShowTipAction("这是一条非常非常长的提示文字，它比最宽的提示条还要长得多，所以必须折成两行显示");
+  std::vector<TipSlider*> tips;
+  rt.scenes().ActiveScene().FindRoot("Tips")->GetComponentsInChildren(tips);
+  ASSERT_EQ(tips.size(), 2u);
+  const Rect shortTip = tips[0]->node()->rect().WorldRect(), longTip = tips[1]->node()->rect().WorldRect();
+  EXPECT_LT(shortTip.width, longTip.width);
+  EXPECT_LE(longTip.width, Canvas::kWidth);
+  EXPECT_GT(longTip.height, shortTip.height) << "a text too long for one line wraps and the strip grows";
+  EXPECT_TRUE(longTip.Contains(button->node()->rect().WorldRect().center())) << "the tip lies over the button";
+  EventSystem::Tap(button->node()->rect().WorldRect().center());
+  rt.Tick(kFrame);
+  EXPECT_EQ(clicks, 1);
+  DebugLog::SetEcho(true);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// What a player waits for from the progression: every card drawn, day passed or skill bought
+// stores a counter, which writes the whole progression save (JSON, encryption, Base64) and checks
+// the announcements; the start-up restores the save and builds the achievements list.
+#include <benchmark/benchmark.h>
+
+#include "ShippedData.h"
+#include "progression/achievements/AchievementStore.h"
+#include "progression/skilltree/SkillTree.h"
+#include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
+
+namespace {
+
+using namespace progression;
+
+struct Progress {
+  DataPool pool = ShippedData();
+  MemorySaveStore store;
+  AesTextCipher cipher;
+  FixedClock clock{1'766'620'800};
+  NullWarningLog log;
+  ProgressionContext context{pool, store, cipher, clock, log};
+
+  Progress() {
+    AESHelper::Initialize("benchkey", "benchiv");
+    pool.GetPoint.push_back(0);
+  }
+};
+
+// One counter stored, as the card draw does ("7*0" + 1): save written, announcements checked.
+void BM_StoreCounter(benchmark::State& state) {
+  Progress p;
+  SkillTree tree(p.context);
+  AchievementStore achievements(p.context, tree);
+  achievements.读取成就();
+  int draws = 0;
+  for (auto _ : state) {
+    achievements.存储成就("7*0", ++draws);
+    if (achievements.HasAnnouncements()) benchmark::DoNotOptimize(achievements.TakeAnnouncements());
+  }
+}
+BENCHMARK(BM_StoreCounter);
+
+// The start-up restore: the skill tree from "Save", then the counters, lists and the entries.
+void BM_RestoreAtStartUp(benchmark::State& state) {
+  Progress p;
+  {
+    SkillTree tree(p.context);
+    AchievementStore achievements(p.context, tree);
+    tree.获取点数(40);
+    for (int i = 0; i < 10; ++i) {
+      tree.点击加点(i);
+      tree.点技能();
+    }
+    achievements.存储成就("7*0", 2500);
+  }
+  const DataPool seeded = p.pool;
+  for (auto _ : state) {
+    p.pool = seeded;
+    SkillTree tree(p.context);
+    AchievementStore achievements(p.context, tree);
+    tree.读取数据();
+    achievements.读取成就();
+    benchmark::DoNotOptimize(achievements.成就群.data());
+  }
+}
+BENCHMARK(BM_RestoreAtStartUp);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+// What the balance simulator and the saves wait for: whole voyages through the rules alone
+// (careful policy, saves off, the shipped tables) and one voyage save / continue with the real
+// cipher.
+#include <benchmark/benchmark.h>
+
+#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/VoyageSave.h"
+#include "game/rules/policy/CarefulPolicy.h"
+#include "ShippedData.h"
+#include "storage/AESHelper.h"
+#include "storage/AesTextCipher.h"
+
+namespace {
+
+using namespace rules;
+
+struct Services {
+  SeededRandom random{1};
+  FixedClock clock{1'766'620'800};
+  MemoryProgression progression;
+  MemorySaveStore store;
+  NullWarningLog log;
+};
+
+void BM_WholeVoyage(benchmark::State& state) {
+  Services x;
+  PlainTextCipher cipher;
+  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log, false};
+  CarefulPolicy policy;
+  std::uint64_t seed = 0;
+  long long days = 0, won = 0;
+  for (auto _ : state) {
+    x.random = SeededRandom(++seed);
+    VoyageState s;
+    VoyageResult r = PlayVoyage(s, c, policy);
+    days += r.days;
+    won += r.胜利 ? 1 : 0;
+    benchmark::DoNotOptimize(r);
+  }
+  const double voyages = static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+  state.counters["days/voyage"] = benchmark::Counter(static_cast<double>(days) / voyages);
+  state.counters["won"] = benchmark::Counter(static_cast<double>(won) / voyages);
+}
+BENCHMARK(BM_WholeVoyage);
+
+// A voyage in mid-course, as a save finds it.
+VoyageState MidVoyage(VoyageContext& c) {
+  VoyageState s;
+  随机天赋(s, c);
+  s.天赋选择 = {true, true, true, false};
+  开始新游戏(s, c);
+  s.游戏天数 = 23;
+  s.里程 = s.里程数 = 4321.5f;
+  s.拥有健康卡 = 2;
+  s.健康Debuff = true;
+  return s;
+}
+
+void BM_SaveVoyage(benchmark::State& state) {
+  AESHelper::Initialize("benchkey", "benchiv");
+  Services x;
+  AesTextCipher cipher;
+  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  const VoyageState s = MidVoyage(c);
+  for (auto _ : state) 储存游戏进度(s, c);
+  state.counters["bytes"] = static_cast<double>(x.store.GetText(kPlayingKey).size());
+}
+BENCHMARK(BM_SaveVoyage);
+
+void BM_ContinueVoyage(benchmark::State& state) {
+  AESHelper::Initialize("benchkey", "benchiv");
+  Services x;
+  AesTextCipher cipher;
+  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  储存游戏进度(MidVoyage(c), c);
+  VoyageState s;
+  for (auto _ : state) {
+    std::optional<Outcome> out = 读取继续游戏(s, c);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_ContinueVoyage);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,295 @@
+#include "game/GameController.h"
+
+#include "audio/AudioController.h"
+#include "build_settings.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/platform/debug_log.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
+#include "game/GameServices.h"
+#include "game/rules/StatusText.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/VoyageSave.h"
+#include "game/事件界面.h"
+#include "game/显示抽卡.h"
+#include "game/游戏界面.h"
+#include "game/结束界面.h"
+#include "game/选择天赋.h"
+#include "game/首界面.h"
+#include "game/故事界面.h"
+#include "progression/data/DataPool.h"
+#include "storage/AESHelper.h"
+#include "ui/look/PageLook.h"
+#include "ui/tips/TipQueue.h"
+#include "ui/tips/ValueTipManager.h"
+
+GameController::GameController() : _services(std::make_unique<game::GameServices>()) { main = this; }
+
+GameController::~GameController() {
+  if (main == this) main = nullptr;
+}
+
+rules::VoyageContext& GameController::context() { return _services->context; }
+
+// The cipher is set as soon as the controller exists, before any screen is enabled: the home
+// screen reads the voyage save when it is first shown, and with another key it would take a
+// saved voyage for a damaged one.
+void GameController::Awake() { AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv); }
+
+void GameController::Start() {
+  for (engine::Node* screen : 界面)
+    if (screen) screen->SetActive(false);
+  界面[0]->SetActive(true);
+  rules::初始化游戏体力(*this, context());
+  StartRoutine(疲劳值检测());
+  if (首界面::instance) 首界面::instance->刷新首界面();
+}
+
+// ---- presenting what the rules did ------------------------------------------------------------
+
+void GameController::PlaySound(rules::音效 sound) {
+  AudioController* a = AudioController::main;
+  if (!a) return;
+  switch (sound) {
+    case rules::音效::报错音效: a->Play(a->报错音效); break;
+    case rules::音效::游戏按钮音效: a->Play(a->游戏按钮音效); break;
+    case rules::音效::游戏通用按钮: a->Play(a->游戏通用按钮); break;
+    case rules::音效::使用按钮: a->Play(a->使用按钮); break;
+    case rules::音效::疾病debuff: a->Play(a->疾病debuff); break;
+    case rules::音效::饥荒debuff: a->Play(a->饥荒debuff); break;
+    case rules::音效::风暴debuff: a->Play(a->风暴debuff); break;
+    case rules::音效::游戏成功音效: a->Play(a->游戏成功音效); break;
+    case rules::音效::游戏失败音效: a->Play(a->游戏失败音效); break;
+    case rules::音效::UR卡音效: a->Play(a->UR卡音效); break;
+  }
+}
+
+void GameController::Present(const rules::Outcome& o) {
+  for (rules::音效 sound : o.sounds) PlaySound(sound);
+  if (o.music && AudioController::main) {
+    AudioController* a = AudioController::main;
+    a->更换背景音(*o.music == rules::背景音乐::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
+  }
+  游戏界面* screen = 游戏界面::instance;
+  if (screen) {
+    for (const rules::ValueTip& v : o.valueTips) {
+      engine::Text* anchor = v.anchor == rules::ValueTip::Anchor::行动点数  ? screen->行动点数
+                             : v.anchor == rules::ValueTip::Anchor::健康文字 ? screen->健康文字
+                             : v.anchor == rules::ValueTip::Anchor::体力文字 ? screen->体力文字
+                                                                             : screen->物资文字;
+      const engine::Vec2 at = anchor->node()->rect().WorldPosition();
+      engine::Vec3 position{at.x, at.y, 0};
+      if (v.anchor == rules::ValueTip::Anchor::行动点数)
+        position = position + engine::Vec3{_valueTipOffset.x, _valueTipOffset.y, _valueTipOffset.z};
+      ValueTipManager::ShowTipRectTransform(position, v.amount);
+    }
+    if (o.mileageGain) screen->前进();
+    if (o.mileagePicture) screen->显示里程图片(*o.mileagePicture);
+    if (o.rewardBox && screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(*o.rewardBox);
+  }
+  if (!o.tips.empty()) StartRoutine(ShowTips(o));
+  if (o.card && 显示抽卡界面)
+    显示抽卡界面->显示(*o.card, [this] { rules::抽卡显示结束(*this, context()); });
+  if (o.eventToShow && 事件界面::instance)
+    if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
+      事件界面::instance->显示事件(*event);
+  if (o.prompt && Debuff提示界面::instance) Debuff提示界面::instance->显示提示(*o.prompt);
+  if (o.end && *o.end->logText) engine::DebugLog::Info(o.end->logText);
+  if (o.endScreen && 结束界面::instance) {
+    if (screen) screen->HideTransition();
+    结束界面::instance->显示结果(*o.endScreen);
+  }
+  if (o.openStory && 首界面::instance && 首界面::instance->故事显示)
+    if (auto* story = 首界面::instance->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
+  if (o.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *o.确认文字;
+  if (o.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
+  if (o.screen) {
+    const rules::ScreenSwitch& to = *o.screen;
+    if (to.target == rules::界面::选择天赋 && 选择天赋界面) 选择天赋界面->随机天赋();
+    for (rules::翻页操作 handler : to.handlers) {
+      switch (handler) {
+        case rules::翻页操作::开始新游戏: 翻页监听.Add([this] { 开始新游戏(); }); break;
+        case rules::翻页操作::显示结束故事: 翻页监听.Add([this] { 显示结束故事(); }); break;
+        case rules::翻页操作::修改游戏BGM: 翻页监听.Add([this] { 修改游戏BGM(); }); break;
+        case rules::翻页操作::进入游戏: 翻页监听.Add([this] { 进入游戏(); }); break;
+      }
+    }
+    const int index = static_cast<int>(to.target);
+    if (!to.fade)
+      界面[index]->SetActive(true);
+    else if (to.objectForm)
+      切换界面(界面[index]);
+    else
+      切换界面(index);
+  }
+  // The day's losses show once the overlay has covered the screen (its second half refreshes).
+  if (!o.dayOverlay)
+    显示事件();
+  else if (screen)
+    screen->过渡界面出现(o.dayOverlay->Text(), o.secondHalfDue);
+}
+
+engine::Routine GameController::ShowTips(rules::Outcome outcome) {
+  for (const rules::Tip& tip : outcome.tips) {
+    if (tip.delaySeconds > 0) co_await engine::Wait::Seconds(engine::Time::PresentationWait(tip.delaySeconds));
+    TipQueue::ShowTipAction(tip.Text());
+  }
+}
+
+void GameController::显示事件() {
+  游戏界面* screen = 游戏界面::instance;
+  if (!screen) return;
+  const std::pair<engine::Slider*, std::pair<int, float>> bars[] = {
+      {screen->体力, {体力, 体力上限}}, {screen->健康, {健康, 健康上限}}, {screen->物资, {物资, 物资上限}}};
+  engine::Text* texts[] = {screen->体力文字, screen->健康文字, screen->物资文字};
+  for (int i = 0; i < 3; ++i) {
+    auto [bar, v] = bars[i];
+    bar->maxValue = v.second;
+    bar->SetValueWithoutNotify(static_cast<float>(v.first));
+    texts[i]->text = rules::属性文字(v.first, v.second);
+  }
+  screen->天数显示->text = rules::天数文字(游戏天数);
+  screen->行动点数->text = rules::行动点文字(行动点数);
+  const rules::DebuffList debuffs = rules::事件显示文字(*this);
+  screen->事件显示->text = debuffs.text;
+  screen->事件显示->color = look::HexColor(debuffs.colour);
+  if (screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(宝箱天数 == 0);
+  screen->刷新变色();
+  screen->前进();
+}
+
+// ---- the screen switch ------------------------------------------------------------------------
+
+void GameController::切换界面(engine::Node* 使用界面) { StartRoutine(Switch(使用界面, -1)); }
+
+void GameController::切换界面(int 使用界面) { StartRoutine(Switch(nullptr, 使用界面)); }
+
+engine::Routine GameController::Switch(engine::Node* target, int index) {
+  _switching = true;
+  遮挡图片->node()->SetActive(true);
+  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  float t = 0;
+  while (t < 1) {
+    遮挡图片->color = engine::Color::Black().WithAlpha(t);
+    t += step();
+    co_await engine::Wait::FixedStep();
+  }
+  遮挡图片->color = engine::Color::Black();
+  for (engine::Node* screen : 界面)
+    if (screen) screen->SetActive(false);
+  // The handlers of this switch, taken off first: one that starts another switch adds its own
+  // handlers for that one.
+  const engine::Event<> handlers = std::exchange(翻页监听, engine::Event<>{});
+  if (target) {
+    target->SetActive(true);
+    handlers.Invoke();
+  } else {
+    handlers.Invoke();
+    界面[index]->SetActive(true);
+  }
+  engine::DebugLog::Info("screen switch: midpoint");
+  t = 0;
+  while (t < 1) {
+    遮挡图片->color = engine::Color::Black().WithAlpha(1 - t);
+    t += step();
+    co_await engine::Wait::FixedStep();
+  }
+  遮挡图片->node()->SetActive(false);
+  _switching = false;
+}
+
+void GameController::现隐物体(engine::Node* obj) { obj->SetActive(!obj->activeSelf()); }
+
+void GameController::修改游戏BGM() {
+  if (AudioController* a = AudioController::main) a->更换背景音(a->游戏背景音乐);
+}
+
+// ---- entering a voyage ------------------------------------------------------------------------
+
+void GameController::进入游戏() { Present(rules::进入游戏(*this, context())); }
+
+void GameController::进入天赋选择() {
+  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  Present(rules::进入天赋选择(*this, context()));
+}
+
+void GameController::重新开始游戏() { Present(rules::重新开始游戏()); }
+
+void GameController::ShowTraitsOnVoyageScreen() {
+  游戏界面* screen = 游戏界面::instance;
+  if (!screen) return;
+  for (int k = 0; k < 3; ++k) {
+    const Character_Traits* trait = DataPool::Instance().CTPool.find(天赋编号[k]);
+    screen->天赋[k]->text = trait ? trait->name_CN : "";
+    screen->天赋介绍[k]->text = trait ? trait->desc_CN : "";
+    look::FitText(screen->天赋介绍[k], 34, 28);
+  }
+}
+
+void GameController::开始新游戏() {
+  const rules::Outcome o = rules::开始新游戏(*this, context());
+  ShowTraitsOnVoyageScreen();
+  if (选择天赋界面) 选择天赋界面->同步选择();
+  if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
+  Present(o);
+}
+
+void GameController::写入天赋(int 天赋编号) { rules::写入天赋(*this, context(), 天赋编号); }
+
+void GameController::读取继续游戏() {
+  std::optional<rules::Outcome> o = rules::读取继续游戏(*this, context());
+  if (!o) {
+    if (首界面::instance) 首界面::instance->刷新首界面();
+    return;
+  }
+  ShowTraitsOnVoyageScreen();
+  if (选择天赋界面) 选择天赋界面->同步选择();
+  if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
+  Present(*o);
+}
+
+// ---- a day ------------------------------------------------------------------------------------
+
+void GameController::抽卡动作() { Present(rules::抽卡动作(*this, context())); }
+
+void GameController::进入下一天() {
+  if (游戏界面::instance && 游戏界面::instance->过渡中()) return;
+  Present(rules::进入下一天(*this, context()));
+}
+
+void GameController::进入下一天后半() { Present(rules::进入下一天后半(*this, context())); }
+
+bool GameController::判断游戏结束() {
+  rules::Outcome o;
+  const bool ended = rules::判断游戏结束(*this, context(), o);
+  Present(o);
+  return ended;
+}
+
+void GameController::显示结束故事() { Present(rules::显示结束故事(*this, context())); }
+
+void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(*this, context(), 胜利)); }
+
+void GameController::储存游戏进度() { rules::储存游戏进度(*this, context()); }
+
+void GameController::选项使用(bool 选一) {
+  Present(rules::选项使用(*this, context(), 选一));
+  if (事件界面::instance) 事件界面::instance->显示结果(选一);
+}
+
+void GameController::使用卡片(int 卡编号) { Present(rules::使用卡片(*this, context(), 卡编号)); }
+
+void GameController::宝箱按钮方法() { Present(rules::宝箱按钮方法(*this, context())); }
+
+// ---- play energy ------------------------------------------------------------------------------
+
+void GameController::增加疲劳值() { Present(rules::增加疲劳值(*this, context())); }
+
+engine::Routine GameController::疲劳值检测() {
+  while (true) {
+    if (rules::疲劳值检测(*this, context()) && 首界面::instance) 首界面::instance->刷新首界面();
+    co_await engine::Wait::Seconds(1);
+  }
+}

@@ -1,0 +1,94 @@
+// GameController: the one voyage controller. It holds the voyage state (the rules' state struct,
+// so every screen reads and writes the same fields), calls the voyage rules for every change and
+// presents what they return, switches between the four top-level screens under a black fade, and
+// runs the play-energy routine.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/routine/routine.h"
+#include "game/rules/Outcome.h"
+#include "game/rules/VoyageState.h"
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+namespace rules {
+struct VoyageContext;
+}
+namespace game {
+struct GameServices;
+}
+class 显示抽卡;
+class 选择天赋;
+
+class GameController : public engine::Component, public rules::VoyageState {
+ public:
+  static inline GameController* main = nullptr;
+
+  // Scene references.
+  std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
+  显示抽卡* 显示抽卡界面 = nullptr;
+  选择天赋* 选择天赋界面 = nullptr;
+  engine::Image* 遮挡图片 = nullptr;
+  // Handlers added before a switch run once under the full cover, then they are removed.
+  engine::Event<> 翻页监听;
+
+  GameController();
+  ~GameController() override;
+
+  void 开始新游戏();
+  void 写入天赋(int 天赋编号);
+  void 进入游戏();
+  void 进入天赋选择();
+  void 重新开始游戏();
+  void 切换界面(engine::Node* 使用界面);
+  void 切换界面(int 使用界面);
+  void 现隐物体(engine::Node* obj);
+  void 修改游戏BGM();
+  // Status refresh: every status widget of the voyage screen from the fields.
+  void 显示事件();
+
+  void 抽卡动作();
+  // Ignored while the previous day's transition is still on screen.
+  void 进入下一天();
+  // The second half of the day, run by the day transition once its overlay stands.
+  void 进入下一天后半();
+  bool 判断游戏结束();
+  void 显示结束故事();
+  void 结束游戏(bool 胜利);
+  void 储存游戏进度();
+  void 读取继续游戏();
+  void 增加疲劳值();
+  void 选项使用(bool 选一);
+  void 使用卡片(int 卡编号);
+  void 宝箱按钮方法();
+
+  // Shows what a rule returned: tips, sounds, music, the card, the mileage, the event, the
+  // prompt, the end screen and the screen switch.
+  void Present(const rules::Outcome& outcome);
+  static void PlaySound(rules::音效 sound);
+  rules::VoyageContext& context();
+  game::GameServices& services() { return *_services; }
+  // A screen switch is running.
+  bool switching() const { return _switching; }
+
+ protected:
+  // Sets the save cipher.
+  void Awake() override;
+  // Shows home, starts the energy and its refill routine.
+  void Start() override;
+
+ private:
+  engine::Routine Switch(engine::Node* target, int index);
+  engine::Routine ShowTips(rules::Outcome outcome);
+  engine::Routine 疲劳值检测();
+  void ShowTraitsOnVoyageScreen();
+
+  std::unique_ptr<game::GameServices> _services;
+  bool _switching = false;
+};

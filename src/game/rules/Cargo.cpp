@@ -1,0 +1,103 @@
+// The cargo hold: using attribute cards and measure cards, and the refusals.
+#include <algorithm>
+
+#include "game/rules/RulesDetail.h"
+#include "game/rules/Vocabulary.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/VoyageSave.h"
+
+namespace rules {
+
+using namespace detail;
+
+namespace {
+
+struct AttributeUse {
+  int VoyageState::*attribute;
+  float VoyageState::*maximum;
+  int VoyageState::*amount;
+  ValueTip::Anchor anchor;
+  const char* fullTip;
+  const char* missingTip;
+  const char* gainTip;
+};
+
+constexpr AttributeUse kAttributeCards[] = {
+    {&VoyageState::物资, &VoyageState::物资上限, &VoyageState::物资卡恢复点数,
+     ValueTip::Anchor::物资文字, "物资已达到上限", "缺少物资卡", "物资点数 +"},
+    {&VoyageState::健康, &VoyageState::健康上限, &VoyageState::健康卡恢复点数,
+     ValueTip::Anchor::健康文字, "健康已达到上限", "缺少健康卡", "健康点数 +"},
+    {&VoyageState::体力, &VoyageState::体力上限, &VoyageState::体力卡恢复点数,
+     ValueTip::Anchor::体力文字, "体力已达到上限", "缺少体力卡", "体力点数 +"},
+};
+
+struct MeasureUse {
+  bool VoyageState::*debuff;
+  const char* missingTip;
+  const char* curedTip;
+  const char* counterKey;
+};
+
+constexpr MeasureUse kMeasureCards[] = {
+    {&VoyageState::物资Debuff, "缺少补给卡", "解除饥荒事件", counter::解除饥荒},
+    {&VoyageState::健康Debuff, "缺少治疗卡", "解除疾病事件", counter::解除疾病},
+    {&VoyageState::体力Debuff, "缺少休整卡", "解除风暴事件", counter::解除风暴},
+};
+
+void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, const char* tip) {
+  out.tips.push_back(QueueTip(tip));
+  out.sounds.push_back(音效::报错音效);
+  储存游戏进度(s, c);
+}
+
+}  // namespace
+
+Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
+  Outcome out;
+  int* count = 货仓数量(s, 卡编号);
+  if (!count) {
+    储存游戏进度(s, c);
+    return out;
+  }
+  if (卡编号 < 3) {
+    const AttributeUse& card = kAttributeCards[卡编号];
+    int& attribute = s.*card.attribute;
+    const float maximum = s.*card.maximum;
+    if (maximum == static_cast<float>(attribute)) {
+      // Full: refused without spending or saving anything.
+      out.tips.push_back(QueueTip(card.fullTip));
+      out.sounds.push_back(音效::报错音效);
+      return out;
+    }
+    if (*count < 1) {
+      Refuse(s, c, out, card.missingTip);
+      return out;
+    }
+    const int amount = s.*card.amount;
+    out.sounds.push_back(音效::使用按钮);
+    *count -= 1;
+    attribute = std::min(Add(attribute, amount), Trunc(maximum));
+    out.tips.push_back(QueueTip(card.gainTip, amount));
+    out.valueTips.push_back(ValueTip{card.anchor, amount});
+  } else {
+    const MeasureUse& card = kMeasureCards[卡编号 - 3];
+    if (!(s.*card.debuff)) {
+      Refuse(s, c, out, "当前没有需要解除的事件");
+      return out;
+    }
+    if (*count < 1) {
+      Refuse(s, c, out, card.missingTip);
+      return out;
+    }
+    out.sounds.push_back(音效::使用按钮);
+    *count -= 1;
+    s.*card.debuff = false;
+    s.解决事件次数 = Add(s.解决事件次数, 1);
+    out.tips.push_back(QueueTip(card.curedTip));
+    CountUp(c, card.counterKey);
+  }
+  储存游戏进度(s, c);
+  return out;
+}
+
+}  // namespace rules

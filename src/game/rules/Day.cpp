@@ -1,0 +1,257 @@
+// A day of a voyage: drawing cards, the mileage they bring, the day advance and its second half,
+// the reward box, and the two endings.
+#include <algorithm>
+
+#include "game/rules/RulesDetail.h"
+#include "game/rules/Vocabulary.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/VoyageSave.h"
+
+namespace rules {
+
+using namespace detail;
+
+namespace {
+
+constexpr float kVoyageLength = 10000;
+
+// The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
+// takes the draw; a negative weight gives its size to the ones after it.
+卡片类型 WalkWeights(const VoyageState& s, int r) {
+  float remainder = static_cast<float>(r);
+  for (const DrawWeight& w : kDrawOrder) {
+    const float weight = s.*w.weight;
+    if (weight > remainder) return w.card;
+    remainder -= weight;
+  }
+  return 卡片类型::里程卡01;
+}
+
+struct AttributeCard {
+  int VoyageState::*count;
+  float SkillBonus::*extraChance;
+  const char* extraTip;
+};
+
+const AttributeCard* AttributeCardOf(卡片类型 card) {
+  static constexpr AttributeCard kCards[] = {
+      {&VoyageState::拥有物资卡, &SkillBonus::额外物资卡概率, "获得额外物资卡"},
+      {&VoyageState::拥有健康卡, &SkillBonus::额外健康卡概率, "获得额外健康卡"},
+      {&VoyageState::拥有体力卡, &SkillBonus::额外体力卡概率, "获得额外体力卡"},
+  };
+  int i = static_cast<int>(card);
+  return i < 3 ? &kCards[i] : nullptr;
+}
+
+struct MileageCard {
+  float SkillBonus::*bonus;
+  int constant;  // entry of VoyageConstants::mileage
+  int picture;
+};
+
+MileageCard MileageCardOf(卡片类型 card) {
+  switch (card) {
+    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, 4, 0};
+    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, 3, 1};
+    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, 2, 2};
+    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, 1, 3};
+    default: return {&SkillBonus::里程01增加, 0, 4};
+  }
+}
+
+void Defeat(VoyageContext& c, Outcome& out, EndCause cause, const char* key, const char* log) {
+  out.end = EndReached{cause, false, log};
+  c.progression.存储成就(key, 1);
+  c.progression.储存数据();
+}
+
+}  // namespace
+
+Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  if (s._isPromptCard) return out;
+  s._isPromptCard = true;
+  if (s.行动点数 < s.抽卡消耗) {
+    out.card = 卡片类型::无行动点;
+    out.sounds.push_back(音效::报错音效);
+    return out;
+  }
+  out.sounds.push_back(音效::游戏按钮音效);
+  s.行动点数 -= s.抽卡消耗;
+  out.valueTips.push_back(ValueTip{ValueTip::Anchor::行动点数, -s.抽卡消耗});
+  s.抽卡次数 += 1;
+  CountUp(c, counter::抽卡);
+
+  const 卡片类型 card = WalkWeights(s, c.random.Int(0, 10000));
+  const int kind = static_cast<int>(card);
+  if (kind <= static_cast<int>(卡片类型::休整卡)) {
+    if (const AttributeCard* a = AttributeCardOf(card)) {
+      const int e = c.random.Int(0, 100);
+      if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
+        s.*a->count += 1;
+        out.tips.push_back(QueueTip(a->extraTip));
+      }
+    }
+    int* count = 货仓数量(s, kind);
+    *count = Add(*count, 1);
+    out.card = card;
+    return out;
+  }
+  const MileageCard m = MileageCardOf(card);
+  const float gain =
+      c.progression.加成().*m.bonus + static_cast<float>(c.Constants().mileage[m.constant]);
+  s.里程 += gain;
+  前进(s, c, gain, out);
+  out.card = card;
+  out.mileagePicture = m.picture;
+  if (m.picture == 0) out.sounds.push_back(音效::UR卡音效);
+  return out;
+}
+
+void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
+  储存游戏进度(s, c);
+  s._isPromptCard = false;
+}
+
+void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
+  s.里程数 += 增加里程;
+  out.mileageGain = out.mileageGain.value_or(0.0f) + 增加里程;
+  const int hundreds = Trunc(s.里程数) / 100;
+  if (hundreds > c.progression.读取成就(counter::里程)) {
+    c.progression.存储成就(counter::里程, hundreds);
+    c.progression.储存数据();
+  }
+  判断游戏结束(s, c, out);
+}
+
+Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  out.dayOverlay = DayOverlay{detail::Add(s.游戏天数, 1), s.健康, s.体力, s.物资};
+  if (c.progression.读取成就(counter::最长航行) < s.游戏天数) {
+    c.progression.存储成就(counter::最长航行, s.游戏天数);
+    c.progression.储存数据();
+  }
+  s.体力 = Add(s.体力, -s.每日体力减少);
+  s.健康 = Add(s.健康, -s.每日健康减少);
+  s.物资 = Add(s.物资, -s.每日物资减少);
+  if (s.健康Debuff) s.健康 = Add(s.健康, -s.健康Debuff额外减少);
+  if (s.体力Debuff) s.体力 = Add(s.体力, -s.体力Debuff额外减少);
+  if (s.物资Debuff) s.物资 = Add(s.物资, -s.物资Debuff额外减少);
+  if (判断游戏结束(s, c, out)) return out;
+
+  if (!s.健康Debuff && !s.体力Debuff && !s.物资Debuff) {
+    const float r = static_cast<float>(c.random.Int(0, 10000));
+    if (s.体力Debuff概率 > r) {
+      s.体力Debuff = true;
+    } else if (s.体力Debuff概率 + s.健康Debuff概率 > r) {
+      s.健康Debuff = true;
+    } else if (s.体力Debuff概率 + s.健康Debuff概率 + s.物资Debuff概率 > r) {
+      s.物资Debuff = true;
+    }
+  }
+  s.行动点数 = Add(s.行动点数, Add(s.每日行动恢复, c.progression.加成().额外行动点));
+  s.游戏天数 = Add(s.游戏天数, 1);
+  储存游戏进度(s, c);
+  out.secondHalfDue = true;
+  return out;
+}
+
+Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  // An id the table does not have (an order restored from an older table) makes a quiet day.
+  const bool eventDay = s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() &&
+                        c.data.EDPool.find(EventOfDay(s)) != nullptr;
+  if (eventDay) {
+    const int event = EventOfDay(s);
+    显示事件(s, event);
+    out.eventToShow = event;
+  } else {
+    out.prompt = 显示提示(s, c.data);
+  }
+  s.宝箱天数 = Add(s.宝箱天数, -1);
+  if (s.宝箱天数 <= 0) {
+    out.rewardBox = true;
+    s.宝箱天数 = 0;
+    if (s.宝箱消失天数 != 0) {
+      s.宝箱消失天数 -= 1;
+    } else {
+      s.宝箱天数 = c.Constants().boxRefresh;
+      s.宝箱消失天数 = c.Constants().boxCancellation;
+      out.rewardBox = false;
+    }
+  }
+  return out;
+}
+
+Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  if (s.宝箱天数 > 0) return out;
+  out.sounds.push_back(音效::使用按钮);
+  s.拥有体力卡 = Add(s.拥有体力卡, 3);
+  s.拥有健康卡 = Add(s.拥有健康卡, 3);
+  s.拥有物资卡 = Add(s.拥有物资卡, 3);
+  s.宝箱天数 = c.Constants().boxRefresh;
+  s.宝箱消失天数 = c.Constants().boxCancellation;
+  out.rewardBox = false;
+  out.tips.push_back(QueueTip("获得体力卡 x3"));
+  out.tips.push_back(Tip{Tip::Kind::Queue, "获得健康卡 x3", false, 0, 0.2f});
+  out.tips.push_back(Tip{Tip::Kind::Queue, "获得物资卡 x3", false, 0, 0.2f});
+  return out;
+}
+
+bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (s.体力 <= 0) {
+    Defeat(c, out, EndCause::体力归零, counter::体力归零, "体力归零失败");
+  } else if (s.健康 <= 0) {
+    Defeat(c, out, EndCause::健康归零, counter::健康归零, "健康归零失败");
+  } else if (s.物资 <= 0) {
+    Defeat(c, out, EndCause::物资归零, counter::物资归零, "物资归零失败");
+  } else if (s.里程 >= kVoyageLength) {
+    out.end = EndReached{EndCause::完成旅程, true, ""};
+  } else {
+    return false;
+  }
+  out.screen = ScreenSwitch{界面::结束界面, true, true, {}};
+  out.screen->handlers.push_back(翻页操作::显示结束故事);
+  return true;
+}
+
+Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
+  if (s.里程 < kVoyageLength) return 结束游戏(s, c, false);
+  Outcome out = 结束游戏(s, c, true);
+  out.endScreen->story = s.游戏天数 <= 100 ? EndScreen::Story::成功故事 : EndScreen::Story::超时故事;
+  return out;
+}
+
+int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
+  std::int64_t score = static_cast<std::int64_t>(s.抽卡次数) + 10ll * s.游戏天数 + 5ll * s.解决事件次数;
+  if (胜利 && s.游戏天数 <= 100) score += pointSuccess;
+  return static_cast<int>(std::clamp<std::int64_t>(score, INT_MIN, INT_MAX));
+}
+
+Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
+  Outcome out;
+  EndScreen screen;
+  screen.胜利 = 胜利;
+  screen.显示结束语[0] = "历经" + std::to_string(s.游戏天数) + (胜利 ? "天完成了旅程" : "天");
+  screen.显示结束语[1] = "抽卡次数：" + std::to_string(s.抽卡次数) + "次";
+  if (胜利) CountUp(c, counter::完成航行);
+  const int score = VoyageScore(s, c.Constants().pointSuccess, 胜利);
+  screen.显示结束语[2] = "游戏积分：" + std::to_string(score);
+  const int perPoint = c.Constants().pointObtain;
+  if (perPoint > 0) {
+    s.游戏结束获得积分 = score / perPoint;
+  } else {
+    // A broken table must not crash the end of a voyage: no points, and say why.
+    s.游戏结束获得积分 = 0;
+    c.log.Warning("Constants_Values \"Skill_Point_Obtain\" is not positive; the voyage gives no skill points");
+  }
+  screen.显示结束语[3] = "获得技能点：" + std::to_string(s.游戏结束获得积分);
+  c.progression.获取点数(s.游戏结束获得积分);
+  out.sounds.push_back(胜利 ? 音效::游戏成功音效 : 音效::游戏失败音效);
+  out.endScreen = std::move(screen);
+  游戏清除存档(c);
+  return out;
+}
+
+}  // namespace rules

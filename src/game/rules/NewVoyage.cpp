@@ -1,0 +1,332 @@
+// Entering a voyage: play energy, the talent hand, the new voyage and the trait effects.
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/rules/PlayEnergy.h"
+#include "game/rules/RulesDetail.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/Vocabulary.h"
+
+namespace rules {
+
+using namespace detail;
+
+namespace {
+
+constexpr int kFirstTraitId = 10000;
+
+int TraitGroups(const DataPool& data) {
+  int groups = static_cast<int>(data.CTPool.size() / 4);
+  // Four offers need four different groups; fewer would never finish dealing.
+  if (groups < 4) {
+    throw std::runtime_error("Character_Trait has " + std::to_string(data.CTPool.size()) +
+                             " rows; dealing four traits needs at least 16");
+  }
+  return groups;
+}
+
+std::array<int, 4> FourGroups(VoyageContext& c) {
+  const int groups = TraitGroups(c.data);
+  std::array<int, 4> chosen{};
+  int count = 0;
+  while (count < 4) {
+    int g = c.random.Int(0, groups);
+    if (std::find(chosen.begin(), chosen.begin() + count, g) == chosen.begin() + count) {
+      chosen[count++] = g;
+    }
+  }
+  return chosen;
+}
+
+void Deal(VoyageState& s, VoyageContext& c, bool topRarityFirst) {
+  s.天赋选择 = {};
+  std::array<int, 4> groups = FourGroups(c);
+  for (int i = 0; i < 4; ++i) {
+    int rarity = (topRarityFirst && i == 0) ? 3 : TraitRarity(c.random.Float(0.0f, 10000.0f));
+    s.天赋候选[i] = kFirstTraitId + 4 * groups[i] + rarity;
+  }
+}
+
+int TogglesOn(const VoyageState& s) {
+  return static_cast<int>(std::count(s.天赋选择.begin(), s.天赋选择.end(), true));
+}
+
+std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
+
+}  // namespace
+
+// ---- entering ----------------------------------------------------------------------------------
+
+Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  if (s.游戏体力 <= 0) {
+    out.tips.push_back(SliderTip("体力不足"));
+    out.sounds.push_back(音效::报错音效);
+    return out;
+  }
+  SpendEnergy(s, c);
+  out.music = 背景音乐::选择天赋bgm;
+  out.refreshHome = true;
+  if (c.store.GetInt("First") != 0) {
+    Outcome deal = 进入天赋选择(s, c);
+    out.screen = deal.screen;
+  } else {
+    out.openStory = true;
+    c.store.SetInt("First", 1);
+  }
+  return out;
+}
+
+Outcome 进入天赋选择(VoyageState& s, VoyageContext& c) {
+  随机天赋(s, c);
+  Outcome out;
+  out.screen = ScreenSwitch{界面::选择天赋, false, false, {}};
+  out.refreshHome = true;
+  return out;
+}
+
+Outcome 重新开始游戏() {
+  Outcome out;
+  out.screen = ScreenSwitch{界面::首界面, true, false, {}};
+  out.screen->handlers.push_back(翻页操作::进入游戏);
+  return out;
+}
+
+// ---- talent selection ----------------------------------------------------------------------
+
+int TraitRarity(float r) {
+  if (r < 900) return 3;
+  if (r < 4500) return 2;
+  if (r < 8200) return 1;
+  return 0;
+}
+
+const char* RarityColour(int rarity) {
+  switch (rarity) {
+    case 3: return "#980A0A";
+    case 2: return "#2B59A6";
+    case 1: return "#298E29";
+    default: return "#535353";
+  }
+}
+
+void 随机天赋(VoyageState& s, VoyageContext& c) { Deal(s, c, false); }
+
+Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  out.sounds.push_back(音效::游戏通用按钮);
+  Deal(s, c, true);
+  out.确认文字 = ConfirmLabel(0);
+  return out;
+}
+
+Outcome 选择该天赋(VoyageState& s, int index, bool isOn) {
+  Outcome out;
+  if (index >= 0 && index < 4) s.天赋选择[index] = isOn;
+  out.sounds.push_back(音效::游戏通用按钮);
+  int count = TogglesOn(s);
+  if (count > 3) {
+    out.tips.push_back(SliderTip("请选择3个天赋"));
+    out.sounds.push_back(音效::报错音效);
+  }
+  out.确认文字 = ConfirmLabel(count);
+  return out;
+}
+
+Outcome 确认选择(VoyageState& s) {
+  Outcome out;
+  out.sounds.push_back(音效::游戏通用按钮);
+  if (TogglesOn(s) != 3) {
+    out.tips.push_back(SliderTip("请选择3个天赋"));
+    return out;
+  }
+  out.screen = ScreenSwitch{界面::游戏界面, true, false, {}};
+  out.screen->handlers.push_back(翻页操作::开始新游戏);
+  out.确认文字 = ConfirmLabel(0);
+  return out;
+}
+
+// ---- new voyage ------------------------------------------------------------------------------
+
+namespace {
+
+void ReadConstants(VoyageState& s, const DataPool& data) {
+  for (const ConstantField& f : kNewVoyageConstants) {
+    int v = Constant(data, f.key);
+    if (f.intField) {
+      s.*f.intField = v;
+    } else {
+      s.*f.floatField = static_cast<float>(v);
+    }
+  }
+}
+
+// A uniform permutation of every event id, and its record "12#3#7#".
+void ShuffleEvents(VoyageState& s, VoyageContext& c) {
+  std::vector<int> remaining;
+  remaining.reserve(c.data.EDPool.size());
+  for (const auto& [id, event] : c.data.EDPool) remaining.push_back(id);
+  s.事件顺序记录.clear();
+  s.事件触发顺序.assign(remaining.size(), 0);
+  for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
+    int index = c.random.Int(0, static_cast<int>(remaining.size()));
+    index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
+    int id = remaining[index];
+    remaining.erase(remaining.begin() + index);
+    s.事件触发顺序[i] = id;
+    s.事件顺序记录 += std::to_string(id);
+    s.事件顺序记录 += '#';
+  }
+}
+
+void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {
+  s.每日体力减少 = Add(s.每日体力减少, b.体力消耗减少);
+  s.每日物资减少 = Add(s.每日物资减少, b.物资消耗减少);
+  s.每日健康减少 = Add(s.每日健康减少, b.健康消耗减少);
+  s.体力Debuff概率 += b.减少体力debuff概率;
+  s.物资Debuff概率 += b.减少物资debuff概率;
+  s.健康Debuff概率 += b.减少健康debuff概率;
+}
+
+void ClampDailyValues(VoyageState& s) {
+  s.每日体力减少 = std::clamp(s.每日体力减少, 0, 10000);
+  s.每日物资减少 = std::clamp(s.每日物资减少, 0, 10000);
+  s.每日健康减少 = std::clamp(s.每日健康减少, 0, 10000);
+  s.体力Debuff概率 = std::clamp(s.体力Debuff概率, 0.0f, 10000.0f);
+  s.物资Debuff概率 = std::clamp(s.物资Debuff概率, 0.0f, 10000.0f);
+  s.健康Debuff概率 = std::clamp(s.健康Debuff概率, 0.0f, 10000.0f);
+}
+
+}  // namespace
+
+Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  ReadConstants(s, c.data);
+  c.constants.Load(c.data);
+  ShuffleEvents(s, c);
+  s.事件解决 = false;
+  AddSkillBonuses(s, c.progression.加成());
+  s.健康上限 = s.体力上限 = s.物资上限 = 100;
+  s.拥有健康卡 = s.拥有体力卡 = s.拥有物资卡 = 0;
+  s.拥有健康措施卡 = s.拥有体力措施卡 = s.拥有物资措施卡 = 0;
+  s.天赋编号 = {};
+  // The traits of the toggles that are on, in toggle order; the confirm let exactly three through.
+  std::size_t k = 0;
+  for (int j = 0; j < 4; ++j) {
+    if (s.天赋选择[j] && k < s.天赋编号.size()) {
+      写入天赋(s, c, s.天赋候选[j]);
+      s.天赋编号[k++] = s.天赋候选[j];
+    }
+    s.天赋选择[j] = false;
+  }
+  ClampDailyValues(s);
+  s.健康Debuff = s.体力Debuff = s.物资Debuff = false;
+  // The attributes always start full, whatever "Att_Init_*" say.
+  s.体力 = Trunc(s.体力上限);
+  s.健康 = Trunc(s.健康上限);
+  s.物资 = Trunc(s.物资上限);
+  s.里程数 = 0;
+  s.抽卡次数 = 0;
+  s.解决事件次数 = 0;
+  s.游戏结束获得积分 = 0;
+  if (!s.事件触发顺序.empty()) {
+    显示事件(s, s.事件触发顺序[0]);
+    out.eventToShow = s.事件触发顺序[0];
+  }
+  初始化提示(s);
+  CountUp(c, counter::开始航行);
+  out.music = 背景音乐::游戏背景音乐;
+  return out;
+}
+
+void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
+  if (!c.progression.已选过天赋(天赋编号)) {
+    int distinct = c.progression.记录天赋(天赋编号);
+    c.progression.存储成就(counter::天赋种类, distinct);
+    c.progression.储存数据();
+  }
+  const Character_Traits* t = c.data.CTPool.find(天赋编号);
+  if (!t) {
+    throw std::runtime_error("Character_Trait has no trait " + std::to_string(天赋编号));
+  }
+  const float v = t->val_2;
+  const float weight = v * 100;
+  const int whole = Trunc(v);
+  auto bar = [&](float& maximum, int& value) {
+    maximum = v + 100;
+    value = Add(whole, 100);
+  };
+  switch (t->traits_type) {
+    case 1:
+      switch (t->val_1) {
+        case 1: bar(s.健康上限, s.健康); break;
+        case 2: bar(s.体力上限, s.体力); break;
+        case 3: bar(s.物资上限, s.物资); break;
+        case 4: s.行动点数 = Add(whole, 100); break;
+      }
+      break;
+    case 2:
+    case 3: {
+      // Type 2 moves weight from an attribute card to its measure card, type 3 back.
+      const float shift = t->traits_type == 2 ? weight : -weight;
+      switch (t->val_1) {
+        case 1: s.健康措施卡概率 += shift; s.健康卡概率 -= shift; break;
+        case 2: s.体力措施卡概率 += shift; s.体力卡概率 -= shift; break;
+        case 3: s.物资措施卡概率 += shift; s.物资卡概率 -= shift; break;
+      }
+      break;
+    }
+    case 4:
+      switch (t->val_1) {
+        case 1: s.每日健康减少 = Add(s.每日健康减少, whole); break;
+        case 2: s.每日体力减少 = Add(s.每日体力减少, whole); break;
+        case 3: s.每日物资减少 = Add(s.每日物资减少, whole); break;
+      }
+      break;
+    case 5:
+      switch (t->val_1) {
+        case 1: s.健康Debuff概率 += weight; break;
+        case 2: s.体力Debuff概率 += weight; break;
+        case 3: s.物资Debuff概率 += weight; break;
+      }
+      break;
+    case 6:
+      s.每日行动恢复 = Add(s.每日行动恢复, whole);
+      break;
+    case 7: {
+      const float third = v / 3 * 100;
+      s.健康卡概率 += third;
+      s.体力卡概率 += third;
+      s.物资卡概率 += third;
+      s.里程卡02概率 += v * -0.5f * 100;
+      break;
+    }
+    case 8: {
+      const float third = v / 3 * 100;
+      s.健康措施卡概率 += third;
+      s.体力措施卡概率 += third;
+      s.物资措施卡概率 += third;
+      s.健康卡概率 -= third;
+      s.体力卡概率 -= third;
+      s.物资卡概率 -= third;
+      break;
+    }
+    case 9: {
+      const float fifth = v / 5 * 100;
+      const float third = v / 3 * 100;
+      s.里程卡01概率 += fifth;
+      s.里程卡02概率 += fifth;
+      s.里程卡03概率 += fifth;
+      s.里程卡04概率 += fifth;
+      s.里程卡05概率 += fifth;
+      s.健康卡概率 -= third;
+      s.体力卡概率 -= third;
+      s.物资卡概率 -= third;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace rules

@@ -1,0 +1,154 @@
+// What an operation did, for the screens to present: the card, tips, value tips, sounds, music,
+// mileage, the event to open, the debuff prompt, the reward box, the end of the voyage and the
+// screen to switch to. The rules decide every text and number here; the screens own the timing.
+// The simulator ignores the record, so filling it allocates nothing on the common paths.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "progression/data/GameSound.h"
+
+namespace rules {
+
+// The card-draw display's card kind; 0..5 are also the cargo indices.
+enum class 卡片类型 : int {
+  物资卡 = 0,
+  健康卡 = 1,
+  体力卡 = 2,
+  补给卡 = 3,
+  治疗卡 = 4,
+  休整卡 = 5,
+  里程卡01 = 6,
+  里程卡02 = 7,
+  里程卡03 = 8,
+  里程卡04 = 9,
+  里程卡05 = 10,
+  无行动点 = 11,
+};
+
+// The sound player's clips (shared with the progression models).
+using ::音效;
+
+enum class 背景音乐 { 游戏背景音乐, 选择天赋bgm };
+
+// The four top-level screens, as indices of the controller's screen list.
+enum class 界面 : int { 首界面 = 0, 选择天赋 = 1, 游戏界面 = 2, 结束界面 = 3 };
+
+// Page-turn handlers the screen adds before a switch; they run once under the full cover.
+enum class 翻页操作 { 开始新游戏, 显示结束故事, 修改游戏BGM, 进入游戏 };
+
+// A fixed-capacity list of plain values, so records fill without allocating; an empty list costs
+// no more than its count (every operation makes a record, most leave their lists empty).
+template <class T, std::size_t N>
+class InlineList {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  void push_back(const T& value) {
+    if (_size < N) new (&_storage[_size++ * sizeof(T)]) T(value);
+  }
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  const T& operator[](std::size_t i) const { return begin()[i]; }
+  const T* begin() const { return std::launder(reinterpret_cast<const T*>(_storage)); }
+  const T* end() const { return begin() + _size; }
+
+ private:
+  alignas(T) unsigned char _storage[N * sizeof(T)];
+  std::size_t _size = 0;
+};
+
+// A tip: a fixed text, optionally followed by a number ("健康点数 +" then 20).
+struct Tip {
+  enum class Kind { Queue, Slider };  // TipQueue.ShowTipAction / TipQueue.ShowSliderTip
+  Kind kind = Kind::Queue;
+  const char* text = "";
+  bool hasNumber = false;
+  int number = 0;
+  float delaySeconds = 0;  // after the tip before it in the same record
+
+  std::string Text() const;
+  friend bool operator==(const Tip&, const Tip&) = default;
+};
+
+// A floating signed amount beside one of the voyage screen's texts. The action-point one sits at
+// the text's position plus the state's _valueTipOffset.
+struct ValueTip {
+  enum class Anchor { 行动点数, 健康文字, 体力文字, 物资文字 };
+  Anchor anchor = Anchor::行动点数;
+  int amount = 0;
+  friend bool operator==(const ValueTip&, const ValueTip&) = default;
+};
+
+// The debuff prompt after a check: the tips of the active debuffs (in the order disease, famine,
+// storm), whether it opens, and the sounds of the debuffs that are new.
+struct DebuffPrompt {
+  InlineList<const std::string*, 3> tips;  // rows of the debuff tip table
+  bool opens = false;
+  InlineList<音效, 3> sounds;
+
+  // The prompt text: each tip followed by "\n\n".
+  std::string 文字提示() const;
+};
+
+// The day transition's text, from the values before the day's losses.
+struct DayOverlay {
+  int 游戏天数 = 0;  // the new day
+  int 健康 = 0, 体力 = 0, 物资 = 0;
+
+  // "第", day, "天", "\n\n健康：" ..., "\n体力：" ..., "\n物资：" ...
+  std::string Text() const;
+};
+
+enum class EndCause { 体力归零, 健康归零, 物资归零, 完成旅程 };
+
+struct EndReached {
+  EndCause cause = EndCause::完成旅程;
+  bool 胜利 = false;
+  const char* logText = "";  // "体力归零失败"... ; empty for a completed voyage
+};
+
+// The end screen's lines after 结束游戏, and which story page follows a victory.
+struct EndScreen {
+  enum class Story { None, 成功故事, 超时故事 };
+  bool 胜利 = false;
+  std::array<std::string, 4> 显示结束语;
+  Story story = Story::None;
+};
+
+// A switch between top-level screens. `fade` false: show it at once (talent selection).
+// `objectForm`: the handlers run after the target is shown, otherwise before.
+struct ScreenSwitch {
+  界面 target = 界面::首界面;
+  bool fade = true;
+  bool objectForm = false;
+  InlineList<翻页操作, 2> handlers;
+};
+
+struct Outcome {
+  std::optional<卡片类型> card;         // show on the card-draw display
+  InlineList<Tip, 4> tips;             // in order, each after its delay
+  InlineList<ValueTip, 2> valueTips;
+  InlineList<音效, 4> sounds;          // in order
+  std::optional<背景音乐> music;
+  std::optional<float> mileageGain;    // the mileage bar moved by this much (前进)
+  std::optional<int> mileagePicture;   // 0..4; 0 also shows the rare-card effect
+  std::optional<int> eventToShow;      // event id for the event panel
+  std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
+  std::optional<bool> rewardBox;       // the reward-box button shown (true) or hidden (false)
+  std::optional<DayOverlay> dayOverlay;  // the day transition starts with this text
+  bool secondHalfDue = false;          // the screen calls 进入下一天后半 after its overlay wait
+  std::optional<EndReached> end;
+  std::optional<EndScreen> endScreen;
+  std::optional<ScreenSwitch> screen;
+  bool openStory = false;              // the opening story of the first play starts
+  bool refreshHome = false;            // the home screen refreshes (energy or save changed)
+  std::optional<std::string> 确认文字;  // new label of the talent confirm button
+};
+
+}  // namespace rules

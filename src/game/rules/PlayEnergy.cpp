@@ -1,0 +1,71 @@
+#include "game/rules/PlayEnergy.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/rules/RulesDetail.h"
+#include "game/rules/VoyageRules.h"
+
+namespace rules {
+
+using namespace detail;
+
+int DateTimeToStamp(std::int64_t localSeconds) {
+  // Truncated to 32 bits first, then eight hours off, wrapping like the 32-bit arithmetic would.
+  auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(localSeconds));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds) - 28800u);
+}
+
+namespace {
+int Now(VoyageContext& c) { return DateTimeToStamp(c.clock.NowSeconds()); }
+}  // namespace
+
+void SpendEnergy(VoyageState& s, VoyageContext& c) {
+  const int old = s.游戏体力;
+  s.游戏体力 -= 1;
+  if (old == kMaxEnergy) {
+    s.游戏体力计时 = Now(c);
+    c.store.SetInt(kFatigueTimeKey, s.游戏体力计时);
+  }
+  c.store.SetInt(kFatigueCountKey, s.游戏体力);
+}
+
+void 初始化游戏体力(VoyageState& s, VoyageContext& c) {
+  if (c.store.GetInt(kFatigueTimeKey) == 0) {
+    const int now = Now(c);
+    c.store.SetInt(kFatigueTimeKey, now);
+    c.store.SetInt(kFatigueCountKey, kMaxEnergy);
+  }
+  s.游戏体力 = c.store.GetInt(kFatigueCountKey);
+  s.游戏体力计时 = c.store.GetInt(kFatigueTimeKey);
+}
+
+bool 疲劳值检测(VoyageState& s, VoyageContext& c) {
+  s.游戏体力 = c.store.GetInt(kFatigueCountKey);
+  s.游戏体力计时 = c.store.GetInt(kFatigueTimeKey);
+  const std::int64_t since = static_cast<std::int64_t>(Now(c)) - s.游戏体力计时;
+  if (since <= s.游戏体力恢复时间) return false;
+  // All the steps that are due at once: the fewest 1800 s steps that bring `since` within the
+  // refill time (a clock set back gives none).
+  constexpr std::int64_t kStep = 1800;
+  const std::int64_t steps = (since - s.游戏体力恢复时间 + kStep - 1) / kStep;
+  const std::int64_t stamp = s.游戏体力计时 + steps * kStep;
+  s.游戏体力计时 = static_cast<int>(std::clamp<std::int64_t>(stamp, INT_MIN, INT_MAX));
+  const std::int64_t energy = s.游戏体力 > kMaxEnergy ? kMaxEnergy : s.游戏体力 + steps;
+  s.游戏体力 = static_cast<int>(std::min<std::int64_t>(energy, kMaxEnergy));
+  c.store.SetInt(kFatigueTimeKey, s.游戏体力计时);
+  c.store.SetInt(kFatigueCountKey, s.游戏体力);
+  return true;
+}
+
+Outcome 增加疲劳值(VoyageState& s, VoyageContext& c) {
+  Outcome out;
+  if (s.游戏体力 > kMaxEnergy - 1) return out;
+  s.游戏体力 += 1;
+  c.store.SetInt(kFatigueCountKey, s.游戏体力);
+  out.tips.push_back(QueueTip("疲劳值 +1"));
+  out.refreshHome = true;
+  return out;
+}
+
+}  // namespace rules

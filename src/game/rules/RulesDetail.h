@@ -1,0 +1,59 @@
+// Small helpers shared by the rule files (not part of the public headers).
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "game/rules/Outcome.h"
+#include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageState.h"
+
+namespace rules::detail {
+
+// A constant's val_1. A key missing from the table is a data error: say which.
+inline int Constant(const DataPool& data, const char* key) {
+  const Constants_Values* c = data.CVPool.find(key);
+  if (!c) throw std::runtime_error(std::string("Constants_Values has no \"") + key + "\"");
+  return c->val_1;
+}
+
+// Toward zero, stopping at the ends of the int range (data amounts may be anything).
+inline int Trunc(double v) {
+  if (!(v == v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// a + b without overflowing: amounts come from the data tables.
+inline int Add(int a, int b) {
+  std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
+}
+
+inline Tip QueueTip(const char* text) { return Tip{Tip::Kind::Queue, text, false, 0, 0}; }
+inline Tip QueueTip(const char* text, int number, float delay = 0) {
+  return Tip{Tip::Kind::Queue, text, true, number, delay};
+}
+inline Tip SliderTip(const char* text) { return Tip{Tip::Kind::Slider, text, false, 0, 0}; }
+
+// The event of a day: entry 游戏天数 / 5 of the event order. A voyage longer than the events
+// table wraps around the order instead of running out. The order must not be empty.
+inline int EventOfDay(const VoyageState& s) {
+  const int n = static_cast<int>(s.事件触发顺序.size());
+  int entry = (s.游戏天数 / 5) % n;
+  if (entry < 0) entry += n;
+  return s.事件触发顺序[entry];
+}
+
+// The counter's current value + 1, through the achievement store.
+inline void CountUp(VoyageContext& c, const char* key) {
+  c.progression.存储成就(key, Add(c.progression.读取成就(key), 1));
+}
+
+}  // namespace rules::detail

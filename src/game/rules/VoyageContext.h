@@ -1,0 +1,89 @@
+// What a voyage operation is handed: the data tables, a random source, the clock, the progression
+// (skill tree and achievements), where texts are stored, the cipher and a warning log. Nothing
+// process-wide is reached, so many voyages can run at once on different threads, each with its
+// own context.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/services.h"
+#include "progression/data/DataPool.h"
+#include "progression/data/SaveStore.h"
+#include "progression/data/SkillBonus.h"
+
+namespace rules {
+
+// The skill tree and the achievement store, as the voyage sees them. The game's adapter forwards
+// to the live screens (加点界面, 成就界面), which present their own tips and banners.
+class IProgression {
+ public:
+  virtual ~IProgression() = default;
+  // The skill tree's bonus values now (read at the moment of use).
+  virtual const SkillBonus& 加成() const = 0;
+  // Points earned by a voyage; the skill tree shows its "获得技能点 x" tip itself.
+  virtual void 获取点数(int 加点) = 0;
+  // Writes the progression save ("Save").
+  virtual void 储存数据() = 0;
+  // Achievement counter by key ("7*0"), 0 when it has none.
+  virtual int 读取成就(std::string_view 编号) const = 0;
+  // Stores the counter (the store saves and announces what it reaches).
+  virtual void 存储成就(std::string_view 编号, int 完成个数) = 0;
+  // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
+  // it at the end, returning the list's new length.
+  virtual bool 已选过天赋(int 天赋编号) const = 0;
+  virtual int 记录天赋(int 天赋编号) = 0;
+};
+
+// A progression held in memory: tests, the simulator and the benchmark.
+class MemoryProgression final : public IProgression {
+ public:
+  const SkillBonus& 加成() const override { return bonus; }
+  void 获取点数(int 加点) override { points += 加点; }
+  void 储存数据() override { ++saves; }
+  int 读取成就(std::string_view 编号) const override;
+  void 存储成就(std::string_view 编号, int 完成个数) override;
+  bool 已选过天赋(int 天赋编号) const override;
+  int 记录天赋(int 天赋编号) override;
+
+  SkillBonus bonus;
+  int points = 0;
+  int saves = 0;  // how often the progression save was written
+  // A voyage touches a dozen counters on every draw and day: a short list beats hashing.
+  std::vector<std::pair<std::string, int>> counters;
+  std::vector<int> traits;
+};
+
+// The constants a running voyage reads again and again, taken from the table when a voyage starts
+// or continues (the tables do not change during a voyage).
+struct VoyageConstants {
+  bool loaded = false;
+  std::array<int, 5> mileage{};  // "Card_Restores_Explore_01" … "_05"
+  int boxRefresh = 0;            // "Awards_box_Refresh_Time"
+  int boxCancellation = 0;       // "Awards_box_Cancellation_Time"
+  int pointSuccess = 0;          // "Skill_Point_Success"
+  int pointObtain = 0;           // "Skill_Point_Obtain"
+
+  void Load(const DataPool& data);
+};
+
+struct VoyageContext {
+  const DataPool& data;
+  engine::RandomSource& random;
+  IClock& clock;
+  IProgression& progression;
+  ISaveStore& store;    // "Playing", "FatigueTime", "FatigueCount", "First" and backups
+  ITextCipher& cipher;  // over the voyage save
+  IWarningLog& log;
+  bool saveVoyage = true;  // false: 储存游戏进度 writes nothing (simulator, benchmark)
+  VoyageConstants constants{};  // filled by the rules
+
+  const VoyageConstants& Constants() {
+    if (!constants.loaded) constants.Load(data);
+    return constants;
+  }
+};
+
+}  // namespace rules

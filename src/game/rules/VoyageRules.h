@@ -1,0 +1,132 @@
+// The voyage operations. Each takes the state and the context, changes the state and returns what
+// happened for the screens to present (Outcome.h). Where the game waits in the middle of a rule
+// (the day transition, the card display), the rule is split and the screen calls the second half.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/rules/Outcome.h"
+#include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageState.h"
+
+namespace rules {
+
+// ---- entering a voyage ----------------------------------------------------------------------
+
+// Home screen start: spends one play energy; opens the opening story on the very first play,
+// otherwise deals the talent hand and shows the talent selection at once.
+Outcome 进入游戏(VoyageState& s, VoyageContext& c);
+// Deals four traits and shows the talent selection at once (the opening story's end leads here).
+Outcome 进入天赋选择(VoyageState& s, VoyageContext& c);
+// Start over: switch to home with 进入游戏 at the midpoint.
+Outcome 重新开始游戏();
+
+// ---- talent selection ----------------------------------------------------------------------
+
+// Deals four offers from four different trait groups into 天赋候选 and switches the toggles off.
+void 随机天赋(VoyageState& s, VoyageContext& c);
+// The rewarded re-deal: like 随机天赋 but offer 0 has the top rarity.
+Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c);
+// Toggle `index` changed to `isOn`.
+Outcome 选择该天赋(VoyageState& s, int index, bool isOn);
+// Confirm: with exactly three toggles on, switches to the voyage screen with 开始新游戏 at the
+// midpoint.
+Outcome 确认选择(VoyageState& s);
+// Rarity 0..3 of a uniform draw r in 0..10000 and the name colour of a rarity.
+int TraitRarity(float r);
+const char* RarityColour(int rarity);
+
+// ---- new voyage ------------------------------------------------------------------------------
+
+// Builds the voyage from the constants, the shuffled events, the skill tree and the traits whose
+// toggles are on; opens event 0.
+Outcome 开始新游戏(VoyageState& s, VoyageContext& c);
+// Applies one trait to the voyage fields and records it among the traits ever chosen.
+void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号);
+
+// ---- a day -----------------------------------------------------------------------------------
+
+// Draw button. A refused draw (too few points) shows 无行动点. Ignored while a card is on show.
+Outcome 抽卡动作(VoyageState& s, VoyageContext& c);
+// The card display has ended: saves the voyage and accepts the next draw.
+void 抽卡显示结束(VoyageState& s, VoyageContext& c);
+// Next-day button: losses, end check, maybe a debuff, action points, day + 1, save. When the
+// voyage goes on, `secondHalfDue` asks the screen to call 进入下一天后半 once its overlay stands.
+Outcome 进入下一天(VoyageState& s, VoyageContext& c);
+// The day's event or the debuff prompt check, and the reward-box countdown.
+Outcome 进入下一天后半(VoyageState& s, VoyageContext& c);
+// The voyage screen's mileage gain (前进): the bar's counter, the mileage counter, the end check.
+void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out);
+// Reward box opened (after its ad paid out): three of each attribute card when it is open.
+Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c);
+
+// ---- events ----------------------------------------------------------------------------------
+
+// Opens the event panel with event `eventId` (事件解决 = false).
+void 显示事件(VoyageState& s, int eventId);
+// Option one (选一 true) or two of the event on show: effect, prompt check, save, end check.
+Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一);
+// The tip text summing up an option's effect; empty for an effect that does nothing.
+std::string 事件效果文字(const Events_Data& 事件, bool 选一);
+// The outcome text of the chosen option.
+const std::string& 事件结果文字(const Events_Data& 事件, bool 选一);
+
+// ---- debuff prompt ---------------------------------------------------------------------------
+
+// The prompt takes the current flags as its starting point, showing nothing.
+void 初始化提示(VoyageState& s);
+// Lists every active debuff; opens when one is new since the last check.
+DebuffPrompt 显示提示(VoyageState& s, const DataPool& data);
+
+// ---- cargo hold ------------------------------------------------------------------------------
+
+// Uses one card of cargo index 0..5; refusals are tips with the error sound. The detail panel's
+// use button calls this and then 储存游戏进度 once more.
+Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号);
+// The counter of cargo index 0..5 (nullptr for any other index).
+constexpr int VoyageState::*货仓字段(int 卡编号) {
+  switch (卡编号) {
+    case 0: return &VoyageState::拥有物资卡;
+    case 1: return &VoyageState::拥有健康卡;
+    case 2: return &VoyageState::拥有体力卡;
+    case 3: return &VoyageState::拥有物资措施卡;
+    case 4: return &VoyageState::拥有健康措施卡;
+    case 5: return &VoyageState::拥有体力措施卡;
+    default: return nullptr;
+  }
+}
+inline int* 货仓数量(VoyageState& s, int 卡编号) {
+  int VoyageState::*field = 货仓字段(卡编号);
+  return field ? &(s.*field) : nullptr;
+}
+inline const int* 货仓数量(const VoyageState& s, int 卡编号) {
+  int VoyageState::*field = 货仓字段(卡编号);
+  return field ? &(s.*field) : nullptr;
+}
+
+// ---- end of a voyage -------------------------------------------------------------------------
+
+// The end check after anything that can end the voyage. True: ended, `out` holds the end and the
+// switch to the end screen with 显示结束故事 at the midpoint.
+bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out);
+// The page-turn handler of the switch to the end screen: 结束游戏 and the story that follows.
+Outcome 显示结束故事(VoyageState& s, VoyageContext& c);
+// Fills the end screen, gives the skill points, marks the save as over.
+Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利);
+// The voyage score: draws + 10 × days + 5 × cures, plus "Skill_Point_Success" (`pointSuccess`)
+// for a victory within 100 days.
+int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利);
+
+// ---- play energy -----------------------------------------------------------------------------
+
+// Seconds since 1970-01-01 00:00 local time, truncated to 32 bits, minus eight hours.
+int DateTimeToStamp(std::int64_t localSeconds);
+// First run of the game: the energy starts full and its clock now.
+void 初始化游戏体力(VoyageState& s, VoyageContext& c);
+// One step of the refill routine (the game runs it once a second). True when the energy changed.
+bool 疲劳值检测(VoyageState& s, VoyageContext& c);
+// One unit from the energy ad; nothing at full energy.
+Outcome 增加疲劳值(VoyageState& s, VoyageContext& c);
+
+}  // namespace rules

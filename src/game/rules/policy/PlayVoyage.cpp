@@ -1,0 +1,73 @@
+#include <stdexcept>
+
+#include "game/rules/VoyageRules.h"
+#include "game/rules/policy/VoyagePolicy.h"
+
+namespace rules {
+
+namespace {
+
+// Answers the event on show, if any, with the policy's choice.
+void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome& out,
+                 const std::optional<int>& eventId) {
+  if (!eventId) return;
+  const Events_Data* event = c.data.EDPool.find(*eventId);
+  if (!event) return;
+  Outcome answer = 选项使用(s, c, policy.ChooseOption(s, *event));
+  if (answer.end) out.end = answer.end;
+}
+
+}  // namespace
+
+VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
+                        const std::function<void(const VoyageState&)>& onDay, int maxDays) {
+  随机天赋(s, c);
+  for (int index : policy.ChooseTraits(s, c.data)) 选择该天赋(s, index, true);
+  if (!确认选择(s).screen) {
+    throw std::logic_error("the policy did not choose three different traits");
+  }
+  Outcome day = 开始新游戏(s, c);
+  AnswerEvent(s, c, policy, day, day.eventToShow);
+
+  const int firstDay = s.游戏天数;
+  while (!day.end && s.游戏天数 - firstDay < maxDays) {
+    // One day: the policy's actions until it ends the day or the voyage ends.
+    while (!day.end) {
+      const VoyagePolicy::Action action = policy.NextAction(s, c.data);
+      if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
+      if (action.kind == VoyagePolicy::Action::Kind::Draw) {
+        const Outcome drawn = 抽卡动作(s, c);
+        抽卡显示结束(s, c);
+        if (drawn.end) day.end = drawn.end;
+        // A refused draw: nothing more to draw with today.
+        if (!drawn.card || *drawn.card == 卡片类型::无行动点) break;
+      } else {
+        const Outcome used = action.kind == VoyagePolicy::Action::Kind::UseCard
+                                 ? 使用卡片(s, c, action.card)
+                                 : 宝箱按钮方法(s, c);
+        if (used.end) day.end = used.end;
+      }
+    }
+    if (day.end) break;
+    day = 进入下一天(s, c);
+    if (day.end) break;
+    Outcome second = 进入下一天后半(s, c);
+    AnswerEvent(s, c, policy, day, second.eventToShow);
+    if (onDay) onDay(s);
+  }
+
+  VoyageResult result;
+  result.days = s.游戏天数;
+  result.draws = s.抽卡次数;
+  result.cures = s.解决事件次数;
+  if (day.end) {
+    显示结束故事(s, c);
+    result.胜利 = day.end->胜利;
+    result.cause = day.end->cause;
+    result.score = VoyageScore(s, c.Constants().pointSuccess, result.胜利);
+    result.points = s.游戏结束获得积分;
+  }
+  return result;
+}
+
+}  // namespace rules

@@ -1,0 +1,65 @@
+#include "game/故事界面.h"
+
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/widgets/graphic.h"
+
+namespace {
+
+// Length in bytes of the UTF-8 character that starts with `lead`.
+size_t CharLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  return 4;
+}
+
+}  // namespace
+
+void 故事界面::开始游戏故事() {
+  node()->SetActive(true);
+  StopAllRoutines();
+  _ended = false;
+  文字显示框->text.clear();
+  当前页数 = 0;
+  正在显示 = true;
+  if (故事.empty()) {
+    下一页();
+    return;
+  }
+  StartRoutine(Reveal(故事[0]));
+}
+
+void 故事界面::立刻显示() {
+  if (!正在显示)
+    下一页();
+  else
+    正在显示 = false;
+}
+
+void 故事界面::下一页() {
+  if (_ended) return;
+  当前页数 += 1;
+  if (当前页数 >= static_cast<int>(故事.size())) {
+    _ended = true;
+    结束触发();
+    return;
+  }
+  正在显示 = true;
+  StartRoutine(Reveal(故事[当前页数]));
+}
+
+engine::Routine 故事界面::Reveal(std::string page) {
+  if (翻页) 翻页->SetActive(false);
+  文字显示框->text.clear();
+  size_t i = 0;
+  while (正在显示 && i < page.size()) {
+    co_await engine::Wait::Seconds(engine::Time::PresentationWait(速度));
+    const size_t n = std::min(CharLength(static_cast<unsigned char>(page[i])), page.size() - i);
+    文字显示框->text.append(page, i, n);
+    i += n;
+  }
+  正在显示 = false;
+  文字显示框->text = page;
+  if (翻页) 翻页->SetActive(true);
+}

@@ -1,0 +1,42 @@
+#include "game/首界面.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "game/GameController.h"
+#include "game/rules/VoyageSave.h"
+
+首界面::首界面() { instance = this; }
+
+首界面::~首界面() {
+  if (instance == this) instance = nullptr;
+}
+
+void 首界面::OnEnable() { 刷新首界面(); }
+
+void 首界面::刷新首界面() {
+  GameController* c = GameController::main;
+  if (!c) return;
+  体力显示->text = std::to_string(c->游戏体力);
+  const bool full = c->游戏体力 == 5;
+  疲劳按钮->SetActive(!full);
+  if (!full) _addTili.LoadAd();
+  游戏中 = rules::有进行中的航行(c->context());
+  全部按钮[0]->SetActive(!游戏中);
+  全部按钮[1]->SetActive(游戏中);
+  全部按钮[2]->SetActive(游戏中);
+  if (按钮组) 按钮组->spacing = 游戏中 ? engine::Vec2{0, 40} : engine::Vec2{0, 100};
+}
+
+void 首界面::OnGetReward() { _isGetReward = true; }
+
+void 首界面::OnRewardAdClose() {
+  if (!_isGetReward) {
+    _addTili.LoadAd();
+    return;
+  }
+  GameController::main->增加疲劳值();
+  _isGetReward = false;
+}

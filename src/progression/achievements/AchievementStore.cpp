@@ -1,0 +1,187 @@
+#include "progression/achievements/AchievementStore.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "progression/skilltree/SaveText.h"
+
+namespace progression {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The rows watching counter `key` ("7*0": type 7, sub-kind 0), or nullptr for a key that names
+// no (type, sub-kind) of the table, or is not "number*number" at all.
+const OrderedMap<int, Achieve_Data>* RowsOf(const DataPool& data, std::string_view key) {
+  const std::vector<std::string_view> halves = Split(key, '*');
+  if (halves.size() != 2) return nullptr;
+  const std::optional<int> type = ParseWholeNumber(halves[0]);
+  const std::optional<int> kind = ParseWholeNumber(halves[1]);
+  if (!type || !kind) return nullptr;
+  const auto* kinds = data.ADPool.find(*type);
+  return kinds ? kinds->find(*kind) : nullptr;
+}
+
+// The "|"-joined ids of a list member, each appended to `into` unless it is there already: the
+// loading puts a 0 in the claimed list before the restore, and the save holds that 0 too, so
+// appending every id would grow the list by one 0 on every start.
+void RestoreIds(const Json& save, const char* member, std::vector<int>& into, std::vector<std::string>& warnings) {
+  auto it = save.find(member);
+  if (it == save.end() || !it->is_string()) {
+    warnings.push_back(std::string("the progression save has no list \"") + member + "\"");
+    return;
+  }
+  for (std::string_view part : Split(it->get_ref<const std::string&>(), '|')) {
+    if (part.empty()) continue;
+    if (const std::optional<int> id = ParseWholeNumber(part)) {
+      if (std::find(into.begin(), into.end(), *id) == into.end()) into.push_back(*id);
+    } else {
+      warnings.push_back(std::string("the progression save's \"") + member + "\" holds \"" + std::string(part) +
+                         "\", which is not a whole number; it was skipped");
+    }
+  }
+}
+
+}  // namespace
+
+AchievementStore::AchievementStore(const ProgressionContext& context, SkillTree& tree)
+    : _context(context), _tree(&tree) {
+  _tree->连接成就(this);
+}
+
+AchievementStore::~AchievementStore() {
+  if (_tree) _tree->连接成就(nullptr);
+}
+
+void AchievementStore::存储成就(std::string_view 编号, int 完成个数) {
+  _context.data.GetOverPool[std::string(编号)] = 完成个数;
+  _tree->储存数据();
+
+  const auto* rows = RowsOf(_context.data, 编号);
+  if (!rows) {
+    _context.log.Warning("the counter \"" + std::string(编号) +
+                         "\" has no achievements in the table; it is stored and announces nothing");
+    return;
+  }
+  std::string shown = _context.store.GetText(kOverShowKey);
+  const std::vector<std::string_view> entries = Split(shown, '#');
+  std::vector<std::string> added;
+  for (const auto& [number, row] : *rows) {
+    if (完成个数 < row.para_y) continue;
+    std::string entry = std::string(编号) + std::to_string(row.para_y);
+    if (std::find(entries.begin(), entries.end(), entry) != entries.end()) continue;
+    _announcements.push_back(row.CN_name);
+    added.push_back(std::move(entry));
+  }
+  for (const std::string& entry : added) {
+    shown += entry + "#";
+    _context.store.SetText(kOverShowKey, shown);
+  }
+}
+
+int AchievementStore::读取成就(std::string_view 编号) const {
+  const int* counter = _context.data.GetOverPool.find(std::string(编号));
+  return counter ? *counter : 0;
+}
+
+AchievementsRead AchievementStore::读取成就() {
+  AchievementsRead read;
+  if (读取完毕) return read;
+
+  std::string text = _context.store.GetText(kSaveKey);
+  if (text.empty()) {
+    _tree->储存数据();
+    text = _context.store.GetText(kSaveKey);
+  }
+  const std::optional<std::string> plain = _context.cipher.Decrypt(text);
+  const Json save = plain ? Json::parse(*plain, nullptr, false) : Json();
+  if (!save.is_object()) {
+    // The skill tree's restore keeps and replaces an unreadable save before this runs; this only
+    // meets one when called on its own. The counters stay as the table seeded them.
+    read.warnings.push_back("the progression save could not be read; the achievements start from the table");
+  } else {
+    auto over = save.find("GetOver");
+    if (over == save.end() || !over->is_string()) {
+      read.warnings.push_back("the progression save has no counters \"GetOver\"");
+    } else {
+      for (std::string_view part : Split(over->get_ref<const std::string&>(), '|')) {
+        if (part.empty()) continue;
+        const std::vector<std::string_view> pieces = Split(part, '#');
+        const std::optional<int> value = pieces.size() == 2 ? ParseWholeNumber(pieces[1]) : std::nullopt;
+        if (!value || pieces[0].empty()) {
+          read.warnings.push_back("the progression save holds the counter \"" + std::string(part) +
+                                  "\", which cannot be read; it was skipped");
+          continue;
+        }
+        _context.data.GetOverPool[std::string(pieces[0])] = *value;
+      }
+    }
+    RestoreIds(save, "GetPoint", _context.data.GetPoint, read.warnings);
+    RestoreIds(save, "Traits", _context.data.Traits, read.warnings);
+  }
+  for (const std::string& w : read.warnings) _context.log.Warning(w);
+
+  成就群.clear();
+  for (const auto& [type, kinds] : _context.data.ADPool) {
+    for (const auto& [kind, rows] : kinds) {
+      for (const auto& [number, row] : rows) {
+        AchievementEntry entry;
+        entry.成就 = row;
+        entry.成就名称 = row.CN_name;
+        entry.成就描述 = row.CN_desc;
+        entry.奖励数 = row.skill_pt;
+        entry.总数 = row.para_y;
+        entry.成就id = row.ach_id;
+        const auto& claimed = _context.data.GetPoint;
+        entry.已领取 = std::find(claimed.begin(), claimed.end(), row.ach_id) != claimed.end();
+        entry.记录号 = CounterKey(type, kind);
+        刷新信息(entry);
+        成就群.push_back(std::move(entry));
+      }
+    }
+  }
+  排列.resize(成就群.size());
+  for (std::size_t i = 0; i < 排列.size(); ++i) 排列[i] = i;
+  读取完毕 = true;
+  read.built = true;
+  return read;
+}
+
+void AchievementStore::刷新信息(AchievementEntry& entry) const {
+  entry.当前数 = std::min(读取成就(entry.记录号), entry.总数);
+}
+
+void AchievementStore::刷新() {
+  for (AchievementEntry& entry : 成就群) 刷新信息(entry);
+  auto group = [this](std::size_t i) {
+    const AchievementEntry& e = 成就群[i];
+    if (e.已领取) return 2;
+    return e.可领取() ? 0 : 1;
+  };
+  std::stable_sort(排列.begin(), 排列.end(), [&](std::size_t a, std::size_t b) { return group(a) < group(b); });
+}
+
+AchievementClaim AchievementStore::领取(std::size_t index) {
+  AchievementClaim claim;
+  AchievementEntry& entry = 成就群.at(index);
+  if (!entry.已领取 && entry.当前数 >= entry.总数) {
+    entry.已领取 = true;
+    _context.data.GetPoint.push_back(entry.成就id);
+    claim.points = _tree->获取点数(entry.奖励数);
+    _tree->储存数据();
+    claim.claimed = true;
+  }
+  刷新信息(entry);
+  return claim;
+}
+
+std::vector<std::string> AchievementStore::TakeAnnouncements() {
+  std::vector<std::string> names(std::make_move_iterator(_announcements.begin()),
+                                 std::make_move_iterator(_announcements.end()));
+  _announcements.clear();
+  return names;
+}
+
+}  // namespace progression

@@ -1,0 +1,44 @@
+#include "progression/data/SaveStore.h"
+
+bool MemorySaveStore::HasKey(std::string_view key) const {
+  return texts.find(key) != texts.end() || ints.find(key) != ints.end();
+}
+
+std::string MemorySaveStore::GetText(std::string_view key) const {
+  auto it = texts.find(key);
+  return it == texts.end() ? std::string() : it->second;
+}
+
+void MemorySaveStore::SetText(std::string_view key, std::string_view value) {
+  auto it = texts.find(key);
+  if (it == texts.end()) {
+    texts.emplace(std::string(key), std::string(value));
+  } else {
+    it->second.assign(value);
+  }
+}
+
+int MemorySaveStore::GetInt(std::string_view key) const {
+  auto it = ints.find(key);
+  return it == ints.end() ? 0 : it->second;
+}
+
+void MemorySaveStore::SetInt(std::string_view key, int value) {
+  auto it = ints.find(key);
+  if (it == ints.end()) {
+    ints.emplace(std::string(key), value);
+  } else {
+    it->second = value;
+  }
+}
+
+std::string BackUpUnreadable(ISaveStore& store, IWarningLog& log, std::string_view key,
+                             std::string_view text, std::int64_t stamp) {
+  const std::string base = std::string(key) + ".unreadable." + std::to_string(stamp);
+  std::string backup = base;
+  for (int n = 2; store.HasKey(backup); ++n) backup = base + "." + std::to_string(n);
+  store.SetText(backup, text);
+  log.Warning("the save \"" + std::string(key) + "\" could not be read; its text is kept under \"" +
+              backup + "\"");
+  return backup;
+}

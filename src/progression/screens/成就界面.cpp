@@ -1,0 +1,69 @@
+#include "progression/screens/成就界面.h"
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/widgets/controls.h"
+#include "progression/screens/ScreenFeedback.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就提示.h"
+#include "progression/screens/成就按钮.h"
+#include "progression/screens/成就栏.h"
+
+成就界面::成就界面(const progression::ProgressionContext& context, 加点界面& tree)
+    : AchievementStore(context, tree), _screenTree(tree) {
+  instance = this;
+}
+
+成就界面::~成就界面() {
+  if (instance == this) instance = nullptr;
+}
+
+void 成就界面::存储成就(std::string_view 编号, int 完成个数) {
+  AchievementStore::存储成就(编号, 完成个数);
+  Announce();
+}
+
+void 成就界面::Announce() {
+  for (const std::string& name : TakeAnnouncements())
+    if (成就提示::instance) 成就提示::instance->添加成就(name);
+}
+
+progression::AchievementsRead 成就界面::读取成就() {
+  progression::AchievementsRead read = AchievementStore::读取成就();
+  if (!read.built || !成就栏父物体 || !单个成就按钮) return read;
+  成就栏父物体->rect().SetLocalPosition({0, 0, 0});
+  for (std::size_t i = 0; i < 成就群.size(); ++i) {
+    engine::Node* made = engine::Instantiate(单个成就按钮, 成就栏父物体);
+    made->rect().localScale = {1, 1, 1};
+    auto* row = made->GetComponent<成就按钮>();
+    if (!row) continue;
+    row->index = i;
+    row->刷新信息();
+    行.push_back(row);
+  }
+  if (auto* list = 成就栏父物体->GetComponent<成就栏>()) list->OnStart();
+  if (auto* grid = 成就栏父物体->GetComponent<engine::GridLayoutGroup>()) grid->Layout();
+  Announce();
+  return read;
+}
+
+void 成就界面::刷新() {
+  AchievementStore::刷新();
+  for (成就按钮* row : 行) row->刷新信息();
+  // Re-attach in display order: each row moves to the end, so the last moved ends up last.
+  for (std::size_t i : 排列)
+    if (i < 行.size()) 行[i]->node()->SetAsLastSibling();
+  if (auto* grid = 成就栏父物体 ? 成就栏父物体->GetComponent<engine::GridLayoutGroup>() : nullptr) grid->Layout();
+}
+
+void 成就界面::领取(std::size_t index) {
+  const progression::AchievementClaim claim = AchievementStore::领取(index);
+  if (claim.claimed) {
+    progression_screens::Tip(claim.points.tip);
+    _screenTree.刷新显示();
+  }
+  if (index < 行.size()) 行[index]->刷新信息();
+  progression_screens::Play(claim.sound);
+}
+
+void 成就界面::OnEnable() { 刷新(); }

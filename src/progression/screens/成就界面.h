@@ -1,0 +1,52 @@
+// 成就界面: the achievements screen. The counters, the announcements, the entries, claiming and
+// the list's order are the AchievementStore it derives from; this component builds a row per
+// entry, keeps the rows in the store's order, passes announcements to the banner and presents
+// what a claim returns.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/globals.h"
+#include "engine/core/runtime.h"
+#include "progression/achievements/AchievementStore.h"
+
+namespace engine {
+class Node;
+}
+class 成就按钮;
+class 加点界面;
+
+class 成就界面 : public engine::Component, public progression::AchievementStore {
+ public:
+  // The live screen, from its creation until it is destroyed.
+  static inline 成就界面* instance = nullptr;
+  static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
+
+  // Claims add their points through `tree` (the skill-tree screen), so its display follows.
+  成就界面(const progression::ProgressionContext& context, 加点界面& tree);
+  ~成就界面() override;
+
+  // Scene configuration and references.
+  engine::Prefab 单个成就按钮;               // one row (carries a 成就按钮)
+  engine::Node* 成就栏父物体 = nullptr;       // the list's content, with its 成就栏
+  std::vector<成就按钮*> 行;                  // the rows made, one per entry of 成就群, same order
+
+  using AchievementStore::读取成就;  // the counter by key, as the store gives it
+  // Stores the counter and hands every achievement it reaches to the banner.
+  void 存储成就(std::string_view 编号, int 完成个数) override;
+  // The start-up restore, then one row per entry under the list.
+  progression::AchievementsRead 读取成就();
+  // Refreshes every row and re-attaches them in the store's order: claimable first, claimed last.
+  void 刷新();
+  // Claims the entry and shows the outcome.
+  void 领取(std::size_t index);
+
+ protected:
+  // Opening the screen brings the list's order up to date.
+  void OnEnable() override;
+
+ private:
+  void Announce();
+  加点界面& _screenTree;
+};

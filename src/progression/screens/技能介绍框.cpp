@@ -1,0 +1,24 @@
+#include "progression/screens/技能介绍框.h"
+
+#include <algorithm>
+
+#include "engine/core/node.h"
+#include "engine/core/rect_transform.h"
+#include "engine/widgets/graphic.h"
+#include "progression/data/DataRecords.h"
+
+void 技能介绍框::显示介绍(const Talent_Data& 技能, const engine::Node* 位置) {
+  if (技能名称) 技能名称->text = 技能.name_desc;
+  if (技能介绍) 技能介绍->text = 技能.CN_desc_1;
+  engine::RectTransform& box = node()->rect();
+  engine::Vec2 at = 位置 ? 位置->rect().WorldPosition() : engine::Vec2{engine::Canvas::kWidth / 2, engine::Canvas::kHeight / 2};
+  // A node near an edge would push the box off the screen: slide it back in, whole.
+  const engine::Rect size = box.rect();
+  at.x = std::clamp(at.x, size.width / 2, engine::Canvas::kWidth - size.width / 2);
+  at.y = std::clamp(at.y, size.height / 2, engine::Canvas::kHeight - size.height / 2);
+  const engine::Node* parent = node()->parent();
+  const engine::Vec2 local = parent ? parent->rect().LocalToWorld().Inverse().Apply(at) : at;
+  box.SetLocalPosition({local.x, local.y, 0});
+  node()->SetActive(true);
+  node()->SetAsLastSibling();
+}

@@ -1,0 +1,21 @@
+// 技能介绍框: the description box the skill nodes share. It shows one level of one skill (its
+// name and what it does) beside the node that asked, and hides at the next tap anywhere.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+struct Talent_Data;
+
+class 技能介绍框 : public engine::Component {
+ public:
+  // Scene references.
+  engine::Text* 技能名称 = nullptr;
+  engine::Text* 技能介绍 = nullptr;
+
+  // Shows row `技能` at the world position of `位置`, kept whole on the screen.
+  void 显示介绍(const Talent_Data& 技能, const engine::Node* 位置);
+};

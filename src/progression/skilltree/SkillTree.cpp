@@ -1,0 +1,292 @@
+#include "progression/skilltree/SkillTree.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "progression/skilltree/SaveText.h"
+
+namespace progression {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Only the mileage bonuses keep their fractions when read back; the others come back whole.
+bool KeepsFraction(const SkillBonusField& f) { return f.type == 5; }
+
+// A save that cannot be used; the message says which part.
+struct Unreadable {
+  std::string why;
+};
+
+double NumberMember(const Json& save, const char* member) {
+  auto it = save.find(member);
+  if (it == save.end()) throw Unreadable{std::string("no \"") + member + "\""};
+  if (!it->is_number()) throw Unreadable{std::string("\"") + member + "\" is not a number"};
+  return it->get<double>();
+}
+
+std::string TextMember(const Json& save, const char* member) {
+  auto it = save.find(member);
+  if (it == save.end() || !it->is_string()) throw Unreadable{std::string("no text \"") + member + "\""};
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+const std::vector<SkillNodeLayout>& DefaultSkillLayout() {
+  static const std::vector<SkillNodeLayout> layout = {
+      {1, 1, {}},  {1, 2, {0}},  {1, 3, {0}},                              // extra cards
+      {2, 1, {}},  {2, 2, {3}},  {2, 3, {3}},                              // daily losses
+      {3, 1, {}},                                                          // action points
+      {4, 1, {}},  {4, 2, {7}},  {4, 3, {7}},                              // debuff chances
+      {5, 1, {}},  {5, 2, {10}}, {5, 3, {10}}, {5, 4, {10}}, {5, 5, {10}},  // mileage cards
+  };
+  return layout;
+}
+
+SkillTree::SkillTree(const ProgressionContext& context, const std::vector<SkillNodeLayout>& layout)
+    : _context(context) {
+  所有按钮.reserve(layout.size());
+  for (const SkillNodeLayout& l : layout) {
+    for (int p : l.前置按钮) {
+      if (p < 0 || p >= static_cast<int>(layout.size())) throw std::invalid_argument("skill layout: bad prerequisite");
+    }
+    SkillNode node;
+    node.技能类型 = l.技能类型;
+    node.属性A = l.属性A;
+    node.前置按钮 = l.前置按钮;
+    所有按钮.push_back(std::move(node));
+  }
+  ComputeMaxima();
+}
+
+SkillTree::~SkillTree() {
+  if (_counters) _counters->OnTreeDestroyed();
+}
+
+const Talent_Data* SkillTree::行(int node, int level) const {
+  const SkillNode& n = 所有按钮.at(static_cast<std::size_t>(node));
+  const auto* attributes = _context.data.TDPool.find(n.技能类型);
+  const auto* levels = attributes ? attributes->find(n.属性A) : nullptr;
+  return levels ? levels->find(level) : nullptr;
+}
+
+int SkillTree::下一级花费(int node) const {
+  const Talent_Data* row = 行(node, 所有按钮.at(static_cast<std::size_t>(node)).当前等级 + 1);
+  return row ? row->val_4 : 0;
+}
+
+bool SkillTree::前置达成(int node) const {
+  for (int p : 所有按钮.at(static_cast<std::size_t>(node)).前置按钮) {
+    if (!所有按钮[static_cast<std::size_t>(p)].点满()) return false;
+  }
+  return true;
+}
+
+SkillClick SkillTree::点击加点(int node) {
+  SkillClick click;
+  const SkillNode& n = 所有按钮.at(static_cast<std::size_t>(node));
+  if (!前置达成(node)) {
+    click.tip = n.前置显示文字;
+    return click;
+  }
+  当前按钮 = node;
+  const int cost = 下一级花费(node);
+  if (!判断技能点数()) {
+    click.tip = "技能点数不足，需要" + std::to_string(cost) + "点";
+    return click;
+  }
+  click.openDialog = true;
+  click.dialogText = n.点满() ? "已加满" : "是否消耗" + std::to_string(cost) + "技能点升级此技能？";
+  return click;
+}
+
+bool SkillTree::判断技能点数() const {
+  if (当前按钮 < 0) return false;
+  if (所有按钮.at(static_cast<std::size_t>(当前按钮)).点满()) return true;
+  return 剩余点数 >= 下一级花费(当前按钮);
+}
+
+SkillPurchase SkillTree::点技能() {
+  SkillPurchase purchase;
+  if (当前按钮 < 0) return purchase;
+  SkillNode& node = 所有按钮.at(static_cast<std::size_t>(当前按钮));
+  if (node.点满()) return purchase;
+  const Talent_Data& row = *行(当前按钮, node.当前等级 + 1);  // below the maximum, so the row exists
+  if (剩余点数 < row.val_4) {
+    purchase.tip = "技能点不足";
+    purchase.sound = 音效::报错音效;
+    return purchase;
+  }
+  剩余点数 -= row.val_4;
+  // A level's value is the node's whole bonus at that level: it replaces, never adds.
+  if (const SkillBonusField* field = FindSkillBonusField(node.技能类型, node.属性A)) {
+    if (field->floatMember) this->*(field->floatMember) = row.val_3;
+    if (field->intMember) this->*(field->intMember) = TruncatedInt(row.val_3);
+  }
+  ++node.当前等级;
+
+  const int* bought = _context.data.GetOverPool.find(counter::技能升级);
+  const int count = (bought ? *bought : 0) + 1;
+  if (_counters) {
+    _counters->存储成就(counter::技能升级, count);
+  } else {
+    _context.data.GetOverPool[counter::技能升级] = count;
+  }
+  储存数据();
+  刷新显示();
+  purchase.bought = true;
+  purchase.tip = "技能加点成功";
+  return purchase;
+}
+
+PointsGained SkillTree::获取点数(int 加点) {
+  PointsGained gained = 获取点数(加点, 0);
+  gained.tip = "获得技能点 x" + std::to_string(加点);
+  return gained;
+}
+
+PointsGained SkillTree::获取点数(int 加点, int /*区分*/) {
+  剩余点数 += 加点;
+  总点数 += 加点;
+  储存数据();
+  刷新显示();
+  return PointsGained{加点, {}};
+}
+
+std::string SkillTree::重置点数() {
+  剩余点数 = 总点数;
+  static_cast<SkillBonus&>(*this) = SkillBonus{};
+  for (SkillNode& node : 所有按钮) node.当前等级 = 0;
+  储存数据();
+  刷新显示();
+  return "重置点数成功";
+}
+
+PointsGained SkillTree::观看广告获取技能点() {
+  const Constants_Values* constant = _context.data.CVPool.find("Skill_Point_Ad_Obtain");
+  if (!constant) {
+    _context.log.Warning("the constant \"Skill_Point_Ad_Obtain\" is missing; the ad gives no skill points");
+    return {};
+  }
+  return 获取点数(constant->val_1);
+}
+
+void SkillTree::选择广告(ADType type) {
+  _adType = type;
+  _isGetReward = false;
+}
+
+AdClosed SkillTree::OnRewardAdClose() {
+  AdClosed closed;
+  closed.reloadType = static_cast<int>(_adType);
+  if (!_isGetReward) return closed;
+  closed.granted = true;
+  closed.tip = _adType == ADType::Reset ? 重置点数() : 观看广告获取技能点().tip;
+  _isGetReward = false;
+  return closed;
+}
+
+void SkillTree::刷新显示() { ComputeMaxima(); }
+
+void SkillTree::ComputeMaxima() {
+  for (std::size_t i = 0; i < 所有按钮.size(); ++i) {
+    SkillNode& node = 所有按钮[i];
+    const auto* attributes = _context.data.TDPool.find(node.技能类型);
+    const auto* levels = attributes ? attributes->find(node.属性A) : nullptr;
+    node.最大等级 = static_cast<int>(levels ? levels->size() : 0) - 1;
+  }
+}
+
+std::string SkillTree::存档文本() const {
+  Json save;
+  save["Achievement_Points"] = 剩余点数;
+  save["All_Points"] = 总点数;
+  for (const SkillBonusField& f : kSkillBonusFields) {
+    if (f.floatMember) {
+      save[f.saveMember] = static_cast<double>(this->*(f.floatMember));
+    } else {
+      save[f.saveMember] = this->*(f.intMember);
+    }
+  }
+  std::vector<int> levels;
+  for (const SkillNode& node : 所有按钮) levels.push_back(node.当前等级);
+  save["Level"] = JoinNumbers(levels, "#");
+  std::string counters;
+  for (const auto& [key, value] : _context.data.GetOverPool) {
+    if (!counters.empty()) counters += '|';
+    counters += key + "#" + std::to_string(value);
+  }
+  save["GetOver"] = counters;
+  save["GetPoint"] = JoinNumbers(_context.data.GetPoint, "|");
+  save["Traits"] = JoinNumbers(_context.data.Traits, "|");
+  return save.dump();
+}
+
+void SkillTree::储存数据() { _context.store.SetText(kSaveKey, _context.cipher.Encrypt(存档文本())); }
+
+SaveRead SkillTree::读取数据() {
+  SaveRead read;
+  const std::string text = _context.store.GetText(kSaveKey);
+  if (text.empty()) {  // first start: the defaults become the save
+    储存数据();
+    return read;
+  }
+  try {
+    const std::optional<std::string> plain = _context.cipher.Decrypt(text);
+    if (!plain) throw Unreadable{"it does not decrypt"};
+    const Json save = Json::parse(*plain, nullptr, false);
+    if (!save.is_object()) throw Unreadable{"it is not a JSON object"};
+
+    // Everything is read before anything is set, so a bad save leaves the current values as they are.
+    const int remaining = TruncatedInt(NumberMember(save, "Achievement_Points"));
+    const int total = TruncatedInt(NumberMember(save, "All_Points"));
+    SkillBonus bonus;
+    for (const SkillBonusField& f : kSkillBonusFields) {
+      const double value = NumberMember(save, f.saveMember);
+      if (f.floatMember) {
+        bonus.*(f.floatMember) = KeepsFraction(f) ? static_cast<float>(value) : static_cast<float>(TruncatedInt(value));
+      } else {
+        bonus.*(f.intMember) = TruncatedInt(value);
+      }
+    }
+    const std::string levelText = TextMember(save, "Level");
+    std::vector<int> levels;
+    if (!levelText.empty()) {
+      for (std::string_view part : Split(levelText, '#')) {
+        const std::optional<int> level = ParseWholeNumber(part);
+        if (!level) throw Unreadable{"\"Level\" is not a list of whole numbers"};
+        levels.push_back(*level);
+      }
+    }
+    if (levels.size() > 所有按钮.size()) throw Unreadable{"\"Level\" has more entries than the tree has nodes"};
+
+    剩余点数 = remaining;
+    总点数 = total;
+    static_cast<SkillBonus&>(*this) = bonus;
+    for (std::size_t i = 0; i < levels.size(); ++i) 所有按钮[i].当前等级 = levels[i];
+    ComputeMaxima();
+    // A level the table no longer has (the table shrank since the save) is kept at the table's top.
+    for (SkillNode& node : 所有按钮) {
+      const int top = std::max(node.最大等级, 0);
+      if (node.当前等级 < 0 || node.当前等级 > top) {
+        read.warning = "the progression save holds skill levels the skill table does not have; they were capped";
+        node.当前等级 = std::clamp(node.当前等级, 0, top);
+      }
+    }
+    if (!read.warning.empty()) _context.log.Warning(read.warning);
+    刷新显示();
+    read.restored = true;
+  } catch (const Unreadable& bad) {
+    read.backupKey = BackUpUnreadable(_context.store, _context.log, kSaveKey, text, _context.clock.NowSeconds());
+    read.warning = "the progression save could not be read (" + bad.why + "); it starts over from the current values";
+    _context.log.Warning(read.warning);
+    储存数据();
+  }
+  return read;
+}
+
+}  // namespace progression

@@ -1,0 +1,245 @@
+#include "scenes/GamingScene.h"
+
+#include "ads/CSJSdkManager.h"
+#include "audio/AudioController.h"
+#include "audio/AudioManager.h"
+#include "audio/SettingsPanelLayout.h"
+#include "audio/设置界面.h"
+#include "channel/DefaultAdIds.h"
+#include "channel/SDKManager.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
+#include "game/GameController.h"
+#include "game/GameServices.h"
+#include "game/事件界面.h"
+#include "game/游戏界面.h"
+#include "game/结束界面.h"
+#include "game/货仓界面.h"
+#include "game/选择天赋.h"
+#include "game/首界面.h"
+#include "progression/screens/AchievementsLayout.h"
+#include "progression/screens/ScreenHooks.h"
+#include "progression/screens/SkillTreeLayout.h"
+#include "progression/screens/加点界面.h"
+#include "progression/screens/成就界面.h"
+#include "scenes/SoundPlayer.h"
+#include "storage/ProgressHooks.h"
+#include "scenes/Texts.h"
+#include "scenes/VoyageLayouts.h"
+#include "startup/pages/FuwuShow.h"
+#include "startup/pages/TermsPages.h"
+#include "startup/pages/YinsiShow.h"
+#include "ui/look/PageLook.h"
+#include "ui/tips/TipBand.h"
+#include "ui/tips/TipsLayout.h"
+#include "ui/tips/ValueTip.h"
+#include "ui/tips/ValueTipManager.h"
+
+namespace {
+
+using engine::Button;
+using engine::Key;
+using engine::Node;
+
+// Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
+// header of the talent cards, over the event picture on the voyage screen (just above the debuff
+// line), over the picture above the title on the end screen.
+constexpr float kHomeTips = 1100;
+constexpr float kTalentTips = 1640;
+constexpr float kVoyageTips = 1160;
+constexpr float kEndTips = 1640;
+
+// Desktop keys: each presses the button a player would, when that button is on screen and free.
+class GameKeys : public engine::Component {
+ public:
+  Button* draw = nullptr;
+  Button* nextDay = nullptr;
+  Button* cargo = nullptr;
+  设置界面* settings = nullptr;
+
+ protected:
+  void OnEnable() override {
+    _handler = engine::Keyboard::onKeyDown().Add([this](Key k) { OnKey(k); });
+  }
+  void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
+
+ private:
+  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
+  static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
+  static bool Press(Button* b) {
+    if (!Pressable(b)) return false;
+    b->Press();
+    return true;
+  }
+  void OnKey(Key k) {
+    if (GameController::main && GameController::main->switching()) return;
+    事件界面* event = 事件界面::instance;
+    const bool eventOpen = event && event->node()->activeInHierarchy();
+    // A panel over the voyage screen takes the keys of the screen beneath it.
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
+                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    if (panelOpen && k != Key::Escape) return;
+    switch (k) {
+      case Key::Space:
+        if (!eventOpen) Press(draw);
+        break;
+      case Key::N:
+        if (!eventOpen) Press(nextDay);
+        break;
+      case Key::C:
+        if (!eventOpen) Press(cargo);
+        break;
+      case Key::Num1:
+        if (eventOpen) Press(event->选项一);
+        break;
+      case Key::Num2:
+        if (eventOpen) Press(event->选项二);
+        break;
+      case Key::Escape: Back(); break;
+      default: break;
+    }
+  }
+  // Closes the topmost thing open: settings, the cargo detail, the cargo hold; on the home screen
+  // it leaves the game.
+  void Back() {
+    if (settings && settings->node()->activeInHierarchy()) {
+      settings->消失使用();
+      return;
+    }
+    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
+                                      static_cast<engine::Component*>(成就界面::instance)})
+      if (Shown(screen)) {
+        screen->node()->SetActive(false);
+        return;
+      }
+    if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
+      if (hold->详细界面->activeSelf())
+        hold->详细界面->SetActive(false);
+      else
+        hold->退出货仓();
+      return;
+    }
+    if (首界面::instance && 首界面::instance->node()->activeInHierarchy()) engine::Application::Quit();
+  }
+  int _handler = 0;
+};
+
+// Holds the data loading's hooks into the progression screens for as long as the screens live.
+class ProgressionHooksLease : public engine::Component {
+ protected:
+  void OnDestroy() override { ProgressHooks::Reset(); }
+};
+
+// Value tips: a signed amount in bold accent figures over a navy chip.
+Node* BuildValueTip(Node* parent) {
+  Node* n = parent->AddChild("value");
+  n->rect().sizeDelta = {160, 72};
+  n->AddComponent<engine::CanvasGroup>();
+  auto* chip = n->AddComponent<engine::Image>();
+  chip->color = look::kNavy.WithAlpha(0.9f);
+  chip->cornerRadius = 36;
+  chip->raycastTarget = false;
+  engine::Text* text = look::AddLabel(n, "text", "", 48, look::kAccent, {0, 0}, {160, 72});
+  text->bold = true;
+  n->AddComponent<ValueTip>()->_yOffset = 56;  // above the number it belongs to
+  return n;
+}
+
+void BuildValueTipLayer(engine::Scene& scene) {
+  Node* root = scene.CreateRoot("ValueTips");
+  root->rect().Stretch();
+  root->AddComponent<ValueTipManager>()->_prefab = BuildValueTip;
+}
+
+// The home screen's row of the screens between voyages: skill tree, achievements, settings.
+void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 设置界面* settings) {
+  Node* bg = home->node()->Find("Bg");
+  auto click = [] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+  };
+  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-340, -800}, {300, 120}, 44);
+  skills->onClick.Add([click, tree] {
+    click();
+    tree->node()->SetActive(true);
+  });
+  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {0, -800}, {300, 120}, 44);
+  trophies->onClick.Add([click, achievements] {
+    click();
+    achievements->node()->SetActive(true);
+  });
+  Button* options = look::AddButton(bg, "Settings", "设置", false, {340, -800}, {300, 120}, 44);
+  options->onClick.Add([click, settings] {
+    click();
+    settings->出现使用();
+  });
+}
+
+}  // namespace
+
+void BuildGamingScene(engine::Scene& scene) {
+  AudioManager::I();
+  SDKManager* sdk = SDKManager::I();
+  if (!sdk->_adidConfig) sdk->_adidConfig = DefaultAdidConfig();
+  CSJSdkManager::I();
+  if (!AudioController::main) BuildSoundPlayer(scene);
+
+  Node* controllerNode = scene.CreateRoot("Controller");
+  auto* controller = controllerNode->AddComponent<GameController>();
+
+  Node* screens = scene.CreateRoot("Screens");
+  screens->rect().Stretch();
+  首界面* home = layouts::BuildHomeScreen(screens);
+  选择天赋* talent = layouts::BuildTalentScreen(screens);
+  const layouts::VoyageScreen voyage = layouts::BuildVoyageScreen(screens);
+  结束界面* end = layouts::BuildEndScreen(screens);
+  controller->界面 = {home->node(), talent->node(), voyage.screen->node(), end->node()};
+  // Only home is up at first: the others are enabled when the player reaches them.
+  for (Node* screen : {talent->node(), voyage.screen->node(), end->node()}) screen->SetActive(false);
+  controller->显示抽卡界面 = voyage.cardShow;
+  controller->选择天赋界面 = talent;
+
+  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  Node* progression = scene.CreateRoot("Progression");
+  progression->rect().Stretch();
+  const progression::ProgressionContext context = controller->services().progressionContext();
+  加点界面* tree = BuildSkillTreeScreen(progression, context);
+  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
+  ConnectProgressionScreens(*tree, *achievements);
+  progression->AddComponent<ProgressionHooksLease>();
+
+  Node* overlays = scene.CreateRoot("Overlays");
+  overlays->rect().Stretch();
+  设置界面* settings = BuildSettingsPanel(overlays);
+  YinsiShow* privacy = BuildYinsiShow(overlays);
+  privacy->_yinsi = texts::kPrivacyPolicy;
+  FuwuShow* terms = BuildFuwuShow(overlays);
+  terms->_fuwu1 = texts::kTermsPage1;
+  terms->_fuwu2 = texts::kTermsPage2;
+  AddHomeRow(home, tree, achievements, settings);
+  BuildAchievementBanner(overlays);
+
+  // The cover of the screen switch, over every screen and panel.
+  Node* cover = scene.CreateRoot("Cover");
+  cover->rect().Stretch();
+  controller->遮挡图片 = cover->AddComponent<engine::Image>();
+  controller->遮挡图片->color = engine::Color::Black().WithAlpha(0);
+  cover->SetActive(false);
+
+  BuildValueTipLayer(scene);
+  BuildTipLayer(scene);
+  // Each screen's tips rise where none of the buttons the player needs next are.
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
+                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+    screen->AddComponent<TipBand>()->baseY = baseY;
+
+  auto* keys = controllerNode->AddComponent<GameKeys>();
+  keys->draw = voyage.draw;
+  keys->nextDay = voyage.nextDay;
+  keys->cargo = voyage.cargoButton;
+  keys->settings = settings;
+}

@@ -1,0 +1,531 @@
+#include "scenes/VoyageLayouts.h"
+
+#include "audio/AudioController.h"
+#include "channel/SDKManager.h"
+#include "engine/core/node.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
+#include "game/GameController.h"
+#include "game/事件界面.h"
+#include "game/天赋效果显示.h"
+#include "game/故事界面.h"
+#include "game/显示抽卡.h"
+#include "game/游戏界面.h"
+#include "game/结束界面.h"
+#include "game/货仓界面.h"
+#include "game/选择天赋.h"
+#include "game/首界面.h"
+#include "scenes/VoyageTexts.h"
+#include "ui/effects/CurveAnimation.h"
+#include "ui/effects/DelayedImage.h"
+#include "ui/effects/TapAnywhere.h"
+#include "ui/look/PageLook.h"
+#include "ui/look/VoyageArt.h"
+
+namespace layouts {
+
+namespace {
+
+using engine::Button;
+using engine::Color;
+using engine::Node;
+using engine::Text;
+using engine::Vec2;
+
+GameController& Controller() { return *GameController::main; }
+
+void Click() {
+  if (AudioController::main) AudioController::main->通用按钮使用();
+}
+
+Node* Place(Node* parent, const std::string& name, Vec2 center, Vec2 size) {
+  Node* n = parent->AddChild(name);
+  n->rect().Place({0.5f, 0.5f}, center, size);
+  return n;
+}
+
+engine::Image* AddPicture(Node* parent, const std::string& name, Vec2 center, Vec2 size, engine::Sprite sprite) {
+  auto* image = Place(parent, name, center, size)->AddComponent<engine::Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+// A full-screen veil that takes the taps meant for what lies beneath.
+void AddVeil(Node* parent) {
+  Node* veil = parent->AddChild("Veil");
+  veil->rect().Stretch();
+  look::AddDimCover(veil);
+}
+
+// A navy header band across the top of a parchment panel, with its title.
+void AddHeader(Node* panel, const std::string& title, float panelHeight, float width) {
+  Node* band = Place(panel, "Header", {0, panelHeight / 2 - 60}, {width, 120});
+  auto* image = band->AddComponent<engine::Image>();
+  image->color = look::kNavy;
+  image->cornerRadius = look::kPanelRadius;
+  image->raycastTarget = false;
+  look::AddLabel(band, "Title", title, 52, look::kParchmentLight, {0, 0}, {width - 40, 110})->bold = true;
+}
+
+// A bar that only shows a value: no knob, no finger.
+engine::Slider* AddBar(Node* parent, const std::string& name, Vec2 center, Vec2 size) {
+  engine::Slider* bar = look::AddSlider(parent, name, center, size);
+  bar->handleRect->SetActive(false);
+  bar->interactable = false;
+  bar->maxValue = 100;
+  return bar;
+}
+
+Text* AddInk(Node* parent, const std::string& name, const std::string& text, int size, Vec2 center, Vec2 box) {
+  return look::AddLabel(parent, name, text, size, look::kInk, center, box);
+}
+
+}  // namespace
+
+AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& prompt, Button* trigger) {
+  AdOffer offer;
+  offer.panel = parent->AddChild(name);
+  offer.panel->rect().Stretch();
+  AddVeil(offer.panel);
+  Node* card = look::AddPanel(offer.panel, "Card", {0, 0}, {860, 520});
+  AddHeader(card, "观看广告", 520, 860);
+  AddInk(card, "Prompt", prompt, 44, {0, 60}, {760, 160});
+  offer.watch = look::AddButton(card, "Watch", "观看广告", true, {-190, -150}, {340, 120});
+  offer.cancel = look::AddButton(card, "Cancel", "取消", false, {190, -150}, {340, 120});
+  Node* panel = offer.panel;
+  offer.watch->onClick.Add([panel] { panel->SetActive(false); });
+  offer.cancel->onClick.Add([panel] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    panel->SetActive(false);
+  });
+  trigger->onClick.Add([panel] {
+    Click();
+    panel->SetActive(true);
+  });
+  panel->SetActive(false);
+  return offer;
+}
+
+故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages) {
+  Node* root = parent->AddChild(name);
+  root->rect().Stretch();
+  auto* veil = root->AddComponent<engine::Image>();
+  veil->color = look::kNight.WithAlpha(0.9f);
+  auto* tap = root->AddComponent<Button>();
+  tap->targetGraphic = nullptr;
+  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, 1100});
+  AddHeader(panel, "航海日志", 1100, 920);
+  auto* story = root->AddComponent<故事界面>();
+  story->故事 = std::move(pages);
+  story->速度 = 0.06f;
+  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -50}, {820, 780});
+  story->文字显示框->hAlign = engine::HAlign::Left;
+  story->文字显示框->vAlign = engine::VAlign::Top;
+  story->文字显示框->lineSpacing = 1.3f;
+  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccent, {260, -480}, {360, 70})->node();
+  story->翻页->SetActive(false);
+  tap->onClick.Add([story] { story->立刻显示(); });
+  root->SetActive(false);
+  return story;
+}
+
+// ---- home ---------------------------------------------------------------------------------------
+
+首界面* BuildHomeScreen(Node* parent) {
+  Node* root = parent->AddChild("Home");
+  Node* bg = look::AddPageRoot(root);
+  look::AddSeaBackground(bg);
+  auto* home = root->AddComponent<首界面>();
+
+  look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 280})->bold = true;
+  look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, 410}, {960, 80});
+  AddPicture(bg, "Ship", {0, 180}, {420, 300}, look::ShipSprite());
+
+  Node* energy = look::AddPanel(bg, "Energy", {0, -60}, {760, 150});
+  AddInk(energy, "Label", "疲劳值", 44, {-230, 0}, {220, 80});
+  home->体力显示 = AddInk(energy, "Value", "5", 64, {-20, 0}, {140, 100});
+  home->体力显示->bold = true;
+  AddInk(energy, "Max", "/ 5", 44, {80, 0}, {100, 80})->color = look::kMutedInk;
+  home->_watchAd = look::AddButton(energy, "AddEnergy", "+1", true, {270, 0}, {150, 100}, 48);
+  home->疲劳按钮 = home->_watchAd->node();
+
+  Node* group = Place(bg, "Buttons", {0, -420}, {560, 480});
+  home->按钮组 = group->AddComponent<engine::GridLayoutGroup>();
+  home->按钮组->cellSize = {560, 130};
+  home->按钮组->constraintCount = 1;
+  home->按钮组->spacing = {0, 100};
+  auto* start = look::AddButton(group, "Start", "开始航行", true, {0, 0}, {560, 130});
+  auto* resume = look::AddButton(group, "Continue", "继续航行", true, {0, 0}, {560, 130});
+  auto* restart = look::AddButton(group, "NewVoyage", "重新出航", false, {0, 0}, {560, 130});
+  home->全部按钮 = {start->node(), resume->node(), restart->node()};
+  start->onClick.Add([] { Controller().进入游戏(); });
+  resume->onClick.Add([] {
+    Click();
+    Controller().读取继续游戏();
+  });
+  restart->onClick.Add([] { Controller().进入游戏(); });
+
+  const AdOffer offer = AddAdOffer(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd);
+  home->_addTili._confirm = offer.watch;
+  home->_addTili._cancel = offer.cancel;
+  home->_watchAd->onClick.Add([home] { home->_isGetReward = false; });
+  home->_addTili.SetRewardCallback(home, std::nullopt, SDKManager::I()->ActivePoint());
+
+  故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory);
+  opening->结束触发.Add([] { Controller().进入天赋选择(); });
+  home->故事显示 = opening->node();
+  return home;
+}
+
+// ---- talent selection -----------------------------------------------------------------------
+
+选择天赋* BuildTalentScreen(Node* parent) {
+  Node* root = parent->AddChild("Talent");
+  Node* bg = look::AddPageRoot(root);
+  look::AddSeaBackground(bg);
+  auto* talent = root->AddComponent<选择天赋>();
+
+  // The sail board glides in with every deal.
+  Node* sail = Place(bg, "Sail", {0, 760}, {900, 200});
+  look::AddLabel(sail, "Title", "选择三项天赋", 72, look::kParchmentLight, {0, 20}, {900, 120})->bold = true;
+  look::AddLabel(sail, "Hint", "四项中选三项，颜色越深越稀有", 40, look::kMist, {0, -60}, {900, 70});
+  talent->帆板 = sail->AddComponent<物体位置变化>();
+  talent->帆板->初始位置 = {0, 1100, 0};
+  talent->帆板->结束位置 = {0, 760, 0};
+  talent->帆板->单次时间 = 0.5f;
+  talent->帆板->动画曲线 = [](float p) { return 1 - (1 - p) * (1 - p); };
+
+  const Vec2 cells[4] = {{-250, 330}, {250, 330}, {-250, -250}, {250, -250}};
+  for (int i = 0; i < 4; ++i) {
+    Node* card = look::AddPanel(bg, "Trait" + std::to_string(i), cells[i], {460, 540});
+    auto* toggle = card->AddComponent<engine::Toggle>();
+    card->Find("Paper")->GetComponent<engine::Image>()->raycastTarget = true;
+    Text* name = AddInk(card, "Name", "", 54, {0, 170}, {420, 90});
+    name->bold = true;
+    talent->天赋文字[i] = name;
+    Text* desc = AddInk(card, "Desc", "", 38, {0, -30}, {400, 250});
+    desc->lineSpacing = 1.2f;
+    talent->天赋介绍文字[i] = desc;
+    Node* tick = Place(card, "Tick", {0, -210}, {76, 76});
+    tick->AddComponent<engine::Image>()->sprite = look::TickBoxSprite(false);
+    auto* ticked = Place(tick, "On", {0, 0}, {76, 76})->AddComponent<engine::Image>();
+    ticked->sprite = look::TickBoxSprite(true);
+    ticked->raycastTarget = false;
+    toggle->graphic = ticked;
+    toggle->onValueChanged.Add([talent, i](bool on) { talent->选择该天赋(i, on); });
+    talent->天赋选择[i] = toggle;
+    // The description shows a moment after the card, as the board settles.
+    auto* reveal = card->AddComponent<天赋效果显示>();
+    reveal->文字显示 = desc->node();
+  }
+
+  auto* redeal = look::AddButton(bg, "Redeal", "换一批天赋", false, {-250, -640}, {420, 120}, 44);
+  auto* confirm = look::AddButton(bg, "Confirm", "确定选择 0/3", true, {250, -640}, {420, 120}, 44);
+  talent->确认文字 = confirm->node()->Find("Label")->GetComponent<Text>();
+  confirm->onClick.Add([talent] { talent->确认选择(); });
+  look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
+
+  const AdOffer offer = AddAdOffer(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal);
+  talent->_refreshTalent._confirm = offer.watch;
+  talent->_refreshTalent._cancel = offer.cancel;
+  talent->_refreshTalent.SetRewardCallback(talent, std::nullopt, SDKManager::I()->RefreshTalent());
+  return talent;
+}
+
+// ---- the voyage screen --------------------------------------------------------------------------
+
+namespace {
+
+显示抽卡* BuildCardShow(Node* bg) {
+  Node* n = Place(bg, "CardShow", {0, 0}, {500, 760});
+  auto* group = n->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  group->blocksRaycasts = false;
+  auto* plate = n->AddComponent<engine::Image>();
+  plate->color = look::kNavy.WithAlpha(0.9f);
+  plate->cornerRadius = look::kPanelRadius;
+  plate->raycastTarget = false;
+  auto* show = n->AddComponent<显示抽卡>();
+  show->_canvasGroup = group;
+  show->_rect = n;
+  show->显示框 = AddPicture(n, "Frame", {0, 50}, {452, 620}, {});
+  show->显示框->color = look::kAccent;
+  show->显示框->cornerRadius = 44;
+  show->显示图片 = AddPicture(n, "Picture", {0, 50}, show->图片尺寸, {});
+  show->显示文字 = look::AddLabel(n, "Caption", "", 52, look::kParchmentLight, {0, -320}, {460, 80});
+  show->显示文字->bold = true;
+  show->单独文字 = look::AddLabel(n, "Alone", "", 52, look::kParchmentLight, {0, 0}, {440, 400});
+  show->单独文字->bold = true;
+  for (int k = 0; k < look::kCardKinds; ++k) show->图片库[k] = look::CardSprite(k);
+  for (int k = 0; k < 显示抽卡::kKinds; ++k) show->文字库[k] = texts::kDrawCaptions[k];
+  return show;
+}
+
+事件界面* BuildEventPanel(Node* bg) {
+  Node* root = bg->AddChild("Event");
+  root->rect().Stretch();
+  AddVeil(root);
+  auto* event = root->AddComponent<事件界面>();
+  Node* panel = look::AddPanel(root, "Panel", {0, 40}, {940, 1180});
+  AddHeader(panel, "航海事件", 1180, 940);
+  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 170}, {840, 560});
+  event->事件显示->lineSpacing = 1.25f;
+  event->选项一 = look::AddButton(panel, "Option1", "", true, {0, -250}, {800, 130}, 44);
+  event->选项二 = look::AddButton(panel, "Option2", "", false, {0, -420}, {800, 130}, 44);
+  event->选项一显示 = event->选项一->node()->Find("Label")->GetComponent<Text>();
+  event->选项二显示 = event->选项二->node()->Find("Label")->GetComponent<Text>();
+  event->选项一->onClick.Add([event] { event->选项一使用(); });
+  event->选项二->onClick.Add([event] { event->选项二使用(); });
+  event->关闭事件按钮 = look::AddLabel(panel, "Close", "点击任意处继续", 42, look::kAccent, {0, -340}, {700, 80})->node();
+  event->点击关闭 = root->AddComponent<点击任意位置触发>();
+  event->点击关闭->延迟点击事件 = 0.3f;
+  event->点击关闭->点击执行.Add([root] { root->SetActive(false); });
+  event->点击关闭->SetEnabled(false);
+  root->SetActive(false);
+  return event;
+}
+
+Debuff提示界面* BuildDebuffPrompt(Node* bg) {
+  Node* n = Place(bg, "DebuffPrompt", {-1100, 420}, {900, 640});
+  auto* prompt = n->AddComponent<Debuff提示界面>();
+  prompt->背景板 = n->AddComponent<engine::Image>();
+  prompt->背景板->sprite = look::PlateSprite();
+  prompt->背景板->color = Color::White().WithAlpha(0);
+  look::AddLabel(n, "Title", "危机来袭", 54, look::kAccent, {0, 240}, {800, 90})->bold = true;
+  prompt->文字提示 = AddInk(n, "Text", "", 40, {0, 20}, {800, 340});
+  prompt->文字提示->lineSpacing = 1.2f;
+  auto* ok = look::AddButton(n, "Dismiss", "知道了", true, {0, -230}, {360, 110}, 44);
+  ok->onClick.Add([prompt] { prompt->消失使用(); });
+  prompt->位置 = n->AddComponent<物体位置变化>();
+  prompt->位置->单次时间 = 0.35f;
+  prompt->位置->激活时运行 = true;
+  prompt->位置->SetEnabled(false);
+  prompt->位置记录 = {engine::Vec3{-1100, 420, 0}, engine::Vec3{0, 420, 0}, engine::Vec3{1100, 420, 0}};
+  n->SetActive(false);
+  return prompt;
+}
+
+货仓界面* BuildCargoHold(Node* bg) {
+  Node* root = bg->AddChild("Cargo");
+  root->rect().Stretch();
+  AddVeil(root);
+  auto* cargo = root->AddComponent<货仓界面>();
+  Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1560});
+  AddHeader(panel, "货仓", 1560, 980);
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at{-310.0f + 310 * (i % 3), 330.0f - 560 * (i / 3)};
+    Node* slot = Place(panel, "Card" + std::to_string(i), at, {270, 378});
+    auto* face = slot->AddComponent<engine::Image>();
+    face->sprite = look::CardSprite(i);
+    auto* pick = slot->AddComponent<Button>();
+    pick->targetGraphic = face;
+    pick->onClick.Add([cargo, i] {
+      Click();
+      cargo->显示详情(i);
+    });
+    cargo->显示数量[i] = AddInk(panel, "Count" + std::to_string(i), "x0", 48, {at.x, at.y - 230}, {270, 70});
+    cargo->显示数量[i]->bold = true;
+    cargo->卡片名称[i] = texts::kCargoNames[i];
+    cargo->卡片介绍[i] = texts::kCargoDescriptions[i];
+    cargo->卡片图片[i] = look::CardSprite(i);
+  }
+  auto* back = look::AddButton(panel, "Back", "返回", false, {0, -660}, {420, 120});
+  back->onClick.Add([cargo] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    cargo->退出货仓();
+  });
+
+  Node* detail = root->AddChild("Detail");
+  detail->rect().Stretch();
+  AddVeil(detail);
+  Node* card = look::AddPanel(detail, "Panel", {0, 0}, {860, 1260});
+  cargo->显示图片 = AddPicture(card, "Picture", {0, 270}, {360, 504}, {});
+  cargo->显示卡片名称 = AddInk(card, "Name", "", 56, {0, -50}, {760, 90});
+  cargo->显示卡片名称->bold = true;
+  cargo->显示卡片介绍 = AddInk(card, "Desc", "", 40, {0, -180}, {740, 160});
+  cargo->显示卡片数量 = AddInk(card, "Count", "x0", 48, {0, -300}, {300, 70});
+  auto* use = look::AddButton(card, "Use", "使用", true, {-190, -480}, {340, 120});
+  use->onClick.Add([cargo] { cargo->使用卡片(); });
+  auto* close = look::AddButton(card, "Close", "关闭", false, {190, -480}, {340, 120});
+  close->onClick.Add([detail] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    detail->SetActive(false);
+  });
+  cargo->详细界面 = detail;
+  detail->SetActive(false);
+  root->SetActive(false);
+  return cargo;
+}
+
+}  // namespace
+
+VoyageScreen BuildVoyageScreen(Node* parent) {
+  VoyageScreen v;
+  Node* root = parent->AddChild("Voyage");
+  Node* bg = look::AddPageRoot(root);
+  look::AddSeaBackground(bg);
+  auto* s = root->AddComponent<游戏界面>();
+  v.screen = s;
+  s->变色组 = {Color::Hex(0x4FA35E), Color::Hex(0xE0A52F), Color::Hex(0xD0463B)};
+
+  // Day and action points.
+  Node* top = Place(bg, "Top", {0, 870}, {1080, 150});
+  auto* topBack = top->AddComponent<engine::Image>();
+  topBack->color = look::kNavy.WithAlpha(0.85f);
+  topBack->raycastTarget = false;
+  // Clear of the achievement banner, which announces at the top centre.
+  s->天数显示 = look::AddLabel(top, "Day", "第1天", 54, look::kParchmentLight, {-395, 0}, {250, 110});
+  s->天数显示->bold = true;
+  s->天数显示->hAlign = engine::HAlign::Left;
+  s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 44, look::kParchmentLight, {395, 0}, {250, 110});
+  s->行动点数->hAlign = engine::HAlign::Right;
+
+  // The mileage bar with the ship sailing on it.
+  s->里程 = look::AddSlider(bg, "Mileage", {0, 730}, {900, 26});
+  s->里程->interactable = false;
+  s->里程->maxValue = 10000;
+  s->里程->handleRect->rect().sizeDelta = {130, 100};
+  s->里程->handleRect->rect().pivot = {0.5f, 0.2f};
+  s->里程->handleRect->GetComponent<engine::Image>()->sprite = look::ShipSprite();
+  s->里程显示 = look::AddLabel(bg, "MileageText", " 0.000% ", 40, look::kMist, {0, 670}, {900, 60});
+  s->里程显示->hAlign = engine::HAlign::Left;
+
+  // The event picture and the debuffs under way.
+  s->事件图片显示 = AddPicture(bg, "Picture", {0, 380}, {960, 520}, look::EventPicture(0));
+  for (int i = 0; i < 5; ++i) s->事件图片[i] = look::EventPicture(i);
+  look::AddLabel(bg, "DebuffLabel", "当前事件：", 42, look::kMist, {-300, 70}, {300, 70})->hAlign = engine::HAlign::Right;
+  s->事件显示 = look::AddLabel(bg, "Debuffs", "  无", 42, Color::Hex(0xFBE5AE), {150, 70}, {600, 70});
+  s->事件显示->hAlign = engine::HAlign::Left;
+  s->事件显示->bold = true;
+
+  // The three attribute bars.
+  Node* bars = look::AddPanel(bg, "Bars", {0, -160}, {960, 330});
+  const char* names[3] = {"健康", "体力", "物资"};
+  engine::Slider** sliders[3] = {&s->健康, &s->体力, &s->物资};
+  Text** values[3] = {&s->健康文字, &s->体力文字, &s->物资文字};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 100.0f - 100 * i;
+    AddInk(bars, std::string("Label") + std::to_string(i), names[i], 42, {-385, y}, {130, 70})->bold = true;
+    *sliders[i] = AddBar(bars, names[i], {-20, y}, {520, 34});
+    *values[i] = AddInk(bars, std::string("Value") + std::to_string(i), "100/100", 40, {355, y}, {200, 70});
+  }
+
+  // The voyage's three traits.
+  for (int k = 0; k < 3; ++k) {
+    Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-340.0f + 340 * k, -520}, {320, 290});
+    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 60});
+    s->天赋[k]->bold = true;
+    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -30}, {300, 200});
+    s->天赋介绍[k]->color = look::kMutedInk;
+  }
+
+  // The day's actions.
+  v.draw = look::AddButton(bg, "Draw", "抽卡", true, {-340, -790}, {300, 140});
+  v.cargoButton = look::AddButton(bg, "CargoButton", "货仓", false, {0, -790}, {300, 140});
+  v.nextDay = look::AddButton(bg, "NextDay", "下一天", false, {340, -790}, {300, 140});
+  v.draw->onClick.Add([] { Controller().抽卡动作(); });
+  v.nextDay->onClick.Add([] {
+    Click();
+    Controller().进入下一天();
+  });
+
+  // The reward box, at the picture's corner.
+  Node* chest = Place(bg, "Chest", {410, 560}, {140, 140});
+  auto* chestFace = chest->AddComponent<engine::Image>();
+  chestFace->sprite = look::ChestSprite();
+  s->宝箱按钮 = chest->AddComponent<Button>();
+  s->宝箱按钮->targetGraphic = chestFace;
+
+  // The mileage card picture, with the burst of the rarest card behind it.
+  // Beside the card display's path, over the picture's right half.
+  Node* mileage = Place(bg, "MileageCard", {330, 380}, {260, 364});
+  s->里程UR = AddPicture(mileage, "Burst", {0, 0}, {560, 560}, look::RareBurstSprite())->node();
+  auto* spin = s->里程UR->AddComponent<物体角度变化>();
+  spin->类型 = CurveAnimation::循环类型::普通循环;
+  spin->单次时间 = 6;
+  spin->结束角度 = {0, 0, 360};
+  s->里程图片 = AddPicture(mileage, "Card", {0, 0}, {260, 364}, {});
+  auto* delayed = mileage->AddComponent<图片延迟消失>();
+  delayed->显示 = s->里程图片;
+  for (int n = 0; n < 5; ++n) s->里程图片库[n] = look::MileagePicture(n);
+  mileage->SetActive(false);
+
+  v.cardShow = BuildCardShow(bg);
+  v.cargo = BuildCargoHold(bg);
+  v.cargoButton->onClick.Add([cargo = v.cargo] {
+    Click();
+    cargo->显示货仓();
+  });
+  v.event = BuildEventPanel(bg);
+  v.prompt = BuildDebuffPrompt(bg);
+
+  // The day transition.
+  Node* overlay = bg->AddChild("Transition");
+  overlay->rect().Stretch();
+  s->过渡界面 = overlay->AddComponent<engine::CanvasGroup>();
+  auto* night = overlay->AddComponent<engine::Image>();
+  night->color = look::kAbyss;
+  s->过渡天数显示 = look::AddLabel(overlay, "Day", "", 64, look::kParchmentLight, {0, 150}, {900, 700});
+  s->过渡天数显示->lineSpacing = 1.2f;
+  s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
+  overlay->SetActive(false);
+
+  const AdOffer offer = AddAdOffer(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮);
+  s->_piaoLiuPing._confirm = offer.watch;
+  s->_piaoLiuPing._cancel = offer.cancel;
+  s->_piaoLiuPing.SetRewardCallback(s, std::nullopt, SDKManager::I()->PiaoLiuPingReward());
+  return v;
+}
+
+// ---- end of a voyage ------------------------------------------------------------------------------
+
+结束界面* BuildEndScreen(Node* parent) {
+  Node* root = parent->AddChild("End");
+  Node* bg = look::AddPageRoot(root);
+  look::AddSeaBackground(bg);
+  auto* end = root->AddComponent<结束界面>();
+
+  end->游戏成功 = Place(bg, "Victory", {0, 600}, {960, 560});
+  AddPicture(end->游戏成功, "Burst", {0, 90}, {440, 440}, look::RareBurstSprite())->color = Color::White().WithAlpha(0.7f);
+  AddPicture(end->游戏成功, "Ship", {0, 60}, {260, 190}, look::ShipSprite());
+  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -265}, {900, 70});
+  end->游戏失败 = Place(bg, "Defeat", {0, 600}, {960, 560});
+  AddPicture(end->游戏失败, "Storm", {0, 90}, {700, 380}, look::EventPicture(1));
+  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 140})->bold = true;
+
+  Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});
+  for (int i = 0; i < 4; ++i) {
+    end->显示结束语[i] = AddInk(panel, "Line" + std::to_string(i), "", 48, {0, 195.0f - 130 * i}, {820, 90});
+    end->显示结束语[i]->bold = i == 3;
+  }
+  end->显示结束语[3]->color = look::kAccent;
+
+  end->_add = look::AddButton(bg, "Triple", "三倍技能点", true, {0, -440}, {560, 130});
+  look::AddLabel(bg, "TripleHint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -535}, {700, 60});
+  auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
+  auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
+  again->onClick.Add([] {
+    Click();
+    Controller().重新开始游戏();
+  });
+  port->onClick.Add([] {
+    Click();
+    Controller().切换界面(0);
+  });
+
+  const AdOffer offer = AddAdOffer(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add);
+  end->_getThreePoint._confirm = offer.watch;
+  end->_getThreePoint._cancel = offer.cancel;
+  end->_getThreePoint.SetRewardCallback(end, std::nullopt, SDKManager::I()->ThreeReward());
+
+  end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory);
+  end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory);
+  for (故事界面* story : {end->成功故事, end->超时故事})
+    story->结束触发.Add([story] { story->node()->SetActive(false); });
+  return end;
+}
+
+}  // namespace layouts

@@ -1,0 +1,56 @@
+// Layouts of the voyage screens on the 1080 × 1920 canvas, built from ui/look: home, talent
+// selection, the voyage screen with its panels (card display, event panel, debuff prompt, cargo
+// hold, day transition), the end screen and the story pages. Each builder wires its buttons to the
+// screen's operations; the scene wires the screens together.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+class 首界面;
+class 选择天赋;
+class 游戏界面;
+class 结束界面;
+class 故事界面;
+class 显示抽卡;
+class 事件界面;
+class Debuff提示界面;
+class 货仓界面;
+
+namespace layouts {
+
+// A rewarded placement's question card, hidden until its trigger button opens it: watching or
+// cancelling closes it again.
+struct AdOffer {
+  engine::Node* panel = nullptr;
+  engine::Button* watch = nullptr;
+  engine::Button* cancel = nullptr;
+};
+AdOffer AddAdOffer(engine::Node* parent, const std::string& name, const std::string& prompt,
+                   engine::Button* trigger);
+
+// A full-screen story page over `parent`, hidden; a tap reveals or turns the page.
+故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages);
+
+首界面* BuildHomeScreen(engine::Node* parent);
+选择天赋* BuildTalentScreen(engine::Node* parent);
+
+struct VoyageScreen {
+  游戏界面* screen = nullptr;
+  显示抽卡* cardShow = nullptr;
+  事件界面* event = nullptr;
+  Debuff提示界面* prompt = nullptr;
+  货仓界面* cargo = nullptr;
+  engine::Button* draw = nullptr;
+  engine::Button* nextDay = nullptr;
+  engine::Button* cargoButton = nullptr;
+};
+VoyageScreen BuildVoyageScreen(engine::Node* parent);
+
+结束界面* BuildEndScreen(engine::Node* parent);
+
+}  // namespace layouts

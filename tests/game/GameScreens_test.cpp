@@ -1,0 +1,288 @@
+// The voyage screens on the real game scene, for what the rules cannot show: the screen switch
+// and its page-turn handlers, the card display serialising draws, the next-day button during its
+// transition, the debuff prompt, the banner, the ads of each screen, the story page, and rule
+// timings that stay exact whatever the presentation speed.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameHarness.h"
+#include "support/CleanStateTest.h"
+#include "ads/CsjBannerAndReward.h"
+#include "ads/CsjRewardAd.h"
+#include "engine/core/time.h"
+#include "engine/platform/prefs.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
+#include "game/GameController.h"
+#include "game/GameServices.h"
+#include "game/rules/policy/CarefulPolicy.h"
+#include "game/故事界面.h"
+#include "game/游戏界面.h"
+#include "game/结束界面.h"
+#include "game/选择天赋.h"
+#include "progression/screens/成就提示.h"
+#include "storage/AESHelper.h"
+
+using test_support::GameHarness;
+using test_support::HarnessOptions;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class GameScreens : public test_support::CleanStateTest {
+ protected:
+  explicit GameScreens(float speed = 20) : game(HarnessOptions{.seed = 2, .presentationSpeed = speed}) {}
+
+  GameController& c() { return game.controller(); }
+  // On the voyage screen with the opening event answered and gone.
+  void StartVoyage() {
+    rules::CarefulPolicy policy;
+    ASSERT_TRUE(game.StartVoyage(policy)) << game.stuck;
+    game.Settle();
+    ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+    game.Advance(0.5);
+    engine::EventSystem::Tap({540, 200});
+    game.Advance(0.1);
+    ASSERT_FALSE(game.Shown("Screens/Voyage/Bg/Event"));
+  }
+  int SavedDraws() {
+    return nlohmann::json::parse(AESHelper::AESDecrypt(engine::Prefs::GetString("Playing")))["Gamble_Count"].get<int>();
+  }
+  engine::Button* ButtonAt(const std::string& path) { return game.Find(path)->GetComponent<engine::Button>(); }
+
+  GameHarness game;
+};
+
+class GameScreensAtNormalSpeed : public GameScreens {
+ protected:
+  GameScreensAtNormalSpeed() : GameScreens(1) {}
+};
+
+TEST_F(GameScreensAtNormalSpeed, PageTurnHandlersRunOnceUnderTheFullCoverAfterTheOldScreensAreHidden) {
+  struct Seen {
+    int runs = 0;
+    float cover = 0;
+    bool oldShown = true, targetShown = true;
+  } index, object;
+  c().翻页监听.Add([&] {
+    ++index.runs;
+    index.cover = c().遮挡图片->color.a;
+    index.oldShown = c().界面[0]->activeSelf();
+    index.targetShown = c().界面[3]->activeSelf();
+  });
+  c().切换界面(3);
+  game.Advance(0.36);  // physics steps fall up to one step off the frames
+  EXPECT_EQ(index.runs, 0) << "the fade in takes 0.4 s";
+  game.Advance(0.07);
+  EXPECT_EQ(index.runs, 1);
+  EXPECT_EQ(index.cover, 1.0f);
+  EXPECT_FALSE(index.oldShown);
+  EXPECT_FALSE(index.targetShown) << "the index form runs its handlers before showing the target";
+  EXPECT_TRUE(c().switching());
+  game.Advance(0.42);
+  EXPECT_FALSE(c().switching());
+  EXPECT_FALSE(c().遮挡图片->node()->activeSelf());
+
+  c().翻页监听.Add([&] {
+    ++object.runs;
+    object.targetShown = c().界面[0]->activeSelf();
+  });
+  c().切换界面(c().界面[0]);
+  game.Advance(1);
+  EXPECT_EQ(index.runs, 1) << "gone after its switch";
+  EXPECT_EQ(object.runs, 1);
+  EXPECT_TRUE(object.targetShown) << "the object form shows the target first";
+  c().切换界面(1);
+  game.Advance(1);
+  EXPECT_EQ(object.runs, 1);
+}
+
+TEST_F(GameScreensAtNormalSpeed, TheCardDisplayTakesOneDrawAtATimeAndSavesWhenItEnds) {
+  StartVoyage();
+  const int draws = c().抽卡次数;
+  const int points = c().行动点数;
+  engine::Button* draw = ButtonAt("Screens/Voyage/Bg/Draw");
+  draw->Press();
+  game.Advance(0.1);
+  EXPECT_TRUE(c()._isPromptCard);
+  draw->Press();  // while the card is on show
+  game.Advance(0.1);
+  EXPECT_EQ(c().抽卡次数, draws + 1);
+  EXPECT_EQ(c().行动点数, points - c().抽卡消耗);
+  EXPECT_EQ(SavedDraws(), draws) << "saved only once the card has been shown";
+  game.Settle();
+  EXPECT_FALSE(c()._isPromptCard);
+  EXPECT_EQ(SavedDraws(), draws + 1);
+  draw->Press();
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 2);
+}
+
+TEST_F(GameScreensAtNormalSpeed, TheNextDayButtonIgnoresPressesUntilItsTransitionHasEnded) {
+  StartVoyage();
+  c().游戏天数 = 1;
+  engine::Button* next = ButtonAt("Screens/Voyage/Bg/NextDay");
+  next->Press();
+  for (double t = 0; t < 1.2; t += 0.1) {
+    game.Advance(0.1);
+    next->Press();
+    engine::Keyboard::Press(engine::Key::N);
+  }
+  EXPECT_EQ(c().游戏天数, 2);
+  ASSERT_TRUE(game.Settle());
+  EXPECT_FALSE(游戏界面::instance->过渡中());
+  next->Press();
+  game.Settle();
+  EXPECT_EQ(c().游戏天数, 3);
+}
+
+TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBeneath) {
+  StartVoyage();
+  const int draws = c().抽卡次数;
+  engine::Keyboard::Press(engine::Key::Space);
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 1);
+  engine::Keyboard::Press(engine::Key::C);
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Voyage/Bg/Cargo"));
+  engine::Keyboard::Press(engine::Key::Space);
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 1) << "no draw under the cargo hold";
+  EXPECT_EQ(c().游戏天数, 1);
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Voyage/Bg/Cargo"));
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  EXPECT_EQ(c().游戏天数, 2);
+}
+
+TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
+  StartVoyage();
+  GameController& s = c();
+  s.游戏天数 = 1;
+  s.健康 = s.体力 = s.物资 = 100;
+  s.体力Debuff = true;
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  Debuff提示界面* prompt = Debuff提示界面::instance;
+  ASSERT_TRUE(prompt->IsOpen()) << "the storm is new";
+  const std::string stormOnly = prompt->文字提示->text;
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/DebuffPrompt/Dismiss"));
+  game.Advance(1);
+  EXPECT_FALSE(prompt->IsOpen());
+
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  EXPECT_FALSE(prompt->IsOpen()) << "the same storm again";
+
+  s.健康Debuff = true;
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  ASSERT_TRUE(prompt->IsOpen()) << "a disease on top of the storm";
+  const std::string both = prompt->文字提示->text;
+  EXPECT_GT(both.size(), stormOnly.size());
+  EXPECT_NE(both.find(stormOnly), std::string::npos) << "the storm is listed after the disease";
+}
+
+TEST_F(GameScreens, TheBannerAnnouncesAnAchievementOnce) {
+  StartVoyage();  // the first voyage started reaches "初次出航"
+  成就提示* banner = 成就提示::instance;
+  ASSERT_NE(banner, nullptr);
+  const auto announced = [&] { return banner->t > 0 || !banner->成就单.empty(); };
+  EXPECT_TRUE(announced()) << "the first voyage started is announced";
+  game.TickUntil([&] { return !announced(); }, 10);
+  c().services().progression.存储成就("2*0", 1);
+  game.Advance(0.1);
+  EXPECT_FALSE(announced()) << "reached before, announced before";
+}
+
+TEST_F(GameScreens, EachScreenLoadsItsAdWhenShownAndReleasesItWhenHidden) {
+  struct Placement {
+    const char* name;
+    int screen;
+    std::function<AdAnchorPageItem&()> item;
+  };
+  const Placement placements[] = {
+      {"reward box", 2, [] -> AdAnchorPageItem& { return 游戏界面::instance->_piaoLiuPing; }},
+      {"new traits", 1, [] -> AdAnchorPageItem& { return 选择天赋::instance->_refreshTalent; }},
+      {"triple points", 3, [] -> AdAnchorPageItem& { return 结束界面::instance->_getThreePoint; }},
+  };
+  for (const Placement& p : placements) {
+    auto loaded = [&] {
+      auto pair = std::dynamic_pointer_cast<CsjBannerAndReward>(p.item()._bannerAndReward);
+      return pair && pair->RewardAd() && pair->RewardAd()->RewardAdInstance() != nullptr;
+    };
+    EXPECT_FALSE(loaded()) << p.name << " before its screen was shown";
+    c().界面[p.screen]->SetActive(true);
+    game.Advance(0.2);
+    EXPECT_TRUE(loaded()) << p.name << " while shown";
+    c().界面[p.screen]->SetActive(false);
+    game.Advance(0.2);
+    EXPECT_FALSE(loaded()) << p.name << " once hidden";
+  }
+}
+
+TEST_F(GameScreens, TheEnergyRefillKeepsWallClockTimeWhateverThePresentationSpeed) {
+  engine::Time::presentationSpeed = 1000;
+  const engine::DateTime start = game.options().now;
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));  // 5 → 4: the refill clock starts now
+  game.Advance(1);
+  EXPECT_EQ(c().游戏体力, 4);
+  engine::Clock::Set(engine::DateTime::FromSeconds(start.ToSeconds() + 1800));
+  game.Advance(2);
+  EXPECT_EQ(c().游戏体力, 4) << "exactly 1800 s is not more than a step";
+  engine::Clock::Set(engine::DateTime::FromSeconds(start.ToSeconds() + 1801));
+  game.Advance(2);
+  EXPECT_EQ(c().游戏体力, 5);
+}
+
+// The story page's reveal, on a page of its own.
+class StoryPage : public test_support::CleanStateTest {
+ protected:
+  StoryPage() {
+    engine::BuildScope scope;
+    engine::Node* n = rt.scenes().ActiveScene().CreateRoot("Story");
+    story = n->AddComponent<故事界面>();
+    story->文字显示框 = n->AddChild("Text")->AddComponent<engine::Text>();
+    story->翻页 = n->AddChild("Turn");
+    story->故事 = {"一二三四五六七八九十", "last"};
+    story->结束触发.Add([this] { ++ends; });
+  }
+  engine::Runtime rt;
+  故事界面* story = nullptr;
+  int ends = 0;
+};
+
+TEST_F(StoryPage, RevealsACharacterPerStepATapFinishesThePageAndTheLastTurnEndsOnce) {
+  story->开始游戏故事();
+  struct Case {
+    double seconds;  // since the start
+    size_t shown;    // characters on show (CJK: three bytes each)
+  };
+  const Case cases[] = {{0.45, 0}, {0.55, 1}, {2.55, 5}, {4.9, 9}, {5.1, 10}};
+  double now = 0;
+  for (const Case& k : cases) {
+    rt.Advance(k.seconds - now, kFrame);
+    now = k.seconds;
+    EXPECT_EQ(story->文字显示框->text.size(), 3 * k.shown) << "at " << k.seconds << " s";
+  }
+  EXPECT_FALSE(story->正在显示);
+  EXPECT_TRUE(story->翻页->activeSelf());
+
+  story->立刻显示();  // turns to the last page
+  rt.Advance(0.6, kFrame);
+  EXPECT_EQ(story->文字显示框->text, "l");
+  story->立刻显示();  // finishes it at once
+  rt.Advance(0.6, kFrame);
+  EXPECT_EQ(story->文字显示框->text, "last");
+  for (int i = 0; i < 3; ++i) story->立刻显示();
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "VoyageTest.h"
+
+namespace rules::testing {
+namespace {
+
+class DayTest : public VoyageTest {
+ protected:
+  void SetUp() override {
+    NewVoyage();
+    s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 0;
+  }
+};
+
+TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
+  progression.bonus.额外行动点 = 2;
+  s.健康Debuff = true;  // disease: health loses its extra amount too
+  const int health = s.健康, physique = s.体力, supplies = s.物资, points = s.行动点数;
+  const int day = s.游戏天数;
+  Outcome out = 进入下一天(s, c);
+  EXPECT_EQ(out.dayOverlay->Text(), "第" + std::to_string(day + 1) + "天\n\n健康：" + std::to_string(health) +
+                                 "\n体力：" + std::to_string(physique) + "\n物资：" +
+                                 std::to_string(supplies));
+  EXPECT_EQ(s.健康, health - s.每日健康减少 - s.健康Debuff额外减少);
+  EXPECT_EQ(s.体力, physique - s.每日体力减少);
+  EXPECT_EQ(s.物资, supplies - s.每日物资减少);
+  EXPECT_EQ(s.行动点数, points + s.每日行动恢复 + 2);
+  EXPECT_EQ(s.游戏天数, day + 1);
+  EXPECT_TRUE(out.secondHalfDue);
+  EXPECT_TRUE(有进行中的航行(c));
+  EXPECT_EQ(progression.读取成就("3*0"), day);
+}
+
+TEST_F(DayTest, LongestVoyageCounterOnlyGrows) {
+  progression.存储成就("3*0", 50);
+  const int saves = progression.saves;
+  进入下一天(s, c);
+  EXPECT_EQ(progression.读取成就("3*0"), 50);
+  EXPECT_EQ(progression.saves, saves);
+}
+
+TEST_F(DayTest, CatchesAtMostOneDebuffByTheSummedWeights) {
+  struct Case {
+    int r;
+    bool storm, disease, famine;
+  };
+  const Case cases[] = {
+      {0, true, false, false},     {999, true, false, false},  {1000, false, true, false},
+      {1999, false, true, false},  {2000, false, false, true}, {2999, false, false, true},
+      {3000, false, false, false}, {9999, false, false, false},
+  };
+  for (const Case& k : cases) {
+    NewVoyage();
+    s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 1000;
+    random.ints = {k.r};
+    进入下一天(s, c);
+    EXPECT_EQ(s.体力Debuff, k.storm) << k.r;
+    EXPECT_EQ(s.健康Debuff, k.disease) << k.r;
+    EXPECT_EQ(s.物资Debuff, k.famine) << k.r;
+  }
+}
+
+TEST_F(DayTest, NoSecondDebuffWhileOneIsActive) {
+  s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 10000;
+  s.物资Debuff = true;
+  random.ints = {0};
+  进入下一天(s, c);
+  EXPECT_FALSE(s.体力Debuff);
+  EXPECT_FALSE(s.健康Debuff);
+  EXPECT_EQ(random.ints.size(), 1u);  // not even drawn
+}
+
+TEST_F(DayTest, EndCheckOrderAndCounters) {
+  struct Case {
+    int physique, health, supplies;
+    float mileage;
+    std::optional<EndCause> cause;
+    const char* key;
+  };
+  const Case cases[] = {
+      {0, 0, 50, 0, EndCause::体力归零, "4*2"},  // physique first when both are empty
+      {50, 0, 0, 0, EndCause::健康归零, "4*1"},
+      {50, 50, -3, 0, EndCause::物资归零, "4*3"},
+      {50, 50, 50, 10000, EndCause::完成旅程, nullptr},
+      {1, 1, 1, 9999.9f, std::nullopt, nullptr},
+      {0, 50, 50, 10000, EndCause::体力归零, "4*2"},  // a defeat wins over the mileage
+  };
+  for (const Case& k : cases) {
+    MemoryProgression fresh;
+    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    s.体力 = k.physique;
+    s.健康 = k.health;
+    s.物资 = k.supplies;
+    s.里程 = k.mileage;
+    Outcome out;
+    EXPECT_EQ(判断游戏结束(s, ctx, out), k.cause.has_value());
+    if (!k.cause) {
+      EXPECT_FALSE(out.screen);
+      continue;
+    }
+    EXPECT_EQ(out.end->cause, *k.cause);
+    EXPECT_EQ(out.end->胜利, *k.cause == EndCause::完成旅程);
+    ASSERT_TRUE(out.screen);
+    EXPECT_EQ(out.screen->target, 界面::结束界面);
+    EXPECT_TRUE(out.screen->objectForm);
+    EXPECT_EQ(out.screen->handlers[0], 翻页操作::显示结束故事);
+    const int counters = k.key ? 1 : 0;
+    EXPECT_EQ(fresh.counters.size(), static_cast<std::size_t>(counters));
+    if (k.key) {
+      EXPECT_EQ(fresh.读取成就(k.key), 1);
+      EXPECT_EQ(fresh.saves, 1);
+    }
+  }
+}
+
+TEST_F(DayTest, DayThatEmptiesAnAttributeEndsBeforeTheDayGrows) {
+  s.体力 = s.每日体力减少;  // reaches exactly 0
+  const int day = s.游戏天数;
+  Outcome out = 进入下一天(s, c);
+  ASSERT_TRUE(out.end);
+  EXPECT_EQ(s.游戏天数, day);
+  EXPECT_FALSE(out.secondHalfDue);
+  EXPECT_FALSE(store.HasKey("Playing"));
+
+  NewVoyage();
+  s.体力 = s.每日体力减少 + 1;  // 1 left: the voyage goes on
+  EXPECT_FALSE(进入下一天(s, c).end);
+}
+
+TEST_F(DayTest, EveryFifthDayShowsItsEventOtherDaysTheDebuffPrompt) {
+  s.游戏天数 = 4;
+  进入下一天(s, c);  // day 5
+  Outcome out = 进入下一天后半(s, c);
+  EXPECT_EQ(out.eventToShow, s.事件触发顺序[1]);
+  EXPECT_EQ(s.当前事件, s.事件触发顺序[1]);
+  EXPECT_FALSE(s.事件解决);
+  EXPECT_FALSE(out.prompt);
+
+  进入下一天(s, c);  // day 6
+  out = 进入下一天后半(s, c);
+  EXPECT_FALSE(out.eventToShow);
+  EXPECT_TRUE(out.prompt);
+}
+
+TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
+  const int events = static_cast<int>(s.事件触发顺序.size());  // six in the fixture
+  s.游戏天数 = 5 * events;
+  Outcome out = 进入下一天后半(s, c);
+  EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
+  s.游戏天数 = 5 * (events + 2);
+  out = 进入下一天后半(s, c);
+  EXPECT_EQ(out.eventToShow, s.事件触发顺序[2]);
+  // An id the table does not know makes a quiet day with the prompt check.
+  s.事件触发顺序[2] = 4242;
+  out = 进入下一天后半(s, c);
+  EXPECT_FALSE(out.eventToShow);
+  EXPECT_TRUE(out.prompt);
+}
+
+TEST_F(DayTest, RewardBoxCountsDownStaysOpenThenCloses) {
+  s.宝箱天数 = 2;
+  s.宝箱消失天数 = 1;
+  s.游戏天数 = 1;
+  std::vector<std::optional<bool>> shown;
+  std::vector<std::pair<int, int>> counts;
+  for (int day = 0; day < 4; ++day) {
+    shown.push_back(进入下一天后半(s, c).rewardBox);
+    counts.emplace_back(s.宝箱天数, s.宝箱消失天数);
+  }
+  // 2 → 1; then open (0) with one day to stay; open again with none left; then it closes and
+  // the countdown starts over from the constants (10 and 2 in the fixture).
+  EXPECT_EQ(shown, (std::vector<std::optional<bool>>{std::nullopt, true, false, std::nullopt}));
+  EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{1, 1}, {0, 0}, {10, 2}, {9, 2}}));
+}
+
+TEST_F(DayTest, RewardBoxGivesThreeOfEachAttributeCardOnlyWhenOpen) {
+  s.宝箱天数 = 1;
+  Outcome closed = 宝箱按钮方法(s, c);
+  EXPECT_TRUE(closed.sounds.empty());
+  EXPECT_EQ(s.拥有体力卡, 0);
+
+  s.宝箱天数 = 0;
+  Outcome out = 宝箱按钮方法(s, c);
+  EXPECT_EQ(s.拥有体力卡, 3);
+  EXPECT_EQ(s.拥有健康卡, 3);
+  EXPECT_EQ(s.拥有物资卡, 3);
+  EXPECT_EQ(s.宝箱天数, 10);
+  EXPECT_EQ(s.宝箱消失天数, 2);
+  EXPECT_EQ(out.rewardBox, false);
+  ASSERT_EQ(out.tips.size(), 3u);
+  EXPECT_EQ(out.tips[0].Text(), "获得体力卡 x3");
+  EXPECT_EQ(out.tips[1].Text(), "获得健康卡 x3");
+  EXPECT_FLOAT_EQ(out.tips[1].delaySeconds, 0.2f);
+  EXPECT_EQ(out.tips[2].Text(), "获得物资卡 x3");
+}
+
+TEST_F(DayTest, ScoreAndSkillPoints) {
+  struct Case {
+    bool won;
+    int day, draws, cures;
+    int score;
+    EndScreen::Story story;
+  };
+  const Case cases[] = {
+      {true, 80, 50, 2, 50 + 800 + 10 + 300, EndScreen::Story::成功故事},
+      {true, 100, 0, 0, 1000 + 300, EndScreen::Story::成功故事},
+      {true, 101, 50, 2, 50 + 1010 + 10, EndScreen::Story::超时故事},
+      {false, 30, 70, 3, 70 + 300 + 15, EndScreen::Story::None},
+  };
+  for (const Case& k : cases) {
+    MemoryProgression fresh;
+    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    s.游戏天数 = k.day;
+    s.抽卡次数 = k.draws;
+    s.解决事件次数 = k.cures;
+    s.里程 = k.won ? 10000 : 5000;
+    Outcome out = 显示结束故事(s, ctx);
+    ASSERT_TRUE(out.endScreen);
+    EXPECT_EQ(out.endScreen->胜利, k.won);
+    EXPECT_EQ(out.endScreen->story, k.story);
+    EXPECT_EQ(out.endScreen->显示结束语[0],
+              "历经" + std::to_string(k.day) + (k.won ? "天完成了旅程" : "天"));
+    EXPECT_EQ(out.endScreen->显示结束语[1], "抽卡次数：" + std::to_string(k.draws) + "次");
+    EXPECT_EQ(out.endScreen->显示结束语[2], "游戏积分：" + std::to_string(k.score));
+    EXPECT_EQ(s.游戏结束获得积分, k.score / 100);
+    EXPECT_EQ(out.endScreen->显示结束语[3], "获得技能点：" + std::to_string(k.score / 100));
+    EXPECT_EQ(fresh.points, k.score / 100);
+    EXPECT_EQ(fresh.读取成就("6*0"), k.won ? 1 : 0);
+    EXPECT_EQ(out.sounds[0], k.won ? 音效::游戏成功音效 : 音效::游戏失败音效);
+    EXPECT_FALSE(有进行中的航行(ctx));
+  }
+}
+
+TEST_F(DayTest, BrokenPointDivisorGivesNoPointsAndAWarning) {
+  DataPool broken = FixtureData();
+  broken.CVPool.find("Skill_Point_Obtain")->val_1 = 0;
+  VoyageContext ctx{broken, random, clock, progression, store, cipher, log};
+  s.游戏天数 = 20;
+  Outcome out = 结束游戏(s, ctx, false);
+  EXPECT_EQ(s.游戏结束获得积分, 0);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rules::testing

@@ -1,0 +1,138 @@
+#include "VoyageTest.h"
+
+namespace rules::testing {
+namespace {
+
+class EnergyTest : public VoyageTest {
+ protected:
+  // The clock at a given stamp (stamps are local seconds minus eight hours).
+  void At(int stamp) { clock.now = static_cast<std::int64_t>(stamp) + 28800; }
+  int Count() const { return store.GetInt("FatigueCount"); }
+  int Time() const { return store.GetInt("FatigueTime"); }
+};
+
+TEST_F(EnergyTest, StampOfTheSecondDayOf1970) {
+  EXPECT_EQ(DateTimeToStamp(86400), 57600);
+  EXPECT_EQ(DateTimeToStamp(0), -28800);
+}
+
+TEST_F(EnergyTest, FirstRunStartsFullAndLaterRunsKeepTheStore) {
+  const int T = 1'000'000;
+  At(T);
+  初始化游戏体力(s, c);
+  EXPECT_EQ(s.游戏体力, 5);
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(Time(), T);
+  store.SetInt("FatigueCount", 2);
+  At(T + 100);
+  初始化游戏体力(s, c);
+  EXPECT_EQ(s.游戏体力, 2);
+  EXPECT_EQ(Time(), T);
+}
+
+TEST_F(EnergyTest, LeavingFullEnergyStartsTheRefillClock) {
+  const int T = 1'000'000;
+  At(T - 5000);
+  初始化游戏体力(s, c);
+  store.SetInt("First", 1);
+  At(T);
+  进入游戏(s, c);
+  EXPECT_EQ(Count(), 4);
+  EXPECT_EQ(Time(), T);
+  At(T + 1800);
+  EXPECT_FALSE(疲劳值检测(s, c));
+  EXPECT_EQ(s.游戏体力, 4);
+  At(T + 1801);
+  EXPECT_TRUE(疲劳值检测(s, c));
+  EXPECT_EQ(s.游戏体力, 5);
+  EXPECT_EQ(Time(), T + 1800);
+}
+
+TEST_F(EnergyTest, StartingBelowFullKeepsTheStepTime) {
+  const int T = 1'000'000;
+  store.SetInt("FatigueTime", T);
+  store.SetInt("FatigueCount", 2);
+  store.SetInt("First", 1);
+  s.游戏体力 = 2;
+  At(T + 1000);
+  进入游戏(s, c);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Time(), T);
+}
+
+TEST_F(EnergyTest, RefillSteps) {
+  struct Case {
+    int count;
+    int elapsed;  // seconds since the stored step time
+    int countAfter;
+    int stepsMoved;  // the step time moves by this many 1800 s steps
+  };
+  const Case cases[] = {
+      {3, 3 * 1800 + 1, 5, 3},  // three steps in one tick, capped at 5
+      {0, 1800, 0, 0},          // strictly greater
+      {0, 1801, 1, 1},
+      {1, 2 * 1800 + 1, 3, 2},
+      {5, 10 * 1800 + 1, 5, 10},  // full: the clock still moves on
+      {2, -5000, 2, 0},           // a clock set back refills nothing
+  };
+  for (const Case& k : cases) {
+    const int T = 2'000'000;
+    store.SetInt("FatigueTime", T);
+    store.SetInt("FatigueCount", k.count);
+    At(T + k.elapsed);
+    EXPECT_EQ(疲劳值检测(s, c), k.stepsMoved > 0);
+    EXPECT_EQ(s.游戏体力, k.countAfter) << k.elapsed;
+    EXPECT_EQ(Count(), k.countAfter);
+    EXPECT_EQ(Time(), T + k.stepsMoved * 1800) << k.elapsed;
+    EXPECT_EQ(s.游戏体力计时, Time());
+  }
+}
+
+TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
+  s.游戏体力 = 4;
+  Outcome out = 增加疲劳值(s, c);
+  EXPECT_EQ(s.游戏体力, 5);
+  EXPECT_EQ(Count(), 5);
+  ASSERT_EQ(out.tips.size(), 1u);
+  EXPECT_EQ(out.tips[0].Text(), "疲劳值 +1");
+  out = 增加疲劳值(s, c);
+  EXPECT_EQ(s.游戏体力, 5);
+  EXPECT_TRUE(out.tips.empty());
+  EXPECT_FALSE(out.refreshHome);
+}
+
+TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
+  s.游戏体力 = 0;
+  Outcome out = 进入游戏(s, c);
+  ASSERT_EQ(out.tips.size(), 1u);
+  EXPECT_EQ(out.tips[0].kind, Tip::Kind::Slider);
+  EXPECT_EQ(out.tips[0].Text(), "体力不足");
+  EXPECT_EQ(out.sounds[0], 音效::报错音效);
+  EXPECT_FALSE(out.screen);
+  EXPECT_FALSE(store.HasKey("FatigueCount"));
+}
+
+TEST_F(EnergyTest, FirstPlayOpensTheStoryLaterPlaysTheTalentSelection) {
+  s.游戏体力 = 5;
+  Outcome first = 进入游戏(s, c);
+  EXPECT_TRUE(first.openStory);
+  EXPECT_FALSE(first.screen);
+  EXPECT_EQ(store.GetInt("First"), 1);
+  EXPECT_EQ(first.music, 背景音乐::选择天赋bgm);
+  Outcome second = 进入游戏(s, c);
+  EXPECT_FALSE(second.openStory);
+  ASSERT_TRUE(second.screen);
+  EXPECT_EQ(second.screen->target, 界面::选择天赋);
+  EXPECT_FALSE(second.screen->fade);
+  EXPECT_EQ(s.游戏体力, 3);
+}
+
+TEST_F(EnergyTest, RestartSwitchesHomeAndEntersAtTheMidpoint) {
+  Outcome out = 重新开始游戏();
+  ASSERT_TRUE(out.screen);
+  EXPECT_EQ(out.screen->target, 界面::首界面);
+  EXPECT_EQ(out.screen->handlers[0], 翻页操作::进入游戏);
+}
+
+}  // namespace
+}  // namespace rules::testing

@@ -1,0 +1,88 @@
+// The voyage rule tests' fixture: the small data set of tests/fixtures/voyage, a random source
+// whose next draws the test chooses, and in-memory progression, store, cipher, clock and log.
+// The rules reach no process-wide state, so these fixtures need no clean-state base (and the
+// test program links nothing of the engine).
+#pragma once
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRules.h"
+#include "game/rules/VoyageSave.h"
+
+namespace rules::testing {
+
+inline const DataPool& FixtureData() {
+  static const DataPool pool = [] {
+    DataPool p;
+    for (const DataTable& table : kDataTables) {
+      std::ifstream in(std::string(VOYAGE_FIXTURE_DIR) + "/" + table.assetName + ".json");
+      if (!in) continue;  // the rules need only some of the tables
+      std::stringstream text;
+      text << in.rdbuf();
+      (p.*table.load)(text.str(), nullptr);
+    }
+    return p;
+  }();
+  return pool;
+}
+
+// Hands out the queued draws first, then seeded ones.
+class ScriptedRandom final : public engine::RandomSource {
+ public:
+  int Int(int minInclusive, int maxExclusive) override {
+    if (ints.empty()) return fallback.Int(minInclusive, maxExclusive);
+    int v = ints.front();
+    ints.pop_front();
+    return v;
+  }
+  float Float(float minInclusive, float maxInclusive) override {
+    if (floats.empty()) return fallback.Float(minInclusive, maxInclusive);
+    float v = floats.front();
+    floats.pop_front();
+    return v;
+  }
+  std::deque<int> ints;
+  std::deque<float> floats;
+  SeededRandom fallback{7};
+};
+
+// Fails to decrypt anything: a save written under another key.
+class ForeignKeyCipher final : public ITextCipher {
+ public:
+  std::string Encrypt(std::string_view plain) override { return std::string(plain); }
+  std::optional<std::string> Decrypt(std::string_view) override { return std::nullopt; }
+};
+
+class VoyageTest : public ::testing::Test {
+ protected:
+  ScriptedRandom random;
+  FixedClock clock{1'766'620'800};
+  MemoryProgression progression;
+  MemorySaveStore store;
+  PlainTextCipher cipher;
+  MemoryWarningLog log;
+  VoyageContext c{FixtureData(), random, clock, progression, store, cipher, log};
+  VoyageState s;
+
+  // A new voyage with these three traits (the default ones change nothing).
+  Outcome NewVoyage(std::array<int, 3> traits = {10012, 10013, 10014}) {
+    for (int i = 0; i < 3; ++i) {
+      s.天赋候选[i] = traits[i];
+      s.天赋选择[i] = true;
+    }
+    s.天赋候选[3] = 10000;
+    s.天赋选择[3] = false;
+    return 开始新游戏(s, c);
+  }
+
+  // The rest of the state after a draw or effect, for "nothing else changed" checks.
+  std::string SaveText() const { return 存档文字(s); }
+};
+
+}  // namespace rules::testing

@@ -1,0 +1,69 @@
+#include <thread>
+
+#include "VoyageTest.h"
+#include "game/rules/policy/CarefulPolicy.h"
+
+namespace rules::testing {
+namespace {
+
+struct VoyageRun {
+  VoyageResult result;
+  std::vector<std::string> mornings;  // the save text of every morning
+};
+
+VoyageRun Play(std::uint64_t seed, bool recordMornings = true) {
+  SeededRandom random(seed);
+  FixedClock clock(1'766'620'800);
+  MemoryProgression progression;
+  MemorySaveStore store;
+  PlainTextCipher cipher;
+  NullWarningLog log;
+  VoyageContext c{FixtureData(), random, clock, progression, store, cipher, log};
+  VoyageState s;
+  CarefulPolicy policy;
+  VoyageRun run;
+  run.result = PlayVoyage(s, c, policy, [&](const VoyageState& morning) {
+    if (recordMornings) run.mornings.push_back(存档文字(morning));
+  });
+  return run;
+}
+
+TEST(WholeVoyage, SameSeedSameVoyageDayByDay) {
+  VoyageRun a = Play(42);
+  VoyageRun b = Play(42);
+  EXPECT_GT(a.mornings.size(), 3u);
+  EXPECT_EQ(a.mornings, b.mornings);
+  EXPECT_EQ(a.result.days, b.result.days);
+  EXPECT_EQ(a.result.score, b.result.score);
+  EXPECT_NE(Play(43).mornings, a.mornings);
+}
+
+TEST(WholeVoyage, EndsWithAScoreAndItsPoints) {
+  int won = 0;
+  for (std::uint64_t seed = 0; seed < 40; ++seed) {
+    VoyageResult r = Play(seed, false).result;
+    EXPECT_GT(r.days, 1);
+    EXPECT_EQ(r.score, r.draws + 10 * r.days + 5 * r.cures + (r.胜利 && r.days <= 100 ? 300 : 0));
+    EXPECT_EQ(r.points, r.score / 100);
+    won += r.胜利 ? 1 : 0;
+  }
+  EXPECT_GT(won, 0);  // the careful player wins some of the fixture's voyages
+}
+
+TEST(WholeVoyage, ParallelVoyagesShareNothing) {
+  std::vector<VoyageResult> alone;
+  for (std::uint64_t seed = 0; seed < 8; ++seed) alone.push_back(Play(seed, false).result);
+  std::vector<VoyageResult> together(8);
+  std::vector<std::thread> threads;
+  for (std::uint64_t seed = 0; seed < 8; ++seed) {
+    threads.emplace_back([&, seed] { together[seed] = Play(seed, false).result; });
+  }
+  for (std::thread& t : threads) t.join();
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(together[i].days, alone[i].days);
+    EXPECT_EQ(together[i].score, alone[i].score);
+  }
+}
+
+}  // namespace
+}  // namespace rules::testing

@@ -1,0 +1,235 @@
+#include "GameHarness.h"
+
+#include <stdexcept>
+
+#include "engine/backend/headless_backend.h"
+#include "engine/core/globals.h"
+#include "engine/backend/sdl/offscreen_backend.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+#include "game/Debuff提示界面.h"
+#include "game/GameController.h"
+#include "game/rules/policy/VoyagePolicy.h"
+#include "game/事件界面.h"
+#include "game/故事界面.h"
+#include "game/显示抽卡.h"
+#include "game/游戏界面.h"
+#include "progression/data/DataPool.h"
+#include "scenes/GameLaunch.h"
+#include "scenes/GamingScene.h"
+#include "scenes/SceneRegistry.h"
+
+namespace test_support {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}
+
+GameHarness::GameHarness(HarnessOptions options) : _options(std::move(options)) {
+  if (_options.assetsDir.empty()) _options.assetsDir = VOYAGE_STREAMING_DIR;
+  Launch();
+}
+
+GameHarness::~GameHarness() { Quit(); }
+
+void GameHarness::Launch() {
+  engine::Globals::ResetAll();  // as a fresh process starts
+  engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
+  if (_options.dataDir.empty())
+    engine::Prefs::UseMemory();
+  else
+    engine::Prefs::Open(_options.dataDir + "/prefs.db");
+  engine::Clock::Set(_options.now);
+  engine::Random::Seed(_options.seed);
+  engine::Paths::SetStreamingAssetsPath(_options.assetsDir);
+
+  _runtime = std::make_unique<engine::Runtime>();
+  if (_options.offscreen) {
+    auto off = std::make_unique<engine::OffscreenBackend>(540, 960);
+    _offscreen = off.get();
+    _backend = std::move(off);
+  } else {
+    _backend = std::make_unique<engine::HeadlessBackend>();
+  }
+  _backend->Attach(*_runtime);
+  RegisterScenes(_runtime->scenes());
+  _runtime->scenes().LoadSceneNow(kGamingScene);
+  engine::Time::presentationSpeed = _options.presentationSpeed;
+  if (const std::string problem = LoadGameData(*_runtime); !problem.empty())
+    throw std::runtime_error("the game data did not load: " + problem);
+  _runtime->Advance(0.1);
+}
+
+void GameHarness::Quit() {
+  if (!_runtime) return;
+  _runtime->Tick(kFrame);  // the last frame commits the store
+  _backend.reset();
+  _offscreen = nullptr;
+  _runtime.reset();
+  engine::Prefs::Close();
+  engine::Globals::ResetAll();
+}
+
+void GameHarness::Relaunch() {
+  Quit();
+  Launch();
+}
+
+GameController& GameHarness::controller() const {
+  if (!GameController::main) throw std::logic_error("no voyage controller is loaded");
+  return *GameController::main;
+}
+
+engine::Node* GameHarness::Find(const std::string& path) const {
+  const auto slash = path.find('/');
+  const std::string root = path.substr(0, slash);
+  for (auto& scene : _runtime->scenes().loaded())
+    if (engine::Node* r = scene->FindRoot(root)) {
+      if (slash == std::string::npos) return r;
+      if (engine::Node* n = r->Find(path.substr(slash + 1))) return n;
+    }
+  return nullptr;
+}
+
+engine::Node* GameHarness::FindText(const std::string& text) const {
+  for (auto& scene : _runtime->scenes().loaded())
+    for (auto& root : scene->roots()) {
+      std::vector<engine::Text*> texts;
+      root->GetComponentsInChildren(texts);
+      for (engine::Text* t : texts)
+        if (t->text == text) return t->node();
+    }
+  return nullptr;
+}
+
+bool GameHarness::Shown(const std::string& path) const {
+  engine::Node* n = Find(path);
+  return n && n->activeInHierarchy();
+}
+
+engine::Node* GameHarness::TopAt(engine::Node* node) const {
+  return engine::EventSystem::RaycastTop(node->rect().WorldRect().center());
+}
+
+bool GameHarness::Click(engine::Node* node) {
+  if (!node || !node->activeInHierarchy()) return false;
+  engine::Node* top = TopAt(node);
+  // The tap reaches the node when it lands on it or on something inside it.
+  if (!top || (top != node && !top->IsChildOf(node) && !node->IsChildOf(top))) {
+    lastCovered = top ? top->name : "nothing";
+    if (top && top->parent()) lastCovered = top->parent()->name + "/" + lastCovered;
+    return false;
+  }
+  engine::EventSystem::Tap(node->rect().WorldRect().center());
+  _runtime->Tick(kFrame);
+  return true;
+}
+
+bool GameHarness::TickUntil(const std::function<bool()>& pred, double maxSeconds) {
+  return _runtime->TickUntil(pred, static_cast<int>(maxSeconds / kFrame) + 1, kFrame);
+}
+
+void GameHarness::Advance(double seconds) { _runtime->Advance(seconds, kFrame); }
+
+bool GameHarness::Settle(double maxSeconds) {
+  return TickUntil(
+      [] {
+        GameController* c = GameController::main;
+        游戏界面* screen = 游戏界面::instance;
+        return c && !c->switching() && !c->_isPromptCard && !(screen && screen->过渡中()) &&
+               !(c->显示抽卡界面 && c->显示抽卡界面->showing());
+      },
+      maxSeconds);
+}
+
+int GameHarness::ScreenShown() const {
+  const GameController& c = controller();
+  // The talent screen opens over home, so the later screens are asked first.
+  for (int i = 3; i >= 0; --i)
+    if (c.界面[i] && c.界面[i]->activeSelf()) return i;
+  return -1;
+}
+
+bool GameHarness::Stuck(std::string why) {
+  stuck = std::move(why);
+  return false;
+}
+
+bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
+  GameController& c = controller();
+  const DataPool& data = DataPool::Instance();
+  if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
+                                                                                 : "Screens/Home/Bg/Buttons/NewVoyage")))
+    return Stuck("the start button could not be tapped");
+  // The opening story of the first play: tap through it.
+  for (int taps = 0; Shown("Screens/Home/Story") && taps < 200; ++taps) {
+    Click("Screens/Home/Story");
+    Advance(0.05);
+  }
+  if (!TickUntil([this] { return ScreenShown() == 1; }, 5)) return Stuck("no talent selection");
+  for (int i : policy.ChooseTraits(c, data))
+    if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
+  if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
+    return Stuck("the voyage did not start");
+  return true;
+}
+
+bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
+  GameController& c = controller();
+  const DataPool& data = DataPool::Instance();
+  if (!Settle()) return Stuck("the game never settled");
+  if (ScreenShown() != 2 && !StartVoyage(policy)) return false;
+  for (int steps = 0; steps < maxDays * 40; ++steps) {
+    if (!Settle()) return Stuck("the voyage screen never settled");
+    if (ScreenShown() == 3) return true;
+    if (c.游戏天数 > maxDays) return Stuck("the voyage ran past its days");
+    事件界面* event = 事件界面::instance;
+    if (event && event->node()->activeInHierarchy()) {
+      if (!event->answered()) {
+        if (!Click(policy.ChooseOption(c, event->当前事件) ? event->选项一->node() : event->选项二->node())) return Stuck("an event option could not be tapped");
+      } else {
+        Advance(0.4);
+        engine::EventSystem::Tap({540, 200});
+        Advance(0.1);
+      }
+      continue;
+    }
+    Debuff提示界面* prompt = Debuff提示界面::instance;
+    if (prompt && prompt->node()->activeInHierarchy()) {
+      if (!Click("Screens/Voyage/Bg/DebuffPrompt/Dismiss")) return Stuck("the debuff prompt could not be dismissed");
+      TickUntil([prompt] { return !prompt->node()->activeInHierarchy(); }, 5);
+      continue;
+    }
+    const rules::VoyagePolicy::Action action = policy.NextAction(c, data);
+    bool done = false;
+    switch (action.kind) {
+      case rules::VoyagePolicy::Action::Kind::Draw: done = Click("Screens/Voyage/Bg/Draw"); break;
+      case rules::VoyagePolicy::Action::Kind::NextDay: done = Click("Screens/Voyage/Bg/NextDay"); break;
+      case rules::VoyagePolicy::Action::Kind::OpenBox:
+        done = Click("Screens/Voyage/Bg/Chest") && Click("Screens/Voyage/ChestAd/Card/Watch");
+        break;
+      case rules::VoyagePolicy::Action::Kind::UseCard: {
+        const std::string card = "Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(action.card);
+        done = Click("Screens/Voyage/Bg/CargoButton") && Settle() && Click(card) &&
+               Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use") && Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close") &&
+               Click("Screens/Voyage/Bg/Cargo/Panel/Back") && Settle();
+        break;
+      }
+    }
+    if (!done) return Stuck("action " + std::to_string(static_cast<int>(action.kind)) + " could not be tapped on day " + std::to_string(c.游戏天数) + ": under " + lastCovered);
+  }
+  return Stuck("too many steps");
+}
+
+void GameHarness::Screenshot(const std::string& name) {
+  if (!_offscreen) throw std::logic_error("screenshots need an offscreen harness");
+  _offscreen->Render();
+  _offscreen->SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+}  // namespace test_support
