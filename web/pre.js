@@ -2,7 +2,7 @@
 // (IndexedDB, mounted at /saves), the canvas is the page's, and the page can read a few timings.
 (function () {
   var SAVES = '/saves';
-  Module.arguments = ['--data-dir', SAVES];
+  Module.arguments = ['--data-dir', SAVES, '--assets', '/streaming'];  // web/CMakeLists.txt preloads /streaming
   Module.canvas = document.getElementById('canvas');
 
   Module.preRun = (Module.preRun || []).concat(function () {
@@ -53,12 +53,6 @@
     t.count++;
     t.frames.push(now - frameStart);
     if (t.frames.length > 600) t.frames.shift();
-  };
-
-  // The game's error lines ("[error] ...", its debug log on stderr) are console errors in the page.
-  Module.printErr = function (text) {
-    if (text.indexOf('[error] ') === 0) console.error(text);
-    else console.warn(text);
   };
 
   Module.onAbort = function (what) {

@@ -10,7 +10,8 @@ import { serve } from '../../tools/web/serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
-const HOME = 'Title/Bg/Panel/Start';
+// The home screen's start button (the launch scene's, in a build without the game scene).
+const HOMES = ['Screens/Home/Bg/Buttons/Start', 'Title/Bg/Panel/Start'];
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
@@ -29,17 +30,20 @@ console.log(`  ${'in all'.padEnd(12)} ${(raw / 1024).toFixed(0).padStart(6)} KB 
 
 const { server, url } = await serve(site, 0);
 const browser = await launch();
-const first = [], home = [], work = [], interval = [];
+const first = [], homeShown = [], work = [], interval = [];
 try {
   for (let run = 0; run < runs; ++run) {
     // A new context each time: nothing cached, no saves (a first visit).
     const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2 });
     const game = new GamePage(await context.newPage());
     await game.open(url);
-    await game.waitActive(HOME, 30000);
+    for (let waited = 0; !(await game.shown(HOMES[0])) && !(await game.shown(HOMES[1])); waited += 10) {
+      if (waited > 30000) throw new Error('no home screen within 30 s');
+      await game.page.waitForTimeout(10);
+    }
     const homeAt = await game.page.evaluate(() => performance.now());
     first.push(await game.page.evaluate(() => Module.voyageTimings.firstFrame));
-    home.push(homeAt);
+    homeShown.push(homeAt);
     // Steady frames: 3 s on the home screen, after it has settled.
     await game.page.waitForTimeout(1000);
     const frames = await game.page.evaluate(() => new Promise((resolve) => {
@@ -61,6 +65,6 @@ try {
 }
 console.log(`\nOver ${runs} first visits (median):`);
 console.log(`  page load to the first frame          ${ms(median(first))}   (target ≤ 1000 ms)`);
-console.log(`  page load to the interactive home     ${ms(median(home))}   (target ≤ 1500 ms)`);
+console.log(`  page load to the interactive home     ${ms(median(homeShown))}   (target ≤ 1500 ms)`);
 console.log(`  game work per frame, median / p95     ${ms(median(work))} / ${ms(quantile(work, 0.95))}   (target ≤ 16 ms)`);
 console.log(`  frame interval, median / p95          ${ms(median(interval))} / ${ms(quantile(interval, 0.95))}`);

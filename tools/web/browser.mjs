@@ -28,11 +28,16 @@ export async function launch() {
 }
 
 // A page of the game plus what went wrong in it (console errors and uncaught page errors).
+// The game's debug log reaches the console as warnings, its error lines too.
 export class GamePage {
   constructor(page) {
     this.page = page;
     this.problems = [];
-    page.on('console', (m) => { if (m.type() === 'error') this.problems.push('console error: ' + m.text()); });
+    this.gameErrors = [];  // the game's own error-level log lines (warnings in the console)
+    page.on('console', (m) => {
+      if (m.type() === 'error') this.problems.push('console error: ' + m.text());
+      else if (m.text().startsWith('[error] ')) this.gameErrors.push(m.text());
+    });
     page.on('pageerror', (e) => this.problems.push('page error: ' + e.message));
   }
 

@@ -9,7 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 cache=${VOYAGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/voyage-web}
 jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 prefix=$cache/prefix
-recipe=$(sha1sum "$0" | cut -c1-12)   # a changed recipe rebuilds everything
 mkdir -p "$cache/src" "$cache/build" "$prefix/include" "$prefix/lib/pkgconfig"
 
 "$here/install-tools.sh"
@@ -30,10 +29,12 @@ fetch() {
   find "$dir" -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
-# Runs "build_<name> SRC" unless the stamp says this version and recipe are already built.
+# Runs "build_<name> SRC" unless the stamp says this version and recipe are already built (the
+# recipe: the library's build function and the helpers it calls).
 library() {
-  local name=$1 pkg=$2 src stamp
+  local name=$1 pkg=$2 src stamp recipe
   src=$(fetch "$pkg")
+  recipe=$( (declare -f "build_$name" cmake_lib) | sha1sum | cut -c1-12)
   stamp="$prefix/.built-$name"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(basename "$src") $recipe" ]; then return; fi
   echo "== building $name for the web from $(basename "$src")"
@@ -74,9 +75,9 @@ build_sqlite() {  # the amalgamation is made natively (tclsh), then compiled for
   cp sqlite3.h sqlite3ext.h "$prefix/include/"
 }
 
-build_freetype() {
+build_freetype() {  # with our zlib: without it, freetype compiles in a second copy of zlib
   cmake_lib "$1" "$2" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 }
 
 build_libzip() {  # zlib compression only; CMake's type-size checks are wrong under emscripten
