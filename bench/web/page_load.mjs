@@ -10,8 +10,7 @@ import { serve } from '../../tools/web/serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
-// The home screen's start button (the launch scene's, in a build without the game scene).
-const HOMES = ['Screens/Home/Bg/Buttons/Start', 'Title/Bg/Panel/Start'];
+const HOME = 'Screens/Home/Bg/Buttons/Start';
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
@@ -37,10 +36,7 @@ try {
     const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2 });
     const game = new GamePage(await context.newPage());
     await game.open(url);
-    for (let waited = 0; !(await game.shown(HOMES[0])) && !(await game.shown(HOMES[1])); waited += 10) {
-      if (waited > 30000) throw new Error('no home screen within 30 s');
-      await game.page.waitForTimeout(10);
-    }
+    await game.waitActive(HOME, 30000);
     const homeAt = await game.page.evaluate(() => performance.now());
     first.push(await game.page.evaluate(() => Module.voyageTimings.firstFrame));
     homeShown.push(homeAt);

@@ -73,7 +73,7 @@ export class GamePage {
       const n = await this.node(path);
       if (n && n.active) return n;
       if (Date.now() > until) throw new Error(`${path} did not show within ${timeout} ms`);
-      await this.page.waitForTimeout(50);
+      await this.page.waitForTimeout(10);
     }
   }
 
@@ -83,7 +83,7 @@ export class GamePage {
       const n = await this.node(path);
       if (!n || !n.active) return;
       if (Date.now() > until) throw new Error(`${path} stayed on screen for ${timeout} ms`);
-      await this.page.waitForTimeout(50);
+      await this.page.waitForTimeout(10);
     }
   }
 

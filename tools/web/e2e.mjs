@@ -1,13 +1,14 @@
 // make web-test: the browser build played in headless Chromium from a server on the loopback
 // address. Screenshots go to build-web/screenshots/. Exits non-zero on the first failure.
 //   node tools/web/e2e.mjs [SITE_DIR] [SCREENSHOT_DIR]
-import { mkdir, readFile } from 'node:fs/promises';
+import { mkdir, readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { GamePage, launch } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const shots = process.argv[3] || 'build-web/screenshots';
+await rm(shots, { recursive: true, force: true });
 await mkdir(shots, { recursive: true });
 
 const checks = [];
@@ -112,39 +113,6 @@ async function playVoyage(game) {
   await game.page.screenshot({ path: path.join(shots, 'web_voyage_continued.png') });
 }
 
-// The launch scene alone (until the game scene is in the build): settings and a volume kept.
-async function launchScene(game) {
-  const start = 'Title/Bg/Panel/Start';
-  await game.waitActive(start);
-  await game.frames(30);
-  await game.page.screenshot({ path: path.join(shots, 'web_home.png') });
-  check(true, 'start-up reaches the home screen');
-
-  await audioCheck(game, () => game.tap('Title/Bg/Panel/Settings', { touch: true }));
-  await game.waitActive('Overlays/SettingsPanel/Box/Music');
-  await game.frames(40);
-  await game.tap('Overlays/SettingsPanel/Box/Music', { touch: true, fx: 0.25 });
-  await game.frames(10);
-  const track = await game.node('Overlays/SettingsPanel/Box/Music');
-  const fill = await game.node('Overlays/SettingsPanel/Box/Music/Fill');
-  const share = fill.width / track.width;
-  check(Math.abs(share - 0.25) < 0.05, `a tap on the music slider sets it where the finger was (${share.toFixed(2)})`);
-  const mousePresses = await game.page.evaluate(() => window.mousePresses);
-  check(mousePresses === 0, `taps bring no mouse presses after them (${mousePresses})`);
-  await game.page.screenshot({ path: path.join(shots, 'web_settings.png') });
-  await game.savesSynced();
-
-  // The saves live in the browser's storage: after a reload the volume is still there.
-  await game.page.reload();
-  await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
-  await game.tap('Title/Bg/Panel/Settings', { touch: true });
-  await game.waitActive('Overlays/SettingsPanel/Box/Music');
-  await game.frames(40);
-  const kept = (await game.node('Overlays/SettingsPanel/Box/Music/Fill')).width /
-               (await game.node('Overlays/SettingsPanel/Box/Music')).width;
-  check(Math.abs(kept - share) < 0.02, `the volume survives a reload (${kept.toFixed(2)})`);
-}
-
 const { server, url } = await serve(site, 0);
 const browser = await launch();
 let failed = false;
@@ -161,16 +129,15 @@ try {
   });
   check(canvas.width === canvas.iw && canvas.height === canvas.ih, `the canvas fills the screen (${canvas.width}×${canvas.height})`);
 
-  if (await game.node('Screens/Home')) await playVoyage(game);
-  else await launchScene(game);
+  await playVoyage(game);
 
   // Desktop: mouse, a landscape window; the portrait picture stays whole inside it.
   const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const deskGame = new GamePage(await desk.newPage());
   await deskGame.open(url);
-  const title = await deskGame.waitActive(await deskGame.node('Screens/Home') ? HOME_BUTTONS : 'Title/Bg/Panel/Start');
+  const title = await deskGame.waitActive(`${HOME_BUTTONS}/Start`, 30000);
   check(title.cy > 0 && title.cy < 720, 'the home screen fits a landscape desktop window');
-  await deskGame.tap(await deskGame.node('Screens/Home') ? 'Screens/Home/Bg/Settings' : 'Title/Bg/Panel/Settings');
+  await deskGame.tap('Screens/Home/Bg/Settings');
   await deskGame.waitActive('Overlays/SettingsPanel/Box');
   await deskGame.page.keyboard.press('Escape');
   await deskGame.waitInactive('Overlays/SettingsPanel/Box');
