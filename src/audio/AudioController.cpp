@@ -75,6 +75,23 @@ void AudioController::效果音调整(float 音量) {
   ApplyEffectVolume(音量);
 }
 
+void AudioController::Play(音效 声音) {
+  switch (声音) {
+    case 音效::无: return;
+    case 音效::报错音效: Play(报错音效); return;
+    case 音效::游戏按钮音效: Play(游戏按钮音效); return;
+    case 音效::游戏通用按钮: Play(游戏通用按钮); return;
+    case 音效::使用按钮: Play(使用按钮); return;
+    case 音效::疾病debuff: Play(疾病debuff); return;
+    case 音效::饥荒debuff: Play(饥荒debuff); return;
+    case 音效::风暴debuff: Play(风暴debuff); return;
+    case 音效::游戏成功音效: Play(游戏成功音效); return;
+    case 音效::游戏失败音效: Play(游戏失败音效); return;
+    case 音效::UR卡音效: Play(UR卡音效); return;
+    case 音效::成就tips: Play(成就tips); return;
+  }
+}
+
 void AudioController::通用按钮使用() { Play(游戏通用按钮); }
 
 void AudioController::返回按钮使用() { Play(返回类按钮); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/GameSounds.h"
+#include "progression/data/GameSound.h"
 #include "audio/LazyClip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -48,6 +49,8 @@ class AudioController : public engine::Component {
   void Play(const engine::AudioClipPtr& 声音);
   // At volume V on the first idle effect source; with every one busy, nothing plays.
   void Play(const engine::AudioClipPtr& 声音, float V);
+  // The named clip a rule's record asks for (none for 无).
+  void Play(音效 声音);
   // The music from the start with this clip.
   void 更换背景音(const engine::AudioClipPtr& 声音);
   void 背景音乐重新开始();

@@ -25,41 +25,27 @@ void Debuff提示界面::显示提示(const rules::DebuffPrompt& prompt) {
   if (prompt.opens) node()->SetActive(true);
   if (prompt.opens || wasOpen) {
     StopAllRoutines();
-    StartRoutine(Appear());
+    StartRoutine(Slide(0, 1, true));
   }
 }
 
 void Debuff提示界面::消失使用() {
   if (AudioController::main) AudioController::main->Play(AudioController::main->游戏按钮音效);
   StopAllRoutines();
-  StartRoutine(Disappear());
+  StartRoutine(Slide(1, 2, false));
 }
 
-engine::Routine Debuff提示界面::Appear() {
-  float t = 0;
+// The panel moves from one resting place to the next while the plate fades over the same time.
+engine::Routine Debuff提示界面::Slide(int from, int to, bool appear) {
   位置->Stop();
-  位置->初始位置 = 位置记录[0];
-  位置->结束位置 = 位置记录[1];
+  位置->初始位置 = 位置记录[from];
+  位置->结束位置 = 位置记录[to];
   位置->SetEnabled(false);
   位置->SetEnabled(true);
-  while (t < 1) {
-    co_await engine::Wait::FixedStep();
-    t += engine::Time::Presented(engine::Time::fixedDeltaTime) / 位置->单次时间;
-    背景板->color = engine::Color::White().WithAlpha(std::min(t, 1.0f));
-  }
-}
-
-engine::Routine Debuff提示界面::Disappear() {
-  float t = 0;
-  位置->Stop();
-  位置->初始位置 = 位置记录[1];
-  位置->结束位置 = 位置记录[2];
-  位置->SetEnabled(false);
-  位置->SetEnabled(true);
-  while (t < 1) {
-    背景板->color = engine::Color::White().WithAlpha(1 - t);
-    t += engine::Time::Presented(engine::Time::fixedDeltaTime) / 位置->单次时间;
+  for (float t = 0; t < 1;) {
+    t = std::min(t + engine::Time::Presented(engine::Time::fixedDeltaTime) / 位置->单次时间, 1.0f);
+    背景板->color = engine::Color::White().WithAlpha(appear ? t : 1 - t);
     co_await engine::Wait::FixedStep();
   }
-  node()->SetActive(false);
+  if (!appear) node()->SetActive(false);
 }

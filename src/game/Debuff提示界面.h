@@ -37,6 +37,5 @@ class Debuff提示界面 : public engine::Component {
   ~Debuff提示界面() override;
 
  private:
-  engine::Routine Appear();
-  engine::Routine Disappear();
+  engine::Routine Slide(int from, int to, bool appear);
 };

@@ -50,20 +50,7 @@ void GameController::Start() {
 // ---- presenting what the rules did ------------------------------------------------------------
 
 void GameController::PlaySound(rules::音效 sound) {
-  AudioController* a = AudioController::main;
-  if (!a) return;
-  switch (sound) {
-    case rules::音效::报错音效: a->Play(a->报错音效); break;
-    case rules::音效::游戏按钮音效: a->Play(a->游戏按钮音效); break;
-    case rules::音效::游戏通用按钮: a->Play(a->游戏通用按钮); break;
-    case rules::音效::使用按钮: a->Play(a->使用按钮); break;
-    case rules::音效::疾病debuff: a->Play(a->疾病debuff); break;
-    case rules::音效::饥荒debuff: a->Play(a->饥荒debuff); break;
-    case rules::音效::风暴debuff: a->Play(a->风暴debuff); break;
-    case rules::音效::游戏成功音效: a->Play(a->游戏成功音效); break;
-    case rules::音效::游戏失败音效: a->Play(a->游戏失败音效); break;
-    case rules::音效::UR卡音效: a->Play(a->UR卡音效); break;
-  }
+  if (AudioController* a = AudioController::main) a->Play(sound);
 }
 
 void GameController::Present(const rules::Outcome& o) {

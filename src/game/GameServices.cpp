@@ -7,7 +7,6 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "progression/data/DataPool.h"
-#include "storage/AESHelper.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
 
@@ -22,15 +21,6 @@ void PrefsSaveStore::SetText(std::string_view key, std::string_view value) {
 }
 int PrefsSaveStore::GetInt(std::string_view key) const { return engine::Prefs::GetInt(std::string(key), 0); }
 void PrefsSaveStore::SetInt(std::string_view key, int value) { engine::Prefs::SetInt(std::string(key), value); }
-
-std::string AesTextCipher::Encrypt(std::string_view plain) { return AESHelper::AESEncrypt(plain); }
-std::optional<std::string> AesTextCipher::Decrypt(std::string_view cipher) {
-  try {
-    return AESHelper::AESDecrypt(cipher);
-  } catch (const CipherError&) {
-    return std::nullopt;
-  }
-}
 
 std::int64_t EngineClock::NowSeconds() const { return engine::Clock::NowSeconds(); }
 

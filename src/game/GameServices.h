@@ -7,6 +7,7 @@
 #include "game/rules/VoyageContext.h"
 #include "progression/data/SaveStore.h"
 #include "progression/skilltree/ProgressionContext.h"
+#include "storage/AesTextCipher.h"
 
 namespace game {
 
@@ -17,13 +18,6 @@ class PrefsSaveStore final : public ISaveStore {
   void SetText(std::string_view key, std::string_view value) override;
   int GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
-};
-
-// AESHelper with whatever key the controller set; a text it cannot read is no text.
-class AesTextCipher final : public ITextCipher {
- public:
-  std::string Encrypt(std::string_view plain) override;
-  std::optional<std::string> Decrypt(std::string_view cipher) override;
 };
 
 class EngineClock final : public IClock {
@@ -61,7 +55,7 @@ class SceneProgression final : public rules::IProgression {
 // All of them, and the context over them.
 struct GameServices {
   PrefsSaveStore store;
-  AesTextCipher cipher;
+  ::AesTextCipher cipher;  // AESHelper with the key the controller set
   EngineClock clock;
   EngineRandom random;
   DebugWarningLog log;

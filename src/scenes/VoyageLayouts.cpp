@@ -108,6 +108,20 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   return offer;
 }
 
+namespace {
+
+// The question card of a screen's placement, wired to its item: the screen is the reward callback
+// of the ad unit the facade names.
+void AddPlacement(Node* parent, const std::string& name, const std::string& prompt, Button* trigger,
+                  AdAnchorPageItem& item, IGetRewardCallback* screen, const std::optional<std::string>& rewardAd) {
+  const AdOffer offer = AddAdOffer(parent, name, prompt, trigger);
+  item._confirm = offer.watch;
+  item._cancel = offer.cancel;
+  item.SetRewardCallback(screen, std::nullopt, rewardAd);
+}
+
+}  // namespace
+
 故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages) {
   Node* root = parent->AddChild(name);
   root->rect().Stretch();
@@ -115,16 +129,16 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   veil->color = look::kNight.WithAlpha(0.9f);
   auto* tap = root->AddComponent<Button>();
   tap->targetGraphic = nullptr;
-  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, 1100});
-  AddHeader(panel, "航海日志", 1100, 920);
+  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, 760});
+  AddHeader(panel, "航海日志", 760, 920);
   auto* story = root->AddComponent<故事界面>();
   story->故事 = std::move(pages);
   story->速度 = 0.06f;
-  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -50}, {820, 780});
+  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -40}, {820, 480});
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
   story->文字显示框->lineSpacing = 1.3f;
-  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccent, {260, -480}, {360, 70})->node();
+  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccent, {260, -320}, {360, 70})->node();
   story->翻页->SetActive(false);
   tap->onClick.Add([story] { story->立刻显示(); });
   root->SetActive(false);
@@ -167,11 +181,9 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   });
   restart->onClick.Add([] { Controller().进入游戏(); });
 
-  const AdOffer offer = AddAdOffer(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd);
-  home->_addTili._confirm = offer.watch;
-  home->_addTili._cancel = offer.cancel;
+  AddPlacement(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd, home->_addTili, home,
+               SDKManager::I()->ActivePoint());
   home->_watchAd->onClick.Add([home] { home->_isGetReward = false; });
-  home->_addTili.SetRewardCallback(home, std::nullopt, SDKManager::I()->ActivePoint());
 
   故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory);
   opening->结束触发.Add([] { Controller().进入天赋选择(); });
@@ -227,10 +239,8 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   confirm->onClick.Add([talent] { talent->确认选择(); });
   look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
-  const AdOffer offer = AddAdOffer(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal);
-  talent->_refreshTalent._confirm = offer.watch;
-  talent->_refreshTalent._cancel = offer.cancel;
-  talent->_refreshTalent.SetRewardCallback(talent, std::nullopt, SDKManager::I()->RefreshTalent());
+  AddPlacement(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal, talent->_refreshTalent, talent,
+               SDKManager::I()->RefreshTalent());
   return talent;
 }
 
@@ -472,10 +482,8 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
-  const AdOffer offer = AddAdOffer(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮);
-  s->_piaoLiuPing._confirm = offer.watch;
-  s->_piaoLiuPing._cancel = offer.cancel;
-  s->_piaoLiuPing.SetRewardCallback(s, std::nullopt, SDKManager::I()->PiaoLiuPingReward());
+  AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
+               SDKManager::I()->PiaoLiuPingReward());
   return v;
 }
 
@@ -516,10 +524,8 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
     Controller().切换界面(0);
   });
 
-  const AdOffer offer = AddAdOffer(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add);
-  end->_getThreePoint._confirm = offer.watch;
-  end->_getThreePoint._cancel = offer.cancel;
-  end->_getThreePoint.SetRewardCallback(end, std::nullopt, SDKManager::I()->ThreeReward());
+  AddPlacement(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add, end->_getThreePoint, end,
+               SDKManager::I()->ThreeReward());
 
   end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory);
   end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory);

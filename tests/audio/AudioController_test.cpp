@@ -151,3 +151,32 @@ TEST_F(AudioControllerTest, ButtonSoundsAndMusicAreMadeOnlyWhenFirstPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rule's record names a clip; the player plays exactly that one of its named clips.
+TEST_F(AudioControllerTest, ASoundOfARecordPlaysTheClipOfTheSameName) {
+  AudioController* c = Build();
+  Frames(1);
+  const struct {
+    音效 sound;
+    const LazyClip& clip;
+  } cases[] = {
+      {音效::报错音效, c->报错音效},       {音效::游戏按钮音效, c->游戏按钮音效}, {音效::游戏通用按钮, c->游戏通用按钮},
+      {音效::使用按钮, c->使用按钮},       {音效::疾病debuff, c->疾病debuff},     {音效::饥荒debuff, c->饥荒debuff},
+      {音效::风暴debuff, c->风暴debuff},   {音效::游戏成功音效, c->游戏成功音效}, {音效::游戏失败音效, c->游戏失败音效},
+      {音效::UR卡音效, c->UR卡音效},       {音效::成就tips, c->成就tips},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.sound));
+    for (AudioSource* s : c->发声) s->Stop();
+    c->Play(k.sound);
+    EXPECT_EQ(c->发声[0]->clip(), k.clip.get());
+  }
+  for (AudioSource* s : c->发声) s->Stop();
+  c->发声[0]->SetClip(nullptr);
+  c->Play(音效::无);
+  EXPECT_EQ(c->发声[0]->clip(), nullptr) << "no sound, no clip";
+}
+
+}  // namespace

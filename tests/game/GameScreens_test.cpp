@@ -209,9 +209,9 @@ TEST_F(GameScreens, EachScreenLoadsItsAdWhenShownAndReleasesItWhenHidden) {
     std::function<AdAnchorPageItem&()> item;
   };
   const Placement placements[] = {
-      {"reward box", 2, [] -> AdAnchorPageItem& { return 游戏界面::instance->_piaoLiuPing; }},
-      {"new traits", 1, [] -> AdAnchorPageItem& { return 选择天赋::instance->_refreshTalent; }},
-      {"triple points", 3, [] -> AdAnchorPageItem& { return 结束界面::instance->_getThreePoint; }},
+      {"reward box", 2, []() -> AdAnchorPageItem& { return 游戏界面::instance->_piaoLiuPing; }},
+      {"new traits", 1, []() -> AdAnchorPageItem& { return 选择天赋::instance->_refreshTalent; }},
+      {"triple points", 3, []() -> AdAnchorPageItem& { return 结束界面::instance->_getThreePoint; }},
   };
   for (const Placement& p : placements) {
     auto loaded = [&] {

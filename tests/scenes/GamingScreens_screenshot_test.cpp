@@ -104,9 +104,11 @@ TEST_F(GamingScreenshots, CardDrawAndRareMileageCard) {
   engine::Time::presentationSpeed = 20;
   game.Settle();
 
-  // The rarest mileage card, as the draw presents it.
+  // The rarest mileage card, as the draw presents it (it stands for two seconds).
+  engine::Time::presentationSpeed = 1;
   游戏界面::instance->显示里程图片(0);
-  game.Advance(0.3);
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shown("Screens/Voyage/Bg/MileageCard/Burst"));
   Shoot("gaming_rare_mileage_card");
 }
 

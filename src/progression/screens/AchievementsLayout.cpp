@@ -4,7 +4,6 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "progression/screens/ScreenFrame.h"
-#include "progression/screens/加点界面.h"
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就提示.h"
 #include "progression/screens/成就界面.h"
@@ -85,8 +84,6 @@ Node* BuildAchievementRow(Node* parent) {
 成就界面* BuildAchievementsScreen(Node* parent, const progression::ProgressionContext& context, 加点界面& tree) {
   const ScreenFrame frame = AddScreenFrame(parent, "Achievements", "成就", kTipBase);
   Node* root = frame.root;
-  // The store holds the tree to the end of its life: beside the tree, it goes first.
-  if (tree.node() && tree.node()->parent() == parent) root->SetSiblingIndex(tree.node()->GetSiblingIndex());
   auto* screen = root->AddComponent<成就界面>(context, tree);
   screen->单个成就按钮 = BuildAchievementRow;
 

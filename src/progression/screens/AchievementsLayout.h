@@ -13,8 +13,7 @@ class 成就界面;
 class 成就提示;
 
 // The screen on a new, inactive child "Achievements" of `parent`; its back button hides it again.
-// Claims add their points to `tree`, which must outlive the screen (under the same parent the
-// screen is placed before the tree, so it is destroyed first). Open it with `成就界面::instance->node()->SetActive(true)`:
+// Claims add their points to `tree`. Open it with `成就界面::instance->node()->SetActive(true)`:
 // opening re-sorts the list.
 成就界面* BuildAchievementsScreen(engine::Node* parent, const progression::ProgressionContext& context, 加点界面& tree);
 // One row under `parent`, carrying its 成就按钮.

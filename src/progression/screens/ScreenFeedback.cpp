@@ -6,15 +6,7 @@
 namespace progression_screens {
 
 void Play(音效 sound) {
-  AudioController* player = AudioController::main;
-  if (!player) return;
-  switch (sound) {
-    case 音效::无: return;
-    case 音效::游戏通用按钮: player->Play(player->游戏通用按钮); return;
-    case 音效::报错音效: player->Play(player->报错音效); return;
-    case 音效::使用按钮: player->Play(player->使用按钮); return;
-    case 音效::成就tips: player->Play(player->成就tips); return;
-  }
+  if (AudioController* player = AudioController::main) player->Play(sound);
 }
 
 void ClickSound() {

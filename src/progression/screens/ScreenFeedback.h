@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "progression/skilltree/ProgressionContext.h"
+#include "progression/data/GameSound.h"
 
 namespace progression_screens {
 

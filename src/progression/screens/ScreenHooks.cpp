@@ -4,8 +4,5 @@
 #include "progression/screens/成就界面.h"
 #include "storage/ProgressHooks.h"
 
-void ConnectProgressionScreens(加点界面& tree, 成就界面& achievements) {
-  ProgressHooks::Connect(tree, achievements);
-  ProgressHooks::ReadSkillTree = [&tree] { tree.读取数据(); };
-  ProgressHooks::ReadAchievements = [&achievements] { achievements.读取成就(); };
-}
+// The hooks take the screens' own types, so the restores run the screens' versions.
+void ConnectProgressionScreens(加点界面& tree, 成就界面& achievements) { ProgressHooks::Connect(tree, achievements); }

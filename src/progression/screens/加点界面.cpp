@@ -22,8 +22,6 @@ using progression_screens::Tip;
 }
 
 void 加点界面::Awake() {
-  if (_hooked) return;
-  _hooked = true;
   SDKManager* sdk = SDKManager::I();
   _resetAllPoint.SetRewardCallback(this, std::nullopt, sdk->ResetPoint());
   _watchAdGetPoint.SetRewardCallback(this, std::nullopt, sdk->GetPoint());
@@ -61,34 +59,22 @@ void 加点界面::点击加点(int node) {
 void 加点界面::点技能() {
   const progression::SkillPurchase purchase = SkillTree::点技能();
   Play(purchase.sound);
-  刷新显示();
   Tip(purchase.tip);
 }
 
 progression::PointsGained 加点界面::获取点数(int 加点) {
   progression::PointsGained gained = SkillTree::获取点数(加点);
   Tip(gained.tip);
-  刷新显示();
-  return gained;
-}
-
-progression::PointsGained 加点界面::获取点数(int 加点, int 区分) {
-  progression::PointsGained gained = SkillTree::获取点数(加点, 区分);
-  刷新显示();
   return gained;
 }
 
 void 加点界面::重置点数() {
-  const std::string tip = SkillTree::重置点数();
-  刷新显示();
-  Tip(tip);
+  Tip(SkillTree::重置点数());
   LoadAdOf(ADType::Reset);
 }
 
 void 加点界面::观看广告获取技能点() {
-  const progression::PointsGained gained = SkillTree::观看广告获取技能点();
-  刷新显示();
-  Tip(gained.tip);
+  Tip(SkillTree::观看广告获取技能点().tip);
   LoadAdOf(ADType::AddPoint);
 }
 
@@ -103,21 +89,11 @@ void 加点界面::刷新显示() {
   }
 }
 
-progression::SaveRead 加点界面::读取数据() {
-  progression::SaveRead read = SkillTree::读取数据();
-  if (read.restored) 刷新显示();
-  ShowPoints();
-  return read;
-}
-
 void 加点界面::OnGetReward() { SkillTree::OnGetReward(); }
 
 void 加点界面::OnRewardAdClose() {
   const progression::AdClosed closed = SkillTree::OnRewardAdClose();
-  if (closed.granted) {
-    刷新显示();
-    Tip(closed.tip);
-  }
+  Tip(closed.tip);
   LoadAdOf(static_cast<ADType>(closed.reloadType));
 }
 

@@ -44,18 +44,16 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
   // The nodes on screen, one per entry of 所有按钮 and in its order.
   std::vector<加点按钮*> 节点;
 
-  // The tree's operations with their results shown. Callers outside the screen use these too, so
-  // the points on show follow every change.
+  // The tree's operations with their tips and sounds shown. Every change of points or levels ends
+  // in 刷新显示, so what is on show follows whoever made the change.
   void 点击加点(int node);
   void 点技能();
+  using SkillTree::获取点数;  // the silent form (区分), as the tree has it
   progression::PointsGained 获取点数(int 加点);
-  progression::PointsGained 获取点数(int 加点, int 区分);
   void 重置点数();
   void 观看广告获取技能点();
-  // Points, every node's maximum, plus sign, picture and labels.
-  void 刷新显示();
-  // Restores the tree from "Save" and shows it.
-  progression::SaveRead 读取数据();
+  // The model's refresh, then the points, every node's plus sign, picture and labels.
+  void 刷新显示() override;
 
   void OnGetReward() override;
   void OnRewardAdClose() override;
@@ -71,5 +69,4 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
  private:
   void LoadAdOf(ADType type);
   void ShowPoints();
-  bool _hooked = false;
 };

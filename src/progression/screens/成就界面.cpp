@@ -10,7 +10,7 @@
 #include "progression/screens/成就栏.h"
 
 成就界面::成就界面(const progression::ProgressionContext& context, 加点界面& tree)
-    : AchievementStore(context, tree), _screenTree(tree) {
+    : AchievementStore(context, tree) {
   instance = this;
 }
 
@@ -58,10 +58,7 @@ void 成就界面::刷新() {
 
 void 成就界面::领取(std::size_t index) {
   const progression::AchievementClaim claim = AchievementStore::领取(index);
-  if (claim.claimed) {
-    progression_screens::Tip(claim.points.tip);
-    _screenTree.刷新显示();
-  }
+  if (claim.claimed) progression_screens::Tip(claim.points.tip);  // the tree's display followed by itself
   if (index < 行.size()) 行[index]->刷新信息();
   progression_screens::Play(claim.sound);
 }

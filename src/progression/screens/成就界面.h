@@ -23,7 +23,7 @@ class 成就界面 : public engine::Component, public progression::AchievementSt
   static inline 成就界面* instance = nullptr;
   static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
-  // Claims add their points through `tree` (the skill-tree screen), so its display follows.
+  // Claims add their points to `tree` (the skill-tree screen, whose display follows).
   成就界面(const progression::ProgressionContext& context, 加点界面& tree);
   ~成就界面() override;
 
@@ -48,5 +48,4 @@ class 成就界面 : public engine::Component, public progression::AchievementSt
 
  private:
   void Announce();
-  加点界面& _screenTree;
 };

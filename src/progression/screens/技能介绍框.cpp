@@ -12,10 +12,11 @@ void 技能介绍框::显示介绍(const Talent_Data& 技能, const engine::Node
   if (技能介绍) 技能介绍->text = 技能.CN_desc_1;
   engine::RectTransform& box = node()->rect();
   engine::Vec2 at = 位置 ? 位置->rect().WorldPosition() : engine::Vec2{engine::Canvas::kWidth / 2, engine::Canvas::kHeight / 2};
-  // A node near an edge would push the box off the screen: slide it back in, whole.
-  const engine::Rect size = box.rect();
-  at.x = std::clamp(at.x, size.width / 2, engine::Canvas::kWidth - size.width / 2);
-  at.y = std::clamp(at.y, size.height / 2, engine::Canvas::kHeight - size.height / 2);
+  // A node near an edge would push the box off the screen: slide it back in, whole. `at` is where
+  // the box's pivot goes; its rectangle lies around the pivot.
+  const engine::Rect r = box.rect();
+  at.x = std::clamp(at.x, -r.x, engine::Canvas::kWidth - (r.x + r.width));
+  at.y = std::clamp(at.y, -r.y, engine::Canvas::kHeight - (r.y + r.height));
   const engine::Node* parent = node()->parent();
   const engine::Vec2 local = parent ? parent->rect().LocalToWorld().Inverse().Apply(at) : at;
   box.SetLocalPosition({local.x, local.y, 0});

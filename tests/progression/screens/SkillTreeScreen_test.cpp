@@ -90,16 +90,25 @@ TEST_F(SkillTreeScreenTest, AMaxedNodeLightsItsLinksOpensItsFollowerAndSaysSoInT
   EXPECT_EQ(tree->剩余点数, before) << "confirming a maxed node does nothing";
 }
 
+// The box hangs below the node's plate; near an edge of the screen it slides back in, whole.
+TEST_F(SkillTreeScreenTest, TheDescriptionBoxStaysWholeOnTheScreen) {
+  for (int i : {0, 2, 6, 13, 14}) {
+    SCOPED_TRACE(i);
+    tree->节点[static_cast<size_t>(i)]->显示介绍();
+    const engine::Rect r = TreeNode("DescriptionLayer/Description")->rect().WorldRect();
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.width, engine::Canvas::kWidth);
+    EXPECT_LE(r.y + r.height, engine::Canvas::kHeight);
+  }
+}
+
 TEST_F(SkillTreeScreenTest, TheDescriptionBoxShowsTheCurrentLevelAndHidesAtTheNextTap) {
   Tap(Find(Cell(10), "Info"));
   engine::Node* box = TreeNode("DescriptionLayer/Description");
   ASSERT_TRUE(box->activeSelf());
   EXPECT_EQ(Label(box, "Name"), "航速提升·A");
   EXPECT_EQ(Label(box, "Text"), "提高里程卡A的前进里程（未学习）");
-  const engine::Rect r = box->rect().WorldRect();
-  EXPECT_GE(r.x, 0);
-  EXPECT_LE(r.x + r.width, engine::Canvas::kWidth);
-  EXPECT_GE(r.y, 0);
   Seconds(0.2);
   Tap(TreeNode("Bg/Header/Title"));
   Frames(1);
