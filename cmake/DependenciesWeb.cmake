@@ -29,6 +29,8 @@ voyage_web_library(PkgConfig::SDL2_TTF ${_web_include}/SDL2 SDL2_ttf freetype DE
 voyage_web_library(PkgConfig::SDL2_IMAGE ${_web_include}/SDL2 SDL2_image DEPS PkgConfig::SDL2)
 voyage_web_library(nlohmann_json::nlohmann_json ${_web_include})
 voyage_web_library(CLI11::CLI11 ${_web_include})
+# No threads in this build: nothing built for the browser starts one (the simulator is not built).
+voyage_web_library(Threads::Threads ${_web_include})
 if(VOYAGE_BUILD_TESTS)
   # Test programs run under node, on the real file system (their temporary folders). Node 20's
   # fetch would make this emscripten load the .wasm as a browser does, from a URL.
