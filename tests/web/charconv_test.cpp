@@ -34,6 +34,23 @@ TEST(WebCharconv, FloatsAreWrittenWithTheirOwnShortestDigits) {
   for (const auto& [value, text] : cases) EXPECT_EQ(Write(value), text);
 }
 
+TEST(WebCharconv, AFormatAndPrecisionGiveThatManyDigits) {
+  const struct {
+    double value;
+    std::chars_format format;
+    int precision;
+    const char* text;
+  } cases[] = {{1234.5678, std::chars_format::fixed, 2, "1234.57"}, {0.005, std::chars_format::fixed, 2, "0.01"},
+               {-0.0, std::chars_format::fixed, 2, "-0.00"},     {2.5, std::chars_format::scientific, 3, "2.500e+00"},
+               {1e21, std::chars_format::fixed, 0, "1000000000000000000000"}};
+  for (const auto& c : cases) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, c.value, c.format, c.precision);
+    ASSERT_EQ(result.ec, std::errc());
+    EXPECT_EQ(std::string(buffer, result.ptr), c.text);
+  }
+}
+
 TEST(WebCharconv, ATooSmallBufferIsReported) {
   char buffer[3];
   EXPECT_EQ(std::to_chars(buffer, buffer + sizeof buffer, 1234.5).ec, std::errc::value_too_large);
