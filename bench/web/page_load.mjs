@@ -11,6 +11,7 @@ import { serve } from '../../tools/web/serve.mjs';
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
 const HOME = 'Screens/Home/Bg/Buttons/Start';
+const AGREE = 'StartupPages/InfoAgree/Bg/Panel/Agree';
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
@@ -36,8 +37,15 @@ try {
     const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2 });
     const game = new GamePage(await context.newPage());
     await game.open(url);
+    // A first visit asks for the user terms: the time the page waits for that tap is left out.
+    let waitedForTap = 0;
+    if (await game.waitAny([AGREE, HOME], 30000) === AGREE) {
+      const shownAt = await game.page.evaluate(() => performance.now());
+      await game.tap(AGREE);
+      waitedForTap = (await game.page.evaluate(() => performance.now())) - shownAt;
+    }
     await game.waitActive(HOME, 30000);
-    const homeAt = await game.page.evaluate(() => performance.now());
+    const homeAt = (await game.page.evaluate(() => performance.now())) - waitedForTap;
     first.push(await game.page.evaluate(() => Module.voyageTimings.firstFrame));
     homeShown.push(homeAt);
     // Steady frames: 3 s on the home screen, after it has settled.
@@ -61,6 +69,6 @@ try {
 }
 console.log(`\nOver ${runs} first visits (median):`);
 console.log(`  page load to the first frame          ${ms(median(first))}   (target ≤ 1000 ms)`);
-console.log(`  page load to the interactive home     ${ms(median(homeShown))}   (target ≤ 1500 ms)`);
+console.log(`  page load to the interactive home     ${ms(median(homeShown))}   (target ≤ 1500 ms; the logo chain included, the terms tap left out)`);
 console.log(`  game work per frame, median / p95     ${ms(median(work))} / ${ms(quantile(work, 0.95))}   (target ≤ 16 ms)`);
 console.log(`  frame interval, median / p95          ${ms(median(interval))} / ${ms(quantile(interval, 0.95))}`);

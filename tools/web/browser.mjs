@@ -77,6 +77,16 @@ export class GamePage {
     }
   }
 
+  // The first of the paths to show.
+  async waitAny(paths, timeout = 20000) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      for (const path of paths) if (await this.shown(path)) return path;
+      if (Date.now() > until) throw new Error(`none of ${paths.join(', ')} showed within ${timeout} ms`);
+      await this.page.waitForTimeout(10);
+    }
+  }
+
   async waitInactive(path, timeout = 20000) {
     const until = Date.now() + timeout;
     for (;;) {

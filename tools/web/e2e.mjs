@@ -19,6 +19,7 @@ function check(ok, what) {
 
 
 const HOME_BUTTONS = 'Screens/Home/Bg/Buttons';
+const AGREE = 'StartupPages/InfoAgree/Bg/Panel/Agree';
 const constants = JSON.parse(await readFile(new URL('../../data/Constants_Values.json', import.meta.url), 'utf8'));
 const DRAW_COST = constants['JSON数据'].find((row) => row.initial_property === 'Gamble_Cost').val_1;
 const VOYAGE = 'Screens/Voyage/Bg';
@@ -65,15 +66,29 @@ async function settle(game) {
   throw new Error('the voyage screen never settled (web_unsettled.png)');
 }
 
+// The home screen, once the start-up pages (loading page, fades) have left it.
+async function homeReady(game, button = `${HOME_BUTTONS}/Start`) {
+  await game.waitActive(button, 30000);
+  await game.frames(180);
+}
+
 // Home → talents → a voyage: a draw, a next day; reload; continue restores the voyage.
 async function playVoyage(game) {
   const start = `${HOME_BUTTONS}/Start`;
-  await game.waitActive(start, 30000);
-  await game.frames(30);
+  // A first visit asks for the user terms before the logos and the loading page.
+  const agree = AGREE;
+  const first = await game.waitAny([agree, start], 30000);
+  if (first === agree) {
+    await game.frames(30);
+    await game.page.screenshot({ path: path.join(shots, 'web_terms.png') });
+    await audioCheck(game, () => game.tap(agree, { touch: true }));
+  }
+  await homeReady(game);
   await game.page.screenshot({ path: path.join(shots, 'web_home.png') });
   check(true, 'start-up reaches the home screen');
 
-  await audioCheck(game, () => game.tap(start, { touch: true }));
+  if (first === agree) await game.tap(start, { touch: true });
+  else await audioCheck(game, () => game.tap(start, { touch: true }));
   for (let taps = 0; taps < 100 && await game.shown('Screens/Home/Story'); ++taps)
     await game.tap('Screens/Home/Story', { touch: true });
   await game.waitActive('Screens/Talent/Bg/Trait0');
@@ -105,6 +120,7 @@ async function playVoyage(game) {
 
   await game.page.reload();
   await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
+  await homeReady(game, `${HOME_BUTTONS}/Continue`);
   await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
   await game.waitActive(`${VOYAGE}/Top/Day`);
   await settle(game);
@@ -135,7 +151,9 @@ try {
   const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const deskGame = new GamePage(await desk.newPage());
   await deskGame.open(url);
-  const title = await deskGame.waitActive(`${HOME_BUTTONS}/Start`, 30000);
+  if (await deskGame.waitAny([AGREE, `${HOME_BUTTONS}/Start`], 30000) === AGREE) await deskGame.tap(AGREE);
+  await homeReady(deskGame);
+  const title = await deskGame.node(`${HOME_BUTTONS}/Start`);
   check(title.cy > 0 && title.cy < 720, 'the home screen fits a landscape desktop window');
   await deskGame.tap('Screens/Home/Bg/Settings');
   await deskGame.waitActive('Overlays/SettingsPanel/Box');
@@ -149,6 +167,8 @@ try {
   check(problems.length === 0, 'no errors in the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
 } catch (e) {
   check(false, e.stack || String(e));
+  for (const page of browser.contexts().flatMap((c) => c.pages()))
+    await page.screenshot({ path: path.join(shots, 'web_failure.png') }).catch(() => {});
 } finally {
   await browser.close();
   server.close();
