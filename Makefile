@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 
 SOAK_KILLS ?= 3000
 
-.PHONY: deps configure build run test bench fuzz soak clean
+.PHONY: deps configure build run test bench fuzz soak clean web web-run web-test web-bench
 
 deps:
 	@./tools/install-deps.sh
@@ -49,5 +49,19 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@./fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# The browser build (tools/web/README.md): libraries cached per machine, the page in build-web/site.
+web:
+	@./tools/web/build.sh
+
+web-run: web
+	@node tools/web/serve.mjs build-web/site $(or $(PORT),8080)
+
+web-test:
+	@./tools/web/test.sh
+
+web-bench: web
+	@./tools/web/npm-install.sh >/dev/null
+	@node bench/web/page_load.mjs build-web/site
+
 clean:
-	@rm -rf build build-san build-fuzz build-logfacade
+	@rm -rf build build-san build-fuzz build-logfacade build-web

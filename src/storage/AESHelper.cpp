@@ -1,14 +1,12 @@
 #include "storage/AESHelper.h"
 
-#include <openssl/evp.h>
-
 #include <climits>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "build_settings.h"
 #include "engine/core/globals.h"
+#include "storage/CipherBackend.h"
 
 std::string AESHelper::Key = build_settings::kAesDefaultKey;
 std::string AESHelper::IV = build_settings::kAesDefaultIv;
@@ -108,61 +106,11 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-
-const EVP_CIPHER* CipherForKey(std::size_t keyBytes) {
-  switch (keyBytes) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default:
-      throw CipherError("the cipher key must be 16, 24 or 32 UTF-8 bytes, not " + std::to_string(keyBytes));
-  }
-}
-
-struct ContextDeleter {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-
-// AES-CBC with PKCS#7 padding under the current Key and IV.
-std::string Crypt(std::string_view input, bool encrypt) {
-  const EVP_CIPHER* cipher = CipherForKey(AESHelper::Key.size());
-  if (AESHelper::IV.size() != kBlockBytes) {
-    throw CipherError("the cipher IV must be 16 UTF-8 bytes, not " + std::to_string(AESHelper::IV.size()));
-  }
-  if (input.size() > static_cast<std::size_t>(INT_MAX) - kBlockBytes) throw CipherError("text too long to encrypt");
-  const std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
-  if (!context ||
-      EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(AESHelper::Key), Bytes(AESHelper::IV), encrypt ? 1 : 0) != 1) {
-    throw CipherError("the cipher could not be set up");
-  }
-  std::string output(input.size() + kBlockBytes, '\0');
-  int written = 0;
-  int last = 0;
-  if (EVP_CipherUpdate(context.get(), Bytes(output), &written, Bytes(input), static_cast<int>(input.size())) != 1) {
-    throw CipherError("the cipher failed");
-  }
-  if (EVP_CipherFinal_ex(context.get(), Bytes(output) + written, &last) != 1) {
-    throw CipherError(encrypt ? "the cipher failed" : "the cipher text does not decrypt under this key");
-  }
-  output.resize(static_cast<std::size_t>(written + last));
-  return output;
-}
-
-std::string ToBase64(std::string_view bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(Bytes(text), Bytes(bytes), static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
 bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-// OpenSSL's block decoder skips surrounding blanks, reads '=' as zero bits wherever it stands and
-// counts padding as data, so the text is checked first and the padding bytes cut off after.
+// Only canonical Base64 reaches the backend: whole quads, letters, at most two '=' at the end.
 std::string FromBase64(std::string_view text) {
   std::size_t padding = 0;
   bool wellFormed = text.size() % 4 == 0 && text.size() <= static_cast<std::size_t>(INT_MAX);
@@ -174,11 +122,20 @@ std::string FromBase64(std::string_view text) {
     }
   }
   if (!wellFormed || padding > 2) throw CipherError("the cipher text is not Base64");
-  std::string bytes(text.size() / 4 * 3, '\0');
-  const int length = EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size()));
-  if (length < 0) throw CipherError("the cipher text is not Base64");
-  bytes.resize(static_cast<std::size_t>(length) - padding);
-  return bytes;
+  return cipher_backend::Base64Decode(text);
+}
+
+// AES-CBC with PKCS#7 padding under the current Key and IV.
+std::string Crypt(std::string_view input, bool encrypt) {
+  const std::size_t keyBytes = AESHelper::Key.size();
+  if (keyBytes != 16 && keyBytes != 24 && keyBytes != 32) {
+    throw CipherError("the cipher key must be 16, 24 or 32 UTF-8 bytes, not " + std::to_string(keyBytes));
+  }
+  if (AESHelper::IV.size() != kBlockBytes) {
+    throw CipherError("the cipher IV must be 16 UTF-8 bytes, not " + std::to_string(AESHelper::IV.size()));
+  }
+  if (input.size() > static_cast<std::size_t>(INT_MAX) - kBlockBytes) throw CipherError("text too long to encrypt");
+  return cipher_backend::AesCbc(input, AESHelper::Key, AESHelper::IV, encrypt);
 }
 
 }  // namespace
@@ -192,7 +149,7 @@ void AESHelper::Initialize(std::string_view key, std::string_view iv) {
 
 std::string AESHelper::AESEncrypt(std::string_view plainStr) {
   if (!IsUtf8(plainStr)) throw CipherError("the text to encrypt is not UTF-8");
-  return ToBase64(Crypt(plainStr, true));
+  return cipher_backend::Base64Encode(Crypt(plainStr, true));
 }
 
 std::string AESHelper::AESEncrypt(std::string_view plainStr, bool /*returnNull*/) { return AESEncrypt(plainStr); }

@@ -78,6 +78,8 @@ void Load(Store& s) {
   if (rc != SQLITE_DONE) Fail(s.path, "cannot be read, the file is damaged", s.db);
 }
 
+std::uint64_t g_commits = 0;
+
 void Commit(Store& s) {
   if (!s.db || (s.changed.empty() && !s.cleared)) return;
   Exec(s.db, s.path, "BEGIN IMMEDIATE");
@@ -119,6 +121,7 @@ void Commit(Store& s) {
   }
   s.changed.clear();
   s.cleared = false;
+  ++g_commits;
 }
 
 // Columns of our one table, in order.
@@ -314,6 +317,7 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
   if (g_store) Commit(*g_store);
 }
+std::uint64_t Prefs::commits() { return g_commits; }
 bool Prefs::dirty() { return g_store && (!g_store->changed.empty() || g_store->cleared); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // serves tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,9 @@ class Prefs {
   // Writes pending changes now (the runtime calls it at the end of every frame).
   static void Save();
   static bool dirty();
+  // Commits that wrote something, since the process started (the browser build copies the store
+  // to the browser's storage when this moves).
+  static std::uint64_t commits();
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ namespace Wait {
 
 // Resumes on the first frame whose time is at least `seconds` later.
 struct Seconds {
+  constexpr Seconds(double s) noexcept : seconds(s) {}  // a constructor, so Seconds(x) works on clang 14
   double seconds;
   bool await_ready() const noexcept { return false; }
   template <class P>
@@ -116,6 +117,7 @@ struct EndOfFrame : detail::ListWait<&Scheduler::AddEndOfFrame> {};
 
 // Resumes in the routine phase of the first frame where pred() holds (at once if it holds now).
 struct Until {
+  Until(std::function<bool()> p) : pred(std::move(p)) {}
   std::function<bool()> pred;
   bool await_ready() const { return pred(); }
   template <class P>

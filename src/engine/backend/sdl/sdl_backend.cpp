@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/backend/sdl/audio_device.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/sdl/browser_loop.h"
+#endif
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/sdl_painter.h"
 #include "engine/core/runtime.h"
@@ -195,6 +198,9 @@ void SdlBackend::EndFrame() {
 void SdlBackend::Run(int maxFrames, double) {
   Runtime* rt = runtime();
   if (!rt) return;
+#ifdef __EMSCRIPTEN__
+  RunInBrowser(*rt, maxFrames);
+#endif
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double dt = 1.0 / 60.0;

@@ -1,0 +1,47 @@
+// What the browser tests ask the running game, from the page: where a node is, so they can tap
+// it with the browser's own pointer events as a player would, and what its label says.
+// Read-only; browser build only.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/graphic.h"
+
+namespace {
+
+// "Root/child/grandchild" across the loaded scenes.
+engine::Node* FindPath(const std::string& path) {
+  if (!engine::Runtime::Exists()) return nullptr;
+  const auto slash = path.find('/');
+  for (auto& scene : engine::Runtime::Current().scenes().loaded())
+    if (engine::Node* root = scene->FindRoot(path.substr(0, slash)))
+      return slash == std::string::npos ? root : root->Find(path.substr(slash + 1));
+  return nullptr;
+}
+
+}  // namespace
+
+// "" when there is no such node, else "<active 0|1> <x> <y> <width> <height>" in canvas units
+// (1080 × 1920, y up), then a tab and the text of the node's label (its own Text, or its child
+// "Label"'s, as buttons have).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_probe_node(const char* path) {
+  static std::string answer;
+  answer.clear();
+  if (const engine::Node* node = FindPath(path ? path : "")) {
+    const engine::Rect r = node->rect().WorldRect();
+    char text[96];
+    std::snprintf(text, sizeof text, "%d %.1f %.1f %.1f %.1f", node->activeInHierarchy() ? 1 : 0, r.x, r.y, r.width,
+                  r.height);
+    answer = text;
+    answer += '\t';
+    const engine::Text* label = node->GetComponent<engine::Text>();
+    if (!label)
+      if (const engine::Node* child = node->Find("Label")) label = child->GetComponent<engine::Text>();
+    if (label) answer += label->text;
+  }
+  return answer.c_str();
+}

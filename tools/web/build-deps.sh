@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Builds the game's C and C++ libraries for the browser, once per machine, from Debian's source
+# packages, into a cache outside the clone. Every clone and CI reuse it; a library is rebuilt only
+# when its Debian version or its recipe below changes. Prints the prefix on the last line.
+#
+#   tools/web/build-deps.sh            # VOYAGE_WEB_CACHE overrides the cache folder, JOBS the cores
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${VOYAGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/voyage-web}
+jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
+prefix=$cache/prefix
+mkdir -p "$cache/src" "$cache/build" "$prefix/include" "$prefix/lib/pkgconfig"
+
+"$here/install-tools.sh"
+export NODE_PATH=/usr/share/nodejs   # emcc's optimizer imports acorn from there
+export EMCC_CFLAGS="-O2"
+
+# apt-get source into $cache/src/<pkg>; prints the unpacked folder.
+fetch() {
+  local pkg=$1 version dir
+  version=$(apt-cache showsrc "$pkg" | sed -n 's/^Version: //p' | sort -V | tail -1)
+  dir=$cache/src/$pkg-$version
+  if [ ! -f "$dir/.unpacked" ]; then
+    rm -rf "$dir" && mkdir -p "$dir"
+    (cd "$dir" && apt-get source -qq "$pkg=$version" >/dev/null 2>&1) ||
+      { echo "apt-get source $pkg=$version failed (is the deb-src line there?)" >&2; exit 1; }
+    touch "$dir/.unpacked"
+  fi
+  find "$dir" -mindepth 1 -maxdepth 1 -type d | head -1
+}
+
+# Runs "build_<name> SRC" unless the stamp says this version and recipe are already built (the
+# recipe: the library's build function and the helpers it calls).
+library() {
+  local name=$1 pkg=$2 src stamp recipe
+  src=$(fetch "$pkg")
+  recipe=$( (declare -f "build_$name" cmake_lib) | sha1sum | cut -c1-12)
+  stamp="$prefix/.built-$name"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(basename "$src") $recipe" ]; then return; fi
+  echo "== building $name for the web from $(basename "$src")"
+  local start=$SECONDS
+  rm -rf "$cache/build/$name" && mkdir -p "$cache/build/$name"
+  "build_$name" "$src" "$cache/build/$name" > "$cache/build/$name.log" 2>&1 ||
+    { echo "building $name failed; its log: $cache/build/$name.log" >&2; tail -20 "$cache/build/$name.log" >&2; exit 1; }
+  echo "$(basename "$src") $recipe" > "$stamp"
+  echo "   $name took $((SECONDS - start)) s"
+}
+
+cmake_lib() {  # SRC BUILD [cmake options...]
+  local src=$1 build=$2; shift 2
+  emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
+  cmake --build "$build" -j "$jobs"
+  cmake --install "$build"
+}
+
+build_zlib() {  # its CMake build wants a Windows resource file Debian removed
+  cp -a "$1/." "$2/" && cd "$2"
+  emconfigure ./configure --static --prefix="$prefix"
+  emmake make -j "$jobs" libz.a
+  emmake make install
+}
+
+build_mbedtls() {  # AES-CBC and Base64 for the text cipher
+  cmake_lib "$1" "$2" -DENABLE_TESTING=OFF -DENABLE_PROGRAMS=OFF -DMBEDTLS_FATAL_WARNINGS=OFF \
+    -DUSE_SHARED_MBEDTLS_LIBRARY=OFF -DUSE_STATIC_MBEDTLS_LIBRARY=ON
+}
+
+build_sqlite() {  # the amalgamation is made natively (tclsh), then compiled for the web
+  cd "$2"
+  "$1/configure" --disable-tcl >/dev/null
+  make sqlite3.c
+  emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
+  emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
+  cp sqlite3.h sqlite3ext.h "$prefix/include/"
+}
+
+build_freetype() {  # with our zlib: without it, freetype compiles in a second copy of zlib
+  cmake_lib "$1" "$2" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
+}
+
+build_libzip() {  # zlib compression only; CMake's type-size checks are wrong under emscripten
+  emcmake cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+    -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
+    -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+  sed -i -E 's/^#define SIZEOF_OFF_T .*/#define SIZEOF_OFF_T 8/; s/^#define SIZEOF_SIZE_T .*/#define SIZEOF_SIZE_T 4/' \
+    "$2/config.h"
+  cmake --build "$2" -j "$jobs"
+  cmake --install "$2"
+}
+
+build_sdl2() {
+  cmake_lib "$1" "$2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+}
+
+build_sdl2_ttf() {
+  cmake_lib "$1" "$2" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+}
+
+build_sdl2_image() {  # PNG only: stb_image loads, miniz saves (screenshots); both ship in its source
+  cmake_lib "$1" "$2" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF \
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF
+}
+
+# GoogleTest from Debian's libgtest-dev sources, with exceptions, for the web build's tests.
+build_gtest() {
+  cmake_lib "$1" "$2" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions
+}
+
+library zlib zlib
+library mbedtls mbedtls
+library sqlite sqlite3
+library freetype freetype
+library libzip libzip
+library sdl2 libsdl2
+library sdl2_ttf libsdl2-ttf
+library sdl2_image libsdl2-image
+library gtest googletest
+
+# Header-only libraries: the same Debian headers the desktop build uses.
+for h in nlohmann CLI; do
+  rm -rf "$prefix/include/$h" && cp -a "/usr/include/$h" "$prefix/include/$h"
+done
+echo "$prefix"
