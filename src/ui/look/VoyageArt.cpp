@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/look/PageLook.h"
+#include "ui/look/ShapePen.h"
 
 namespace look {
 
@@ -14,33 +15,6 @@ using engine::Color;
 using engine::Painter;
 using engine::Rect;
 using engine::Vec2;
-
-constexpr float kPi = 3.14159265f;
-
-// Draws in the unit square of a box: u to the right, v up, both 0..1, every colour tinted.
-struct Pen {
-  Painter& p;
-  Rect box;
-  Color tint;
-
-  Vec2 At(float u, float v) const { return {box.x + u * box.width, box.y + v * box.height}; }
-  float W(float u) const { return u * box.width; }
-  float H(float v) const { return v * box.height; }
-  Color C(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
-  Color C(unsigned rgb, float a = 1) const { return C(Color::Hex(rgb, a)); }
-  Rect R(float u, float v, float w, float h) const { return {box.x + u * box.width, box.y + v * box.height, W(w), H(h)}; }
-
-  void Circle(float u, float v, float r, Color c) const { p.FillCircle(At(u, v), W(r), C(c)); }
-  void Poly(std::initializer_list<Vec2> uv, Color c) const {
-    std::vector<Vec2> pts;
-    for (Vec2 q : uv) pts.push_back(At(q.x, q.y));
-    p.FillPolygon(pts, C(c));
-  }
-  void Line(float u0, float v0, float u1, float v1, float width, Color c) const {
-    p.StrokeLine(At(u0, v0), At(u1, v1), W(width), C(c));
-  }
-  void Round(float u, float v, float w, float h, float r, Color c) const { p.FillRoundedRect(R(u, v, w, h), W(r), C(c)); }
-};
 
 // Header colours: warm amber for supplies, red for health, green for physique; the measure cards
 // are the deeper shade of the attribute they protect; mileage cards climb from grey to gold.
