@@ -22,9 +22,9 @@ Color BadgeColor(int skillType, int attribute) {
   if (skillType == 3) return kAccent;
   if (skillType == 5) return Color::Hex(0x2F78B0);
   switch (attribute) {
-    case 1: return Color::Hex(0xC2453B);
-    case 2: return Color::Hex(0x3E8E4F);
-    default: return Color::Hex(0xC98A2B);
+    case 1: return kHealthColor;
+    case 2: return kPhysiqueColor;
+    default: return kSuppliesColor;
   }
 }
 

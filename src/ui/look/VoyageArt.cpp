@@ -18,8 +18,10 @@ using engine::Vec2;
 
 // Header colours: warm amber for supplies, red for health, green for physique; the measure cards
 // are the deeper shade of the attribute they protect; mileage cards climb from grey to gold.
-constexpr unsigned kKindColors[kCardKinds] = {0xC98A2B, 0xC2453B, 0x3E8E4F, 0x9A6420, 0x8E2F5A,
-                                              0x2F6E8E, 0x7D8794, 0x4C9A5B, 0x3F74C4, 0x8A4FC2, 0xE3A21A};
+constexpr Color kKindColors[kCardKinds] = {
+    kSuppliesColor,        kHealthColor,          kPhysiqueColor,        Color::Hex(0x9A6420),
+    Color::Hex(0x8E2F5A),  Color::Hex(0x2F6E8E),  Color::Hex(0x7D8794),  Color::Hex(0x4C9A5B),
+    Color::Hex(0x3F74C4),  Color::Hex(0x8A4FC2),  Color::Hex(0xE3A21A)};
 const char* const kKindNames[kCardKinds] = {"物资", "健康", "体力", "补给", "治疗", "休整",
                                             "里程 A", "里程 B", "里程 C", "里程 D", "里程 E"};
 
@@ -74,21 +76,21 @@ void IconMoon(const Pen& q, Color body) {
 }
 
 // Mileage: a compass rose, with one star per rarity step under it.
-void IconCompass(const Pen& q, unsigned rgb, int stars) {
-  q.Circle(0.5f, 0.50f, 0.22f, Color::Hex(rgb));
+void IconCompass(const Pen& q, Color color, int stars) {
+  q.Circle(0.5f, 0.50f, 0.22f, color);
   q.Circle(0.5f, 0.50f, 0.18f, Color::Hex(0xF8EFD9));
   q.Poly({{0.5f, 0.70f}, {0.45f, 0.50f}, {0.55f, 0.50f}}, Color::Hex(0xC2453B));
   q.Poly({{0.5f, 0.30f}, {0.55f, 0.50f}, {0.45f, 0.50f}}, Color::Hex(0x3B2A1A));
   q.Poly({{0.30f, 0.50f}, {0.5f, 0.46f}, {0.5f, 0.54f}}, Color::Hex(0x7A6A55));
   q.Poly({{0.70f, 0.50f}, {0.5f, 0.54f}, {0.5f, 0.46f}}, Color::Hex(0x7A6A55));
-  q.Circle(0.5f, 0.50f, 0.025f, Color::Hex(rgb));
+  q.Circle(0.5f, 0.50f, 0.025f, color);
   const float gap = 0.1f, first = 0.5f - gap * (stars - 1) / 2;
   for (int i = 0; i < stars; ++i) {
     const float u = first + gap * i, v = 0.17f, r = 0.035f;
-    q.Poly({{u, v + r}, {u - r * 0.95f, v - r * 0.3f}, {u + r * 0.95f, v - r * 0.3f}}, Color::Hex(rgb));
+    q.Poly({{u, v + r}, {u - r * 0.95f, v - r * 0.3f}, {u + r * 0.95f, v - r * 0.3f}}, color);
     q.Poly({{u, v - r * 0.75f}, {u - r * 0.6f, v + r * 0.05f}, {u + r * 0.6f, v + r * 0.05f}},
-           Color::Hex(rgb));
-    q.Poly({{u - r * 0.6f, v - r * 1.0f}, {u + r * 0.6f, v - r * 1.0f}, {u, v - r * 0.2f}}, Color::Hex(rgb));
+           color);
+    q.Poly({{u - r * 0.6f, v - r * 1.0f}, {u + r * 0.6f, v - r * 1.0f}, {u, v - r * 0.2f}}, color);
   }
 }
 
@@ -99,8 +101,8 @@ void DrawCard(const Pen& q, int kind) {
   q.p.FillRoundedRect(inner, q.W(0.07f), q.C(paper));
   // Header band with the kind's colour and its name.
   const Rect header{inner.x, inner.y + inner.height * 0.80f, inner.width, inner.height * 0.20f};
-  q.p.FillRoundedRect(header, q.W(0.07f), q.C(Color::Hex(kKindColors[kind])));
-  q.p.FillRect({header.x, header.y, header.width, header.height * 0.5f}, q.C(Color::Hex(kKindColors[kind])));
+  q.p.FillRoundedRect(header, q.W(0.07f), q.C(kKindColors[kind]));
+  q.p.FillRect({header.x, header.y, header.width, header.height * 0.5f}, q.C(kKindColors[kind]));
   engine::TextStyle style;
   style.fontSize = static_cast<int>(header.height * 0.55f);
   style.color = q.C(kAccentText);
@@ -110,14 +112,14 @@ void DrawCard(const Pen& q, int kind) {
   style.wrap = false;
   q.p.DrawText(kKindNames[kind], header, style, 1);
   // A soft disc behind the icon, in the kind's colour.
-  q.Circle(0.5f, 0.47f, 0.31f, Color::Hex(kKindColors[kind], 0.16f));
+  q.Circle(0.5f, 0.47f, 0.31f, kKindColors[kind].WithAlpha(0.16f));
   switch (kind) {
     case 0: IconCrate(q); break;
     case 1: IconHeart(q, 0xD2473C); break;
     case 2: IconBolt(q, 0x3E9E52); break;
     case 3: IconSack(q); break;
     case 4: IconBottle(q); break;
-    case 5: IconMoon(q, engine::Lerp(paper, Color::Hex(kKindColors[kind]), 0.16f)); break;
+    case 5: IconMoon(q, engine::Lerp(paper, kKindColors[kind], 0.16f)); break;
     default: IconCompass(q, kKindColors[kind], kind - 5); break;
   }
 }
@@ -243,7 +245,7 @@ void Between(const Pen& q) {
 
 }  // namespace
 
-engine::Color CardColor(int kind) { return Color::Hex(kKindColors[kind]); }
+engine::Color CardColor(int kind) { return kKindColors[kind]; }
 
 engine::Sprite CardSprite(int kind) {
   return {"voyage/card_" + std::to_string(kind),
