@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/asset_bundle.h"
+#include "game/rules/VoyageRules.h"
 #include "progression/data/DataPool.h"
 #include "storage/ReadAssetbundle.h"
 
@@ -21,6 +22,7 @@ std::string CheckDataBundle(const std::string& bundlePath) {
         return bundlePath + ": " + e.what();  // the loader names its table
       }
     }
+    if (std::string missing = rules::CheckVoyageData(scratch); !missing.empty()) return bundlePath + ": " + missing;
   } catch (const std::exception& e) {
     return bundlePath + ": the data bundle is missing or damaged: " + e.what();
   }
