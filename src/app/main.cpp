@@ -5,47 +5,106 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/host.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
-#include "scenes/GameLaunch.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "game/PlayOptions.h"
+#include "game/rules/policy/Policies.h"
 #include "scenes/SceneRegistry.h"
+#include "startup/StartInitSequence.h"
+#include "startup/pages/InfoAgree.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5, kData = 6 };
+enum ExitCode { kOk = 0, kUsage = 1, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the README beside the others");
+
+// --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
+// as a player would. Done once it has pressed, or once the start-up is past the agreement.
+void PressAcceptWhenShown(engine::Runtime& runtime) {
+  auto done = std::make_shared<bool>(false);
+  engine::Ref<InfoAgree> page = runtime.scenes().FindObjectOfType<InfoAgree>();
+  engine::Ref<StartInitSequence> driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
+  runtime.AddHook(engine::FramePhase::Input, [page, driver, done] {
+    if (*done) return;
+    if (!page || !driver || driver->finished()) {
+      *done = true;
+      return;
+    }
+    if (!page->IsShowing() || !page->_agree || page->CanvasGroup()->alpha < 1) return;
+    engine::EventSystem::Tap(page->_agree->node()->rect().WorldRect().center());
+    *done = true;
+  });
+}
+
+bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
+  if (text == "none") out = engine::NetworkReachability::NotReachable;
+  else if (text == "carrier") out = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  else if (text == "local") out = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  else return false;
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"远航 — a voyage-survival card game"};
-  std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR;
-  bool headless = false, offscreen = false;
+  std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
+  bool headless = false, offscreen = false, acceptTerms = false;
   int frames = 0;
   app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
-  app.add_option("--assets", assetsDir, "Folder holding data.assetbundle (default: the build's)");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
   app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
-      ->check(CLI::PositiveNumber);
-  CLI11_PARSE(app, argc, argv);
+      ->check(CLI::Range(1, 1'000'000'000));
+  app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
+  app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
+  app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
+  app.add_option("--network", network, "What the network check finds: none, carrier or local")
+      ->check(CLI::IsMember({"none", "carrier", "local"}));
+  std::string autoplay;
+  const std::vector<std::string> policies(rules::kPolicyNames.begin(), rules::kPolicyNames.end());
+  CLI::Option* autoplayOption =
+      app.add_option("--autoplay", autoplay, "Let a policy play by itself (careful unless named)")
+          ->expected(0, 1)
+          ->check(CLI::IsMember(policies));
+  std::uint64_t seed = 0;
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "Seed every voyage with N (the debug log names each voyage's seed)");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
+  app.set_version_flag("--version", build_settings::kVersion);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "voyage: %s (see --help)\n", e.what());
+    return kUsage;
+  }
+  if (*autoplayOption) game::PlayOptions::Current().autoplay = autoplay.empty() ? "careful" : autoplay;
+  if (*seedOption) game::PlayOptions::Current().seed = seed;
+  engine::NetworkReachability reachability{};
+  ParseNetwork(network, reachability);
+  engine::Network::Set(reachability);
+  if (!language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(language));
+  engine::Paths::SetStreamingAssetsPath(assetsDir);
   if (!screenshot.empty()) offscreen = true;
   if (headless && offscreen) {
     std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
-    return 1;
+    return kUsage;
   }
   if (frames == 0) frames = headless ? 600 : 60;
 
   engine::Application::SetVersion(build_settings::kVersion);
-  engine::Paths::SetStreamingAssetsPath(assetsDir);
-  if (const std::string problem = CheckDataBundle(assetsDir + "/data.assetbundle"); !problem.empty()) {
-    std::fprintf(stderr, "数据加载失败: %s\n", problem.c_str());
-    return kData;
-  }
   if (!dataDir.empty()) engine::Paths::SetPersistentDataPath(dataDir);
   const std::string prefsFile = engine::Paths::persistentDataPath() + "/prefs.db";
   try {
@@ -54,6 +113,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return kPrefs;
   }
+
+  // From here on the debug log goes to its file in the saves' folder.
+  const RunLog log(engine::Paths::persistentDataPath(), verbose);
 
   int code = kOk;
   {
@@ -80,16 +142,13 @@ int main(int argc, char** argv) {
     if (backend) {
       backend->Attach(runtime);
       runtime.scenes().LoadSceneNow(firstScene);
-      if (const std::string problem = LoadGameData(runtime); !problem.empty()) {
-        std::fprintf(stderr, "数据加载失败: %s\n", problem.c_str());
-        code = kData;
-      } else if (headless || offscreen)
+      engine::Host::Launch();
+      if (acceptTerms) PressAcceptWhenShown(runtime);
+      if (headless || offscreen)
         backend->Run(frames);
       else
         backend->Run();
-      if (code != kOk) {
-        // nothing ran
-      } else if (pictures && !screenshot.empty()) {
+      if (pictures && !screenshot.empty()) {
         try {
           pictures->SaveScreenshot(screenshot);
           std::printf("Wrote %s (%d×%d) after %d frames\n", screenshot.c_str(), pictures->width(),
@@ -99,8 +158,11 @@ int main(int argc, char** argv) {
           code = kScreenshot;
         }
       } else if (headless) {
-        std::printf("Ran %d frames headless (%.1f s of game time); saves in %s\n", frames, frames / 60.0,
-                    engine::Paths::persistentDataPath().c_str());
+        auto* driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
+        const bool started = driver && driver->finished();
+        std::printf("Ran %d frames headless (%.1f s of game time); saves in %s. Start-up %s\n", frames,
+                    frames / 60.0, engine::Paths::persistentDataPath().c_str(),
+                    started ? "finished: the home screen is up" : "has not finished");
       }
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }
@@ -111,5 +173,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
     return kPrefs;
   }
+  if (code == kOk) code = engine::Application::exitCode();
   return code;
 }

@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "audio/设置界面.h"
 #include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "startup/pages/FuwuShow.h"
@@ -26,6 +28,26 @@ void GameSet::Awake() {
   if (_privacyButton) _privacyButton->onClick.Add([this] { OpenPrivacyWeb(); });
   if (_userPrivacyButton) _userPrivacyButton->onClick.Add([this] { OpenUserPrivacy(); });
   if (设置界面* panel = PanelOf(node())) panel->ShowCloseAction.Add([](bool shown) { GameState::GameSetting = shown; });
+  for (std::size_t i = 0; i < _speedButtons.size(); ++i) {
+    if (_speedButtons[i]) _speedButtons[i]->onClick.Add([this, i] { SetAnimationSpeed(kSpeeds[i]); });
+  }
+  SetAnimationSpeed(StoredAnimationSpeed());
+}
+
+int GameSet::StoredAnimationSpeed() {
+  const int stored = engine::Prefs::GetInt(kSpeedKey, 1);
+  for (int speed : kSpeeds) {
+    if (speed == stored) return speed;
+  }
+  return 1;
+}
+
+void GameSet::SetAnimationSpeed(int speed) {
+  engine::Time::presentationSpeed = static_cast<float>(speed);
+  if (engine::Prefs::GetInt(kSpeedKey, 1) != speed) engine::Prefs::SetInt(kSpeedKey, speed);
+  for (std::size_t i = 0; i < _speedButtons.size(); ++i) {
+    if (_speedButtons[i]) _speedButtons[i]->interactable = kSpeeds[i] != speed;
+  }
 }
 
 void GameSet::Start() {

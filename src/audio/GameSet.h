@@ -3,6 +3,8 @@
 // set while the panel is fully shown, so those pages close back onto it, not the agreement page.
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -20,6 +22,16 @@ class GameSet : public engine::Component {
   engine::Button* _privacyButton = nullptr;
   engine::Button* _userPrivacyButton = nullptr;
   engine::Text* _versionText = nullptr;
+  // The animation-speed choices 1×, 2×, 4× (the chosen one is shown pressed in, not pressable).
+  std::array<engine::Button*, 3> _speedButtons{};
+  static constexpr std::array<int, 3> kSpeeds = {1, 2, 4};
+  static constexpr const char* kSpeedKey = "AnimationSpeed";
+
+  // Fades, card displays and day transitions run this much faster; stored with the settings.
+  // Rule timings (energy refill, the day's second half) do not change.
+  void SetAnimationSpeed(int speed);
+  // The stored speed (1 when none or an unknown value is stored).
+  static int StoredAnimationSpeed();
 
   // The sliders show the stored volumes (0.8 when none is stored).
   void ReadSetOrDefault();

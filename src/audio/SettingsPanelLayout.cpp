@@ -68,9 +68,17 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   auto* settings = box->AddComponent<GameSet>();
   settings->_musicSlider = AddVolume(box, "Music", "音乐", 150);
   settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 10);
-  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -155}, {360, 110}, 44);
-  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -155}, {360, 110}, 44);
+  look::AddLabel(box, "SpeedLabel", "动画速度", 44, look::kInk, {-250, -120}, {180, 80})->hAlign = engine::HAlign::Left;
+  for (std::size_t i = 0; i < settings->_speedButtons.size(); ++i) {
+    const int speed = GameSet::kSpeeds[i];
+    settings->_speedButtons[i] = look::AddButton(box, "Speed" + std::to_string(speed), std::to_string(speed) + "×", false,
+                                                 {-20 + 150.0f * static_cast<float>(i), -120}, {130, 90}, 40);
+  }
+  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -250}, {360, 110}, 44);
+  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -250}, {360, 110}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
-  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -330}, {800, 60});
+  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  1/2 选项  C 货仓  Esc 返回", 36, look::kMutedInk,
+                 {0, -345}, {840, 50});
+  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -400}, {800, 60});
   return panel;
 }

@@ -5,10 +5,12 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameServices.h"
+#include "game/PlayOptions.h"
 #include "game/rules/StatusText.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -196,7 +198,20 @@ void GameController::修改游戏BGM() {
 
 // ---- entering a voyage ------------------------------------------------------------------------
 
-void GameController::进入游戏() { Present(rules::进入游戏(*this, context())); }
+void GameController::进入游戏() {
+  if (游戏体力 > 0) SeedVoyage();
+  Present(rules::进入游戏(*this, context()));
+}
+
+void GameController::SeedVoyage() {
+  // The seed is drawn from the running source, so a seeded launch stays reproducible too.
+  const std::uint64_t seed = game::PlayOptions::Current().seed.value_or(
+      (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
+      static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
+  engine::Random::Seed(seed);
+  engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
+                         std::to_string(seed) + ")");
+}
 
 void GameController::进入天赋选择() {
   if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
@@ -232,6 +247,7 @@ void GameController::读取继续游戏() {
     if (首界面::instance) 首界面::instance->刷新首界面();
     return;
   }
+  SeedVoyage();
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);

@@ -88,6 +88,8 @@ class GameController : public engine::Component, public rules::VoyageState {
   engine::Routine ShowTips(rules::Outcome outcome);
   engine::Routine 疲劳值检测();
   void ShowTraitsOnVoyageScreen();
+  // Seeds the random source as a voyage starts or continues and writes the seed to the debug log.
+  void SeedVoyage();
 
   std::unique_ptr<game::GameServices> _services;
   bool _switching = false;

@@ -2,6 +2,7 @@
 
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
+#include "audio/GameSet.h"
 #include "audio/AudioManager.h"
 #include "audio/SettingsPanelLayout.h"
 #include "audio/设置界面.h"
@@ -9,6 +10,7 @@
 #include "channel/SDKManager.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
@@ -16,6 +18,8 @@
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/GameServices.h"
+#include "game/PlayOptions.h"
+#include "game/rules/policy/Policies.h"
 #include "game/事件界面.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
@@ -27,13 +31,10 @@
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
+#include "scenes/AutoPlayer.h"
 #include "scenes/SoundPlayer.h"
 #include "storage/ProgressHooks.h"
-#include "scenes/Texts.h"
 #include "scenes/VoyageLayouts.h"
-#include "startup/pages/FuwuShow.h"
-#include "startup/pages/TermsPages.h"
-#include "startup/pages/YinsiShow.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
@@ -182,6 +183,8 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene) {
+  // The animation speed of the settings holds from the first screen on, not only once they open.
+  engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
   AudioManager::I();
   SDKManager* sdk = SDKManager::I();
   if (!sdk->_adidConfig) sdk->_adidConfig = DefaultAdidConfig();
@@ -214,12 +217,8 @@ void BuildGamingScene(engine::Scene& scene) {
 
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
+  // Its privacy and terms pages live in the start-up scene, which draws over this one.
   设置界面* settings = BuildSettingsPanel(overlays);
-  YinsiShow* privacy = BuildYinsiShow(overlays);
-  privacy->_yinsi = texts::kPrivacyPolicy;
-  FuwuShow* terms = BuildFuwuShow(overlays);
-  terms->_fuwu1 = texts::kTermsPage1;
-  terms->_fuwu2 = texts::kTermsPage2;
   AddHomeRow(home, tree, achievements, settings);
   BuildAchievementBanner(overlays);
 
@@ -242,4 +241,10 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->nextDay = voyage.nextDay;
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
+
+  if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
+    auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
+    autoplay->screens = screens;
+    autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));
+  }
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/scene.h"
 #include "scenes/GamingScene.h"
-#include "scenes/LaunchScene.h"
+#include "scenes/StartupScene.h"
 
 std::string RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register(kLaunchScene, BuildLaunchScene);
-  scenes.Register(kGamingScene, BuildGamingScene);
-  return kGamingScene;
+  scenes.Register(kStartupScene, BuildStartupScene);
+  scenes.Register(kGamingScene, BuildGamingScene);  // loaded additively by the start-up
+  return kStartupScene;
 }

@@ -10,6 +10,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$app" --headless --frames 30 --data-dir "$work/ok" > "$work/headless.out" 2>&1 || fail "headless run exited $?"
 [ -f "$work/ok/prefs.db" ] || fail "headless run left no prefs store"
+# The terminal stays quiet: one line of ours; the debug log is in the saves' folder, three runs kept.
+[ "$(wc -l < "$work/headless.out")" -eq 1 ] || fail "the terminal got more than one line: $(cat "$work/headless.out")"
+[ -s "$work/ok/voyage.log" ] || fail "headless run left no log file"
+for run in 1 2 3; do "$app" --headless --frames 5 --data-dir "$work/ok" > /dev/null 2>&1 || fail "run $run exited $?"; done
+[ -f "$work/ok/voyage.2.log" ] && [ ! -e "$work/ok/voyage.3.log" ] || fail "the logs of the last three runs are not the ones kept: $(ls "$work/ok")"
+"$app" --headless --frames 5 --verbose --data-dir "$work/ok" > "$work/verbose.out" 2>&1 || fail "verbose run exited $?"
+[ "$(wc -l < "$work/verbose.out")" -gt 1 ] || fail "--verbose showed no debug-log line"
+# Command-line errors are one readable line; --version answers.
+"$app" --frames 0 > "$work/usage.out" 2>&1
+[ $? -eq 1 ] || fail "--frames 0 did not exit with code 1"
+[ "$(wc -l < "$work/usage.out")" -eq 1 ] && [ "$(wc -c < "$work/usage.out")" -lt 120 ] || fail "the usage error is not one short line: $(cat "$work/usage.out")"
+"$app" --version | grep -Eq '^[0-9]+\.[0-9]+' || fail "--version printed no version"
 
 "$app" --screenshot "$work/shot.png" --frames 5 --data-dir "$work/ok" > "$work/shot.out" 2>&1 || fail "screenshot run exited $?"
 head -c 8 "$work/shot.png" | od -An -c | grep -q 'P   N   G' || fail "screenshot is not a PNG"
@@ -22,18 +34,38 @@ code=$?
 [ "$code" -ne 0 ] || fail "a damaged store was accepted"
 grep -q "$work/bad/prefs.db" "$work/bad.out" || fail "the message does not name the file: $(cat "$work/bad.out")"
 [ "$(sha256sum < "$work/bad/prefs.db")" = "$before" ] || fail "the damaged store was changed"
-# No bundle at all, then a bundle whose traits table is not JSON.
-"$app" --headless --frames 5 --assets "$work/nowhere" --data-dir "$work/nodata" > "$work/nodata.out" 2>&1
+# The start-up: a first launch waits on the terms page unless told to accept, a later one does not
+# ask again, and a broken data bundle stops the game with a message and its own exit code.
+"$app" --headless --frames 600 --data-dir "$work/first" > "$work/first.out" 2>&1 || fail "first launch exited $?"
+grep -q "Start-up has not finished" "$work/first.out" || fail "the terms were accepted without anyone pressing accept"
+"$app" --headless --frames 600 --data-dir "$work/first" --accept-terms > "$work/accept.out" 2>&1 || fail "accepting exited $?"
+grep -q "Start-up finished" "$work/accept.out" || fail "accepting did not reach the home screen: $(cat "$work/accept.out")"
+"$app" --headless --frames 600 --data-dir "$work/first" > "$work/second.out" 2>&1 || fail "second launch exited $?"
+grep -q "Start-up finished" "$work/second.out" || fail "the second launch asked again: $(cat "$work/second.out")"
+"$app" --headless --frames 600 --data-dir "$work/first" --network none > "$work/offline.out" 2>&1
+grep -q "Start-up has not finished" "$work/offline.out" || fail "an offline start-up went past the network check"
+
+mkdir -p "$work/assets" && echo "not a bundle" > "$work/assets/data.assetbundle"
+"$app" --headless --frames 300 --data-dir "$work/broken" --assets "$work/assets" --accept-terms > "$work/broken.out" 2>&1
+code=$?
+[ "$code" -eq 6 ] || fail "a broken data bundle exited $code, not 6"
+grep -q "$work/assets/data.assetbundle" "$work/broken.out" || fail "the message does not name the bundle: $(cat "$work/broken.out")"
+
+"$app" --help > "$work/help.out" 2>&1 || fail "--help exited $?"
+for option in --headless --accept-terms --data-dir --language --network --assets; do
+  grep -q -- "$option" "$work/help.out" || fail "--help does not list $option"
+done
+
+# No bundle at all, then a bundle whose traits table is not JSON: both name what is wrong.
+"$app" --headless --frames 300 --accept-terms --assets "$work/nowhere" --data-dir "$work/nodata" > "$work/nodata.out" 2>&1
 [ $? -eq 6 ] || fail "a missing bundle did not exit with code 6"
 grep -q "$work/nowhere/data.assetbundle" "$work/nodata.out" || fail "the message does not name the bundle: $(cat "$work/nodata.out")"
-[ ! -e "$work/nodata" ] || fail "a missing bundle still wrote the saves folder"
 
 mkdir -p "$work/broken/tables" "$work/broken/assets"
 assets=$(cd "$(dirname "$app")/../../streaming" && pwd)
 ( cd "$work/broken/tables" && cmake -E tar xf "$assets/data.assetbundle" && printf '{ "Character_Trait": [' > Character_Trait &&
   cmake -E tar cf "$work/broken/assets/data.assetbundle" --format=zip * ) || fail "could not build a broken bundle"
-"$app" --headless --frames 5 --assets "$work/broken/assets" --data-dir "$work/brokendata" > "$work/broken.out" 2>&1
+"$app" --headless --frames 300 --accept-terms --assets "$work/broken/assets" --data-dir "$work/brokendata" > "$work/broken.out" 2>&1
 [ $? -eq 6 ] || fail "a broken table did not exit with code 6"
 grep -q "Character_Trait" "$work/broken.out" || fail "the message does not name the table: $(cat "$work/broken.out")"
-[ ! -e "$work/brokendata" ] || fail "a broken table still wrote the saves folder"
 echo "app command line: ok"

@@ -3,6 +3,7 @@
 #include "audio/GameSet.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
 #include "startup/pages/FuwuShow.h"
 #include "startup/pages/TermsPages.h"
@@ -67,6 +68,33 @@ TEST_F(GameSetTest, SlidersShowTheStoredVolumesAndStoreTheirChanges) {
   ui.settings->SetMainSfx(0.25f);
   EXPECT_FLOAT_EQ(Prefs::GetFloat("Main"), 0.25f);
   EXPECT_FLOAT_EQ(MixerDb("Main"), -60);
+}
+
+TEST_F(GameSetTest, AnimationSpeedIsChosenStoredAndTakenUpAgain) {
+  Prefs::SetInt("AnimationSpeed", 4);
+  Show();
+  EXPECT_EQ(engine::Time::presentationSpeed, 4);
+  EXPECT_FALSE(ui.settings->_speedButtons[2]->IsInteractable()) << "the chosen speed shows pressed in";
+
+  ui.settings->_speedButtons[1]->Press();
+  EXPECT_EQ(engine::Time::presentationSpeed, 2);
+  EXPECT_EQ(Prefs::GetInt("AnimationSpeed"), 2);
+  EXPECT_TRUE(ui.settings->_speedButtons[2]->IsInteractable());
+  EXPECT_FALSE(ui.settings->_speedButtons[1]->IsInteractable());
+}
+
+TEST_F(GameSetTest, WithNoStoredSpeedAnimationsRunAtNormalSpeed) {
+  engine::Time::presentationSpeed = 3;
+  Show();
+  EXPECT_EQ(engine::Time::presentationSpeed, 1);
+  EXPECT_FALSE(Prefs::HasKey("AnimationSpeed")) << "showing the panel stores nothing";
+}
+
+TEST_F(GameSetTest, AnUnknownStoredSpeedRunsAtNormalSpeed) {
+  Prefs::SetInt("AnimationSpeed", 3);
+  Show();
+  EXPECT_EQ(engine::Time::presentationSpeed, 1);
+  EXPECT_FALSE(ui.settings->_speedButtons[0]->IsInteractable());
 }
 
 TEST_F(GameSetTest, ShowsTheVersionAndABackButtonOnlyDuringAGame) {

@@ -23,6 +23,8 @@
 #include "scenes/GameLaunch.h"
 #include "scenes/GamingScene.h"
 #include "scenes/SceneRegistry.h"
+#include "engine/platform/host.h"
+#include "startup/StartInitSequence.h"
 
 namespace test_support {
 
@@ -39,6 +41,7 @@ GameHarness::~GameHarness() { Quit(); }
 
 void GameHarness::Launch() {
   engine::Globals::ResetAll();  // as a fresh process starts
+  game::PlayOptions::Current() = _options.play;
   engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();
@@ -57,12 +60,26 @@ void GameHarness::Launch() {
     _backend = std::make_unique<engine::HeadlessBackend>();
   }
   _backend->Attach(*_runtime);
-  RegisterScenes(_runtime->scenes());
-  _runtime->scenes().LoadSceneNow(kGamingScene);
+  const std::string startupScene = RegisterScenes(_runtime->scenes());
   engine::Time::presentationSpeed = _options.presentationSpeed;
+  if (_options.throughStartup) {
+    engine::Network::Set(_options.network);
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(_options.languageTag));
+    _runtime->scenes().LoadSceneNow(startupScene);
+    engine::Host::Launch();
+    _startup = _runtime->scenes().FindObjectOfType<StartInitSequence>();
+    return;
+  }
+  _runtime->scenes().LoadSceneNow(kGamingScene);
   if (const std::string problem = LoadGameData(*_runtime); !problem.empty())
     throw std::runtime_error("the game data did not load: " + problem);
   _runtime->Advance(0.1);
+}
+
+bool GameHarness::StartupFinished(double maxSeconds) {
+  if (!_startup) throw std::logic_error("this harness opened the game scene directly");
+  StartInitSequence* driver = _startup;
+  return TickUntil([driver] { return driver->finished(); }, maxSeconds);
 }
 
 void GameHarness::Quit() {
@@ -70,6 +87,7 @@ void GameHarness::Quit() {
   _runtime->Tick(kFrame);  // the last frame commits the store
   _backend.reset();
   _offscreen = nullptr;
+  _startup = nullptr;
   _runtime.reset();
   engine::Prefs::Close();
   engine::Globals::ResetAll();

@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
+#include "game/PlayOptions.h"
 
 namespace engine {
 class Backend;
@@ -18,6 +19,7 @@ class OffscreenBackend;
 class Text;
 }  // namespace engine
 class GameController;
+class StartInitSequence;
 namespace rules {
 class VoyagePolicy;
 }
@@ -31,6 +33,12 @@ struct HarnessOptions {
   float presentationSpeed = 20;  // fades, cards, transitions and tips run this much faster
   bool offscreen = false;        // draw every frame, so Screenshot works
   std::string assetsDir;         // where data.assetbundle is; empty: the build's
+  // Launch as the game does, through the start-up scene and its pages (the test plays through
+  // them, or waits for StartupFinished); false: the game scene opens directly with its data.
+  bool throughStartup = false;
+  engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string languageTag = "zh-CN";  // what the desktop host reports at launch
+  game::PlayOptions play;             // the command line's voyage seed and autoplay policy
 };
 
 class GameHarness {
@@ -44,6 +52,10 @@ class GameHarness {
   void Relaunch();
 
   engine::Runtime& runtime() { return *_runtime; }
+  // The start-up driver (through-start-up launches only; nullptr otherwise).
+  StartInitSequence* startup() const { return _startup; }
+  // Ticks until the start-up queue has run out, i.e. the home screen is up.
+  bool StartupFinished(double maxSeconds = 30);
   GameController& controller() const;
   const HarnessOptions& options() const { return _options; }
 
@@ -98,6 +110,7 @@ class GameHarness {
   std::unique_ptr<engine::Runtime> _runtime;
   std::unique_ptr<engine::Backend> _backend;
   engine::OffscreenBackend* _offscreen = nullptr;
+  StartInitSequence* _startup = nullptr;
 };
 
 }  // namespace test_support

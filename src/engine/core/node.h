@@ -21,6 +21,10 @@ class Node final : public Object {
   ~Node() override;
 
   std::string name;
+  // For root nodes: roots of every loaded scene draw in ascending order of this value (and take
+  // taps in the reverse order), so one scene's overlays can sit over another scene's pages. Equal
+  // values keep scene load order, then root order.
+  int sortingOrder = 0;
 
   Scene* scene() const { return _scene; }
   Node* parent() const { return _parent; }

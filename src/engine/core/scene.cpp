@@ -35,6 +35,14 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
   return nullptr;
 }
 
+std::vector<Node*> SceneManager::RootsInDrawOrder() const {
+  std::vector<Node*> roots;
+  for (auto& scene : _scenes)
+    for (auto& root : scene->roots()) roots.push_back(root.get());
+  std::stable_sort(roots.begin(), roots.end(), [](Node* a, Node* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
 Scene& SceneManager::ActiveScene() {
   if (_active) return *_active;
   if (_scenes.empty()) {

@@ -65,6 +65,8 @@ class SceneManager {
   Scene& ActiveScene();
   void SetActiveScene(Scene* scene) { _active = scene; }
   const std::vector<std::unique_ptr<Scene>>& loaded() const { return _scenes; }
+  // The roots of every loaded scene, bottom first: by sortingOrder, then scene and root order.
+  std::vector<Node*> RootsInDrawOrder() const;
 
   template <class T>
   T* FindObjectOfType() const {

@@ -43,6 +43,7 @@ void Host::Call(const std::string& operation, const std::string& argument) {
   Impl()->Call(operation, argument);
 }
 std::string Host::systemLanguage() { return Impl()->systemLanguage(); }
+void Host::Launch() { Impl()->Launch(); }
 void Host::RegisterEntryPoint(const std::string& name, EntryPoint entry) { Entries()[name] = std::move(entry); }
 void Host::UnregisterEntryPoint(const std::string& name) { Entries().erase(name); }
 void Host::Post(const std::string& entryPoint, const std::string& argument) { Queue().push_back({entryPoint, argument}); }
@@ -78,7 +79,10 @@ void DesktopHost::Call(const std::string& operation, const std::string&) {
     Host::Post("CheckSelfLocalPermissionEnd");
 }
 
+void DesktopHost::Launch() { Host::Post("GetLanguageType", systemLanguage()); }
+
 std::string DesktopHost::systemLanguage() {
+  if (!_languageTag.empty()) return _languageTag;
   // LANG looks like zh_CN.UTF-8; hand over a tag such as "zh-CN".
   const char* lang = std::getenv("LANG");
   std::string tag = lang && *lang ? lang : "zh_CN";

@@ -17,6 +17,8 @@ class HostImpl {
   // A game-to-host call; the host may answer with Host::Post.
   virtual void Call(const std::string& operation, const std::string& argument) = 0;
   virtual std::string systemLanguage() = 0;
+  // The process has opened its first scene: a host that reports things at launch does it now.
+  virtual void Launch() {}
 };
 
 class Host {
@@ -25,6 +27,8 @@ class Host {
 
   static void Call(const std::string& operation, const std::string& argument = "");
   static std::string systemLanguage();
+  // Tells the host the game has launched (the desktop host then reports the system language).
+  static void Launch();
   // Entry points the host may call; a later registration under the same name replaces the first.
   static void RegisterEntryPoint(const std::string& name, EntryPoint entry);
   static void UnregisterEntryPoint(const std::string& name);
@@ -39,11 +43,18 @@ class Host {
   static void ClearCallLog();
 };
 
-// The desktop stand-in for the Android activity.
+// The desktop stand-in for the Android activity: it answers the two permission requests itself and,
+// at launch, calls GetLanguageType with the system language (LANG, or the tag it was given).
 class DesktopHost final : public HostImpl {
  public:
+  DesktopHost() = default;
+  explicit DesktopHost(std::string languageTag) : _languageTag(std::move(languageTag)) {}
   void Call(const std::string& operation, const std::string& argument) override;
   std::string systemLanguage() override;
+  void Launch() override;
+
+ private:
+  std::string _languageTag;  // empty: from the environment
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ constexpr const char* kStartVersion = "1.0.0";
 NetworkReachability g_reach = kStartReachability;
 std::string g_dataPath, g_streamingPath, g_version = kStartVersion;
 bool g_quit = false;
+int g_exitCode = 0;
 
 const bool g_joinsReset = Globals::OnReset([] {
   g_clock = {};
@@ -86,6 +87,7 @@ const bool g_joinsReset = Globals::OnReset([] {
   g_streamingPath.clear();
   g_version = kStartVersion;
   g_quit = false;
+  g_exitCode = 0;
 });
 }  // namespace
 
@@ -119,7 +121,12 @@ void Paths::SetStreamingAssetsPath(std::string path) { g_streamingPath = std::mo
 std::string Application::version() { return g_version; }
 void Application::SetVersion(std::string v) { g_version = std::move(v); }
 void Application::Quit() { g_quit = true; }
+void Application::SetExitCode(int code) { g_exitCode = code; }
 bool Application::quitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+int Application::exitCode() { return g_exitCode; }
+void Application::ResetQuit() {
+  g_quit = false;
+  g_exitCode = 0;
+}
 
 }  // namespace engine

@@ -70,6 +70,9 @@ class Application {
   static void SetVersion(std::string v);
   static void Quit();
   static bool quitRequested();
+  // What the process exits with once the loop ends (0 unless something failed, e.g. the start-up).
+  static void SetExitCode(int code);
+  static int exitCode();
   static void ResetQuit();
   // The store-channel platform this build pretends to be: "Android" keeps the game's mobile paths.
   static std::string platform() { return "Desktop"; }

@@ -145,12 +145,9 @@ bool EventSystem::pointerDownThisFrame() { return State().downThisFrame; }
 
 Node* EventSystem::RaycastTop(Vec2 p) {
   if (!Runtime::Exists()) return nullptr;
-  const auto& scenes = Runtime::Current().scenes().loaded();
-  for (auto s = scenes.rbegin(); s != scenes.rend(); ++s) {
-    const auto& roots = (*s)->roots();
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r)
-      if (Node* hit = HitIn(r->get(), p)) return hit;
-  }
+  const std::vector<Node*> roots = Runtime::Current().scenes().RootsInDrawOrder();
+  for (auto r = roots.rbegin(); r != roots.rend(); ++r)
+    if (Node* hit = HitIn(*r, p)) return hit;
   return nullptr;
 }
 

@@ -35,8 +35,7 @@ int UiSystem::Install(Runtime& runtime) {
 }
 
 void UiSystem::Draw(const SceneManager& scenes, Painter& painter) {
-  for (auto& scene : scenes.loaded())
-    for (auto& root : scene->roots()) DrawNode(*root, painter, 1);
+  for (Node* root : scenes.RootsInDrawOrder()) DrawNode(*root, painter, 1);
 }
 
 }  // namespace engine

@@ -101,6 +101,8 @@ int TraitRarity(float r) {
   return 0;
 }
 
+int RarityOfTrait(int 天赋编号) { return ((天赋编号 - kFirstTraitId) % 4 + 4) % 4; }
+
 const char* RarityColour(int rarity) {
   switch (rarity) {
     case 3: return "#980A0A";

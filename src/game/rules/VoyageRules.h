@@ -35,6 +35,8 @@ Outcome 选择该天赋(VoyageState& s, int index, bool isOn);
 Outcome 确认选择(VoyageState& s);
 // Rarity 0..3 of a uniform draw r in 0..10000 and the name colour of a rarity.
 int TraitRarity(float r);
+// Rarity 0..3 of a dealt trait id (the deal's ids are 10000 + 4 × group + rarity).
+int RarityOfTrait(int 天赋编号);
 const char* RarityColour(int rarity);
 
 // ---- new voyage ------------------------------------------------------------------------------

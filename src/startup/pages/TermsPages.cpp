@@ -11,8 +11,6 @@ namespace {
 
 constexpr engine::Vec2 kPanel{980, 1680};
 constexpr float kTextWidth = 860;
-// The text's own height is not measured, so the content is tall enough for the longest text.
-constexpr float kContentHeight = 6000;
 
 // The page with its veil, panel, title and close button; returns the panel.
 template <class Page>
@@ -34,7 +32,7 @@ void AddScrollingText(engine::Node* panel, TermsTextPage* page, float centerY, f
   view->rect().Place({0.5f, 0.5f}, {0, centerY}, {kTextWidth, height});
   page->_scrollRect = view->AddComponent<engine::ScrollRect>();
   engine::Node* content = view->AddChild("Content");
-  content->rect().Place({0.5f, 1}, {0, 0}, {kTextWidth, kContentHeight});
+  content->rect().Place({0.5f, 1}, {0, 0}, {kTextWidth, height});  // grows with the text it is given
   page->_scrollRect->content = content;
   page->_context = content->AddComponent<engine::Text>();
   page->_context->fontSize = 40;

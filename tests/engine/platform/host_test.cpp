@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "support/CleanStateTest.h"
@@ -34,4 +35,14 @@ TEST_F(HostTest, PostsMadeWhileDeliveringWaitForTheNextPump) {
   EXPECT_EQ(n, 1);
   Host::Pump();
   EXPECT_EQ(n, 2);
+}
+
+TEST_F(HostTest, DesktopHostReportsTheLanguageAtLaunch) {
+  Host::Install(std::make_unique<DesktopHost>("ja-JP"));
+  std::vector<std::string> got;
+  Host::RegisterEntryPoint("GetLanguageType", [&](const std::string& tag) { got.push_back(tag); });
+  Host::Launch();
+  EXPECT_TRUE(got.empty());
+  Host::Pump();
+  EXPECT_EQ(got, (std::vector<std::string>{"ja-JP"}));
 }

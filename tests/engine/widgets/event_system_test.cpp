@@ -121,6 +121,20 @@ TEST_F(EventSystemTest, LaterScenesAreOnTopAndRotationCounts) {
   EXPECT_EQ(HitName({850, 520}), "base");
 }
 
+TEST_F(EventSystemTest, ARootWithAHigherSortingOrderTakesTapsOverLaterScenes) {
+  Node* pages = Box("pages", {0, 0, 1080, 1920});
+  pages->sortingOrder = 10;
+  rt.scenes().Register("Game", [](Scene& s) {
+    Node* n = s.CreateRoot("game");
+    n->rect().Place({0, 0}, {0, 0}, {100, 100});
+    n->AddComponent<Image>();
+  });
+  rt.scenes().LoadSceneNow("Game");
+  EXPECT_EQ(HitName({50, 50}), "pages");
+  pages->SetActive(false);
+  EXPECT_EQ(HitName({50, 50}), "game");
+}
+
 TEST_F(EventSystemTest, ScrollViewContentOnlyTakesHitsInsideTheView) {
   Node* view = Box("view", {0, 0, 500, 500});
   view->AddComponent<ScrollRect>();

@@ -41,6 +41,19 @@ TEST_F(UiSystemTest, ScenesInLoadOrderThenRootsThenDepthFirst) {
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:a", "text:a2", "text:a2x", "text:a1", "text:b", "text:c"}));
 }
 
+TEST_F(UiSystemTest, SortingOrderOfRootsOutranksSceneOrder) {
+  Label(nullptr, "overlay")->sortingOrder = 5;
+  Label(nullptr, "a");
+  rt.scenes().Register("Later", [](Scene& s) {
+    s.CreateRoot("c")->AddComponent<Text>()->text = "c";
+    Node* under = s.CreateRoot("under");
+    under->AddComponent<Text>()->text = "under";
+    under->sortingOrder = -1;
+  });
+  rt.scenes().LoadSceneNow("Later");
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:under", "text:a", "text:c", "text:overlay"}));
+}
+
 TEST_F(UiSystemTest, InactiveDisabledAndInvisibleAreSkipped) {
   Node* a = Label(nullptr, "a");
   Label(a, "hidden")->SetActive(false);

@@ -79,3 +79,19 @@ TEST_F(FuwuShowTest, ClosingFromTheAgreementPageShowsItAgain) {
 }
 
 }  // namespace
+
+TEST_F(FuwuShowTest, TheScrollRangeFollowsTheLengthOfTheText) {
+  const float view = page->_scrollRect->node()->rect().rect().height;
+  std::string longText;
+  for (int i = 0; i < 120; ++i) longText += "第" + std::to_string(i) + "条：存档只保存在本机。\n";
+  page->_fuwu1 = longText;
+  page->ShowPage(1);
+  const float content = page->_context->node()->rect().rect().height;
+  EXPECT_GE(content, page->_context->preferredHeight());
+  EXPECT_GT(content, view);
+  page->_scrollRect->SetVerticalNormalizedPosition(0);  // the last line can be scrolled into view
+  EXPECT_FLOAT_EQ(page->_scrollRect->verticalNormalizedPosition(), 0);
+
+  page->ShowPage(2);  // one short line: nothing to scroll
+  EXPECT_FLOAT_EQ(page->_context->node()->rect().rect().height, view);
+}

@@ -4,7 +4,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -109,7 +116,9 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   open.lastUsed = _frame;
   if (!open.font) {
     const FontFace& face = ChineseFontFace(bold);
-    open.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    const MappedFile& bytes = FileBytes(face.file);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
+    open.font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr;
     if (!open.font) {
       _fonts.erase({pixelSize, bold});
       throw FontError("cannot open the font " + face.file + ": " + TTF_GetError());
@@ -117,6 +126,31 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (face.syntheticBold) TTF_SetFontStyle(open.font, TTF_STYLE_BOLD);
   }
   return open.font;
+}
+
+FontLibrary::MappedFile::MappedFile(const std::string& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FontError("cannot read the font " + file + ": " + std::strerror(errno));
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > 0) {
+    void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped != MAP_FAILED) {
+      data = mapped;
+      size = static_cast<size_t>(info.st_size);
+    }
+  }
+  close(fd);
+  if (!data) throw FontError("cannot read the font " + file);
+}
+
+FontLibrary::MappedFile::~MappedFile() {
+  if (data) munmap(data, size);
+}
+
+const FontLibrary::MappedFile& FontLibrary::FileBytes(const std::string& file) {
+  auto it = _files.find(file);
+  if (it == _files.end()) it = _files.emplace(file, std::make_unique<MappedFile>(file)).first;
+  return *it->second;
 }
 
 float FontLibrary::Advance(TTF_Font* font, int key, char32_t c) {

@@ -1,5 +1,5 @@
 // Chinese fonts for the SDL backends: the face found through fontconfig (Noto Sans CJK SC, else
-// WenQuanYi Micro Hei), SDL_ttf fonts opened per pixel size, glyph advances for line breaking, and
+// WenQuanYi Micro Hei), SDL_ttf fonts opened per pixel size from the file mapped once, glyph advances for line breaking, and
 // the TextMetrics the widgets measure with while an SDL backend is alive.
 #pragma once
 
@@ -54,7 +54,20 @@ class FontLibrary {
     long lastUsed = 0;
   };
   float Advance(TTF_Font* font, int key, char32_t c);
+  // A font file mapped into memory, read-only, for the library's lifetime.
+  struct MappedFile {
+    explicit MappedFile(const std::string& file);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    void* data = nullptr;
+    size_t size = 0;
+  };
+  // The font file, mapped on first use and kept: every size opens from the same bytes, so a 20 MB
+  // collection is opened once, not once per size, and only the pages the glyphs need are read.
+  const MappedFile& FileBytes(const std::string& file);
 
+  std::map<std::string, std::unique_ptr<MappedFile>> _files;  // outlives the fonts opened from it
   std::map<std::pair<int, bool>, Open> _fonts;
   std::unordered_map<std::uint64_t, float> _advances;  // (size, bold, code point) → advance
   long _frame = 0;

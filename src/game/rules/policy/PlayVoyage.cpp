@@ -23,8 +23,13 @@ VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
                         const std::function<void(const VoyageState&)>& onDay, int maxDays) {
   随机天赋(s, c);
   for (int index : policy.ChooseTraits(s, c.data)) 选择该天赋(s, index, true);
+  return PlayChosenVoyage(s, c, policy, onDay, maxDays);
+}
+
+VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
+                              const std::function<void(const VoyageState&)>& onDay, int maxDays) {
   if (!确认选择(s).screen) {
-    throw std::logic_error("the policy did not choose three different traits");
+    throw std::logic_error("three different traits must be chosen before a voyage starts");
   }
   Outcome day = 开始新游戏(s, c);
   AnswerEvent(s, c, policy, day, day.eventToShow);

@@ -44,5 +44,10 @@ struct VoyageResult {
 VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
                         const std::function<void(const VoyageState&)>& onDay = {},
                         int maxDays = 100000);
+// The same from a talent hand already chosen (three toggles of s.天赋选择 on, e.g. traits fixed
+// by the caller): confirm, new voyage, days.
+VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
+                              const std::function<void(const VoyageState&)>& onDay = {},
+                              int maxDays = 100000);
 
 }  // namespace rules

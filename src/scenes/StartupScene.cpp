@@ -1,0 +1,55 @@
+#include "scenes/StartupScene.h"
+
+#include "channel/ChannelPages.h"
+#include "channel/DefaultAdIds.h"
+#include "channel/SDKManager.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "scenes/Texts.h"
+#include "startup/InitLoadPage.h"
+#include "startup/LogoShow.h"
+#include "startup/NetPrompt.h"
+#include "startup/StartInitSequence.h"
+#include "startup/StartupLayouts.h"
+#include "startup/pages/FuwuShow.h"
+#include "startup/pages/InfoAgree.h"
+#include "startup/pages/TermsPages.h"
+#include "startup/pages/YinsiShow.h"
+
+void BuildStartupScene(engine::Scene& scene) {
+  SDKManager::I()->_adidConfig = DefaultAdidConfig();
+
+  engine::Node* logos = scene.CreateRoot("Logos");
+  logos->rect().Stretch();
+  logos->sortingOrder = kLogoSortingOrder;
+  LogoShow* studio = BuildStudioLogo(logos);
+  studio->_next = BuildTitleCard(logos);
+
+  // Bottom to top: the loading page, the prompts over it, the text pages over everything.
+  engine::Node* pages = scene.CreateRoot("StartupPages");
+  pages->rect().Stretch();
+  pages->sortingOrder = kStartupPagesSortingOrder;
+  InitLoadPage* loading = BuildInitLoadPage(pages);
+  NetPrompt* noNetwork = BuildNetPrompt(pages);
+  InfoAgree* agreement = BuildInfoAgree(pages);
+  TaptapLogin* login = BuildTaptapLogin(pages);
+  TaptapAntiPrompt* anti = BuildTaptapAntiPrompt(pages);
+  YinsiShow* privacy = BuildYinsiShow(pages);
+  privacy->_yinsi = texts::kPrivacyPolicy;
+  privacy->_infoAgree = agreement;
+  FuwuShow* terms = BuildFuwuShow(pages);
+  terms->_fuwu1 = texts::kTermsPage1;
+  terms->_fuwu2 = texts::kTermsPage2;
+  terms->_infoAgree = agreement;
+  agreement->yinsiShow = privacy;
+  agreement->_fuwuShow = terms;
+
+  // The driver last: the pages have started (and hidden themselves) before its first step shows one.
+  auto* driver = scene.CreateRoot("StartInitSequence")->AddComponent<StartInitSequence>();
+  driver->hotInitLoadPage = loading;
+  driver->taptapLoginUi = login;
+  driver->_taptapAntiPrompt = anti;
+  driver->_netPrompt = noNetwork;
+  driver->_infoAgree = agreement;
+  driver->_logoShow = studio;
+}
