@@ -129,7 +129,6 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   Node* holder = root->AddChild("DescriptionLayer");
   holder->rect().Stretch();
   Node* boxNode = look::AddPanel(holder, "Description", {0, 0}, {860, 250});
-  boxNode->rect().pivot = {0.5f, 1};  // it hangs below the plate it opens on
   auto* box = boxNode->AddComponent<技能介绍框>();
   box->技能名称 = look::AddLabel(boxNode, "Name", "", 48, look::kInk, {0, 70}, {780, 72});
   box->技能名称->bold = true;
