@@ -85,6 +85,7 @@ void GameController::Present(const rules::Outcome& o) {
     if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
       事件界面::instance->显示事件(*event);
   if (o.prompt && Debuff提示界面::instance) Debuff提示界面::instance->显示提示(*o.prompt);
+  if (*o.logText) engine::DebugLog::Info(o.logText);
   if (o.end && *o.end->logText) engine::DebugLog::Info(o.end->logText);
   if (o.endScreen && 结束界面::instance) {
     if (screen) screen->HideTransition();

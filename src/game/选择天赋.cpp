@@ -28,7 +28,7 @@ void 选择天赋::ShowOffers() {
     const int id = s.天赋候选[i];
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
     天赋文字[i]->text = trait ? trait->name_CN : "";
-    天赋文字[i]->color = look::HexColor(rules::RarityColour((id - 10000) % 4));
+    天赋文字[i]->color = look::HexColor(rules::RarityColour(rules::RarityOfTrait(id)));
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
     look::FitText(天赋介绍文字[i], 38, 30);
   }

@@ -53,7 +53,7 @@ using engine::Node;
 constexpr float kHomeTips = 1100;
 constexpr float kTalentTips = 1640;
 constexpr float kVoyageTips = 1160;
-constexpr float kEndTips = 1640;
+constexpr float kEndTips = 1560;  // below the achievement banner
 
 // Desktop keys: each presses the button a player would, when that button is on screen and free.
 class GameKeys : public engine::Component {

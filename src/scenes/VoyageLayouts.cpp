@@ -254,7 +254,7 @@ namespace {
   group->alpha = 0;
   group->blocksRaycasts = false;
   auto* plate = n->AddComponent<engine::Image>();
-  plate->color = look::kNavy.WithAlpha(0.9f);
+  plate->color = look::kNavy;  // opaque: the trait cards beneath must not show through the caption
   plate->cornerRadius = look::kPanelRadius;
   plate->raycastTarget = false;
   auto* show = n->AddComponent<显示抽卡>();

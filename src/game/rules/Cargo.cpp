@@ -18,17 +18,18 @@ struct AttributeUse {
   int VoyageState::*amount;
   ValueTip::Anchor anchor;
   const char* fullTip;
+  const char* fullLog;
   const char* missingTip;
   const char* gainTip;
 };
 
 constexpr AttributeUse kAttributeCards[] = {
     {&VoyageState::物资, &VoyageState::物资上限, &VoyageState::物资卡恢复点数,
-     ValueTip::Anchor::物资文字, "物资已达到上限", "缺少物资卡", "物资点数 +"},
+     ValueTip::Anchor::物资文字, "物资已达到上限", "物资满了", "缺少物资卡", "物资点数 +"},
     {&VoyageState::健康, &VoyageState::健康上限, &VoyageState::健康卡恢复点数,
-     ValueTip::Anchor::健康文字, "健康已达到上限", "缺少健康卡", "健康点数 +"},
+     ValueTip::Anchor::健康文字, "健康已达到上限", "健康满了", "缺少健康卡", "健康点数 +"},
     {&VoyageState::体力, &VoyageState::体力上限, &VoyageState::体力卡恢复点数,
-     ValueTip::Anchor::体力文字, "体力已达到上限", "缺少体力卡", "体力点数 +"},
+     ValueTip::Anchor::体力文字, "体力已达到上限", "体力满了", "缺少体力卡", "体力点数 +"},
 };
 
 struct MeasureUse {
@@ -66,6 +67,7 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     if (maximum == static_cast<float>(attribute)) {
       // Full: refused without spending or saving anything.
       out.tips.push_back(QueueTip(card.fullTip));
+      out.logText = card.fullLog;
       out.sounds.push_back(音效::报错音效);
       return out;
     }

@@ -59,6 +59,11 @@ MileageCard MileageCardOf(卡片类型 card) {
   }
 }
 
+// The console line of each drawn card kind, by 卡片类型.
+constexpr const char* kDrawLogs[] = {"获得物资卡",     "获得健康卡",     "获得体力卡", "获得物资措施卡",
+                                     "获得健康措施卡", "获得体力措施卡", "获得里程卡A", "获得里程卡B",
+                                     "获得里程卡C",    "获得里程卡D",    "获得里程卡E"};
+
 void Defeat(VoyageContext& c, Outcome& out, EndCause cause, const char* key, const char* log) {
   out.end = EndReached{cause, false, log};
   c.progression.存储成就(key, 1);
@@ -84,6 +89,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
 
   const 卡片类型 card = WalkWeights(s, c.random.Int(0, 10000));
   const int kind = static_cast<int>(card);
+  out.logText = kDrawLogs[kind];
   if (kind <= static_cast<int>(卡片类型::休整卡)) {
     if (const AttributeCard* a = AttributeCardOf(card)) {
       const int e = c.random.Int(0, 100);

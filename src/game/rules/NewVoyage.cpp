@@ -150,6 +150,22 @@ Outcome 确认选择(VoyageState& s) {
 
 // ---- new voyage ------------------------------------------------------------------------------
 
+std::string CheckVoyageData(const DataPool& data) {
+  try {
+    for (const ConstantField& f : kNewVoyageConstants) Constant(data, f.key);
+    for (const char* key : {"Debuff_Periodicity_mini_Physique", "Debuff_Periodicity_mini_Supplies",
+                            "Debuff_Periodicity_mini_Health"})
+      Constant(data, key);
+    VoyageConstants().Load(data);
+    const int groups = TraitGroups(data);
+    for (int id = kFirstTraitId; id < kFirstTraitId + 4 * groups; ++id)
+      if (!data.CTPool.find(id)) return "Character_Trait has no trait " + std::to_string(id);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
+}
+
 namespace {
 
 void ReadConstants(VoyageState& s, const DataPool& data) {

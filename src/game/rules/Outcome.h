@@ -149,6 +149,7 @@ struct Outcome {
   bool openStory = false;              // the opening story of the first play starts
   bool refreshHome = false;            // the home screen refreshes (energy or save changed)
   std::optional<std::string> 确认文字;  // new label of the talent confirm button
+  const char* logText = "";             // a line for the debug console ("获得物资卡"); empty for none
 };
 
 }  // namespace rules

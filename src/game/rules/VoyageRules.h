@@ -41,6 +41,11 @@ const char* RarityColour(int rarity);
 
 // ---- new voyage ------------------------------------------------------------------------------
 
+// What a voyage needs of the data tables, checked before the game starts: every constant the rules
+// read, at least sixteen traits and no gap in their ids. Empty when all is there, otherwise what is
+// missing (the rules still throw if they meet it later).
+std::string CheckVoyageData(const DataPool& data);
+
 // Builds the voyage from the constants, the shuffled events, the skill tree and the traits whose
 // toggles are on; opens event 0.
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c);

@@ -1,6 +1,7 @@
 #include "progression/achievements/AchievementStore.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -160,6 +161,8 @@ void AchievementStore::刷新() {
     if (e.已领取) return 2;
     return e.可领取() ? 0 : 1;
   };
+  // From build order every time: within a group the list keeps the table's order, not the last sort's.
+  std::iota(排列.begin(), 排列.end(), std::size_t{0});
   std::stable_sort(排列.begin(), 排列.end(), [&](std::size_t a, std::size_t b) { return group(a) < group(b); });
 }
 

@@ -62,7 +62,8 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
 
 // One node: the badge with its level, its name below, the plus sign, a "?" for the description,
 // and the plate the description box opens on.
-加点按钮* AddNode(Node* tree, int index, const SkillTreeSpot& spot, 技能介绍框* box, Node** badgeOut) {
+加点按钮* AddNode(Node* tree, int index, const progression::SkillNodeLayout& skill, const SkillTreeSpot& spot,
+                 技能介绍框* box, Node** badgeOut) {
   Node* cell = tree->AddChild("Node" + std::to_string(index));
   cell->rect().Place({0.5f, 0.5f}, CellCenter(spot), {300, 210});
   auto* hit = cell->AddComponent<engine::Image>();
@@ -76,7 +77,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   Node* badge = cell->AddChild("Badge");
   badge->rect().Place({0.5f, 0.5f}, {0, 28}, {kBadge, kBadge});
   view->图片 = badge->AddComponent<engine::Image>();
-  view->图片->sprite = look::SkillBadge(spot.技能类型, spot.属性A);
+  view->图片->sprite = look::SkillBadge(skill.技能类型, skill.属性A);
   view->图片->raycastTarget = false;
   button->targetGraphic = view->图片;
   *badgeOut = badge;
@@ -128,7 +129,6 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   Node* holder = root->AddChild("DescriptionLayer");
   holder->rect().Stretch();
   Node* boxNode = look::AddPanel(holder, "Description", {0, 0}, {860, 250});
-  boxNode->rect().pivot = {0.5f, 1};  // it hangs below the plate it opens on
   auto* box = boxNode->AddComponent<技能介绍框>();
   box->技能名称 = look::AddLabel(boxNode, "Name", "", 48, look::kInk, {0, 70}, {780, 72});
   box->技能名称->bold = true;
@@ -161,33 +161,16 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
 }  // namespace
 
 const std::vector<SkillTreeSpot>& SkillTreeSpots() {
-  // Three columns, one per attribute: extra cards, then smaller daily losses, then fewer debuffs;
-  // the sea's skills below them, the mileage cards A to C opening from the debuff skills and the
-  // daily action point waiting for all three.
+  // Three columns, one per attribute, for the first three rows; the sea's skills below them.
   static const std::vector<SkillTreeSpot> spots = {
-      {1, 1, {}, 0, 0},          // 0 健康卡加成
-      {1, 2, {}, 1, 0},          // 1 体力卡加成
-      {1, 3, {}, 2, 0},          // 2 物资卡加成
-      {2, 1, {0}, 0, 1},         // 3 强身健体
-      {2, 2, {1}, 1, 1},         // 4 养精蓄锐
-      {2, 3, {2}, 2, 1},         // 5 勤俭持家
-      {3, 1, {10, 11, 12}, 1, 4},  // 6 勤勉
-      {4, 1, {3}, 0, 2},         // 7 防疫有方
-      {4, 2, {4}, 1, 2},         // 8 观天有术
-      {4, 3, {5}, 2, 2},         // 9 储粮有方
-      {5, 1, {7}, 0, 3},         // 10 航速提升·A
-      {5, 2, {8}, 1, 3},         // 11 航速提升·B
-      {5, 3, {9}, 2, 3},         // 12 航速提升·C
-      {5, 4, {10}, 0, 4},        // 13 航速提升·D
-      {5, 5, {12}, 2, 4},        // 14 航速提升·E
+      {0, 0}, {1, 0}, {2, 0},  // 健康卡加成, 体力卡加成, 物资卡加成
+      {0, 1}, {1, 1}, {2, 1},  // 强身健体, 养精蓄锐, 勤俭持家
+      {1, 4},                  // 勤勉
+      {0, 2}, {1, 2}, {2, 2},  // 防疫有方, 观天有术, 储粮有方
+      {0, 3}, {1, 3}, {2, 3},  // 航速提升·A, B, C
+      {0, 4}, {2, 4},          // 航速提升·D, E
   };
   return spots;
-}
-
-std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
-  std::vector<progression::SkillNodeLayout> layout;
-  for (const SkillTreeSpot& s : SkillTreeSpots()) layout.push_back({s.技能类型, s.属性A, s.前置按钮});
-  return layout;
 }
 
 加点界面* BuildSkillTreeScreen(Node* parent, const progression::ProgressionContext& context) {
@@ -195,7 +178,7 @@ std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
   Node* root = frame.root;
   Node* bg = frame.bg;
   Node* header = frame.header;
-  auto* screen = root->AddComponent<加点界面>(context, SkillTreeLayout());
+  auto* screen = root->AddComponent<加点界面>(context);
 
   // The points on the right of the header.
   Node* star = header->AddChild("Star");
@@ -211,9 +194,10 @@ std::vector<progression::SkillNodeLayout> SkillTreeLayout() {
 
   技能介绍框* box = AddDescriptionBox(root);
   const auto& spots = SkillTreeSpots();
-  for (size_t i = 0; i < spots.size(); ++i) {
+  const auto& layout = progression::DefaultSkillLayout();
+  for (size_t i = 0; i < layout.size(); ++i) {
     Node* badge = nullptr;
-    加点按钮* view = AddNode(treePanel, static_cast<int>(i), spots[i], box, &badge);
+    加点按钮* view = AddNode(treePanel, static_cast<int>(i), layout[i], spots.at(i), box, &badge);
     screen->节点.push_back(view);
     links->nodes.push_back(view);
     links->badges.push_back(badge);

@@ -12,6 +12,11 @@ void 技能介绍框::显示介绍(const Talent_Data& 技能, const engine::Node
   if (技能介绍) 技能介绍->text = 技能.CN_desc_1;
   engine::RectTransform& box = node()->rect();
   engine::Vec2 at = 位置 ? 位置->rect().WorldPosition() : engine::Vec2{engine::Canvas::kWidth / 2, engine::Canvas::kHeight / 2};
+  // Below the plate in the upper half; in the lower half it would cover the rows beneath and the
+  // tips, so it stands above the node instead.
+  const bool above = 位置 && at.y < engine::Canvas::kHeight / 2;
+  box.pivot = {0.5f, above ? 0.0f : 1.0f};
+  if (above) at.y += aboveNode;
   // A node near an edge would push the box off the screen: slide it back in, whole. `at` is where
   // the box's pivot goes; its rectangle lies around the pivot.
   const engine::Rect r = box.rect();

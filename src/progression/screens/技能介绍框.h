@@ -16,6 +16,10 @@ class 技能介绍框 : public engine::Component {
   engine::Text* 技能名称 = nullptr;
   engine::Text* 技能介绍 = nullptr;
 
-  // Shows row `技能` at the world position of `位置`, kept whole on the screen.
+  // How far above its plate the box stands for a node in the lower half: clear of the node's badge.
+  float aboveNode = 190;
+
+  // Shows row `技能` at the world position of `位置`, kept whole on the screen: hanging below it in
+  // the upper half of the screen, standing above the node in the lower half.
   void 显示介绍(const Talent_Data& 技能, const engine::Node* 位置);
 };

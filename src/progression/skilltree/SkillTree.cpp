@@ -37,12 +37,16 @@ std::string TextMember(const Json& save, const char* member) {
 }  // namespace
 
 const std::vector<SkillNodeLayout>& DefaultSkillLayout() {
+  // Each attribute climbs from its extra cards to smaller daily losses to fewer debuffs; the
+  // mileage skills A to C open from the debuff skills, D and E from A and C, and the daily action
+  // point waits for A, B and C.
   static const std::vector<SkillNodeLayout> layout = {
-      {1, 1, {}},  {1, 2, {0}},  {1, 3, {0}},                              // extra cards
-      {2, 1, {}},  {2, 2, {3}},  {2, 3, {3}},                              // daily losses
-      {3, 1, {}},                                                          // action points
-      {4, 1, {}},  {4, 2, {7}},  {4, 3, {7}},                              // debuff chances
-      {5, 1, {}},  {5, 2, {10}}, {5, 3, {10}}, {5, 4, {10}}, {5, 5, {10}},  // mileage cards
+      {1, 1, {}},   {1, 2, {}},  {1, 3, {}},            // 0..2 extra cards
+      {2, 1, {0}},  {2, 2, {1}}, {2, 3, {2}},           // 3..5 smaller daily losses
+      {3, 1, {10, 11, 12}},                             // 6 action points
+      {4, 1, {3}},  {4, 2, {4}}, {4, 3, {5}},           // 7..9 fewer debuffs
+      {5, 1, {7}},  {5, 2, {8}}, {5, 3, {9}},           // 10..12 mileage cards A..C
+      {5, 4, {10}}, {5, 5, {12}},                       // 13, 14 mileage cards D, E
   };
   return layout;
 }

@@ -42,7 +42,8 @@ struct SkillNodeLayout {
 };
 
 // The game's tree: one node per skill of the shipped table, in table order (the order of the
-// "Level" save entry). Within a skill type, every node after the first needs the first one maxed.
+// "Level" save entry): attribute columns climbing from extra cards to smaller losses to fewer
+// debuffs, then the mileage skills and the daily action point. The skill-tree screen shows this tree.
 const std::vector<SkillNodeLayout>& DefaultSkillLayout();
 
 // What clicking a node (点击加点) asks the screen to present.

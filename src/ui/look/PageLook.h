@@ -29,6 +29,11 @@ inline constexpr engine::Color kMutedInk = engine::Color::Hex(0x7A6A55);  // sec
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xE0872F);
 inline constexpr engine::Color kAccentText = engine::Color::Hex(0xFFF7E8);  // text and marks on the accent
 
+// The three attributes, wherever a picture stands for one: the card faces and the skill badges.
+inline constexpr engine::Color kSuppliesColor = engine::Color::Hex(0xC98A2B);
+inline constexpr engine::Color kHealthColor = engine::Color::Hex(0xC2453B);
+inline constexpr engine::Color kPhysiqueColor = engine::Color::Hex(0x3E8E4F);
+
 inline constexpr float kPanelRadius = 40;  // corners of the parchment, for headers laid over it
 
 // The page root: stretched over the canvas, with a stretched "Bg" child that holds the content.

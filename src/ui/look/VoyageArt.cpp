@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/look/PageLook.h"
+#include "ui/look/ShapePen.h"
 
 namespace look {
 
@@ -15,37 +16,12 @@ using engine::Painter;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
-
-// Draws in the unit square of a box: u to the right, v up, both 0..1, every colour tinted.
-struct Pen {
-  Painter& p;
-  Rect box;
-  Color tint;
-
-  Vec2 At(float u, float v) const { return {box.x + u * box.width, box.y + v * box.height}; }
-  float W(float u) const { return u * box.width; }
-  float H(float v) const { return v * box.height; }
-  Color C(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
-  Color C(unsigned rgb, float a = 1) const { return C(Color::Hex(rgb, a)); }
-  Rect R(float u, float v, float w, float h) const { return {box.x + u * box.width, box.y + v * box.height, W(w), H(h)}; }
-
-  void Circle(float u, float v, float r, Color c) const { p.FillCircle(At(u, v), W(r), C(c)); }
-  void Poly(std::initializer_list<Vec2> uv, Color c) const {
-    std::vector<Vec2> pts;
-    for (Vec2 q : uv) pts.push_back(At(q.x, q.y));
-    p.FillPolygon(pts, C(c));
-  }
-  void Line(float u0, float v0, float u1, float v1, float width, Color c) const {
-    p.StrokeLine(At(u0, v0), At(u1, v1), W(width), C(c));
-  }
-  void Round(float u, float v, float w, float h, float r, Color c) const { p.FillRoundedRect(R(u, v, w, h), W(r), C(c)); }
-};
-
 // Header colours: warm amber for supplies, red for health, green for physique; the measure cards
 // are the deeper shade of the attribute they protect; mileage cards climb from grey to gold.
-constexpr unsigned kKindColors[kCardKinds] = {0xC98A2B, 0xC2453B, 0x3E8E4F, 0x9A6420, 0x8E2F5A,
-                                              0x2F6E8E, 0x7D8794, 0x4C9A5B, 0x3F74C4, 0x8A4FC2, 0xE3A21A};
+constexpr Color kKindColors[kCardKinds] = {
+    kSuppliesColor,        kHealthColor,          kPhysiqueColor,        Color::Hex(0x9A6420),
+    Color::Hex(0x8E2F5A),  Color::Hex(0x2F6E8E),  Color::Hex(0x7D8794),  Color::Hex(0x4C9A5B),
+    Color::Hex(0x3F74C4),  Color::Hex(0x8A4FC2),  Color::Hex(0xE3A21A)};
 const char* const kKindNames[kCardKinds] = {"物资", "健康", "体力", "补给", "治疗", "休整",
                                             "里程 A", "里程 B", "里程 C", "里程 D", "里程 E"};
 
@@ -100,21 +76,21 @@ void IconMoon(const Pen& q, Color body) {
 }
 
 // Mileage: a compass rose, with one star per rarity step under it.
-void IconCompass(const Pen& q, unsigned rgb, int stars) {
-  q.Circle(0.5f, 0.50f, 0.22f, Color::Hex(rgb));
+void IconCompass(const Pen& q, Color color, int stars) {
+  q.Circle(0.5f, 0.50f, 0.22f, color);
   q.Circle(0.5f, 0.50f, 0.18f, Color::Hex(0xF8EFD9));
   q.Poly({{0.5f, 0.70f}, {0.45f, 0.50f}, {0.55f, 0.50f}}, Color::Hex(0xC2453B));
   q.Poly({{0.5f, 0.30f}, {0.55f, 0.50f}, {0.45f, 0.50f}}, Color::Hex(0x3B2A1A));
   q.Poly({{0.30f, 0.50f}, {0.5f, 0.46f}, {0.5f, 0.54f}}, Color::Hex(0x7A6A55));
   q.Poly({{0.70f, 0.50f}, {0.5f, 0.54f}, {0.5f, 0.46f}}, Color::Hex(0x7A6A55));
-  q.Circle(0.5f, 0.50f, 0.025f, Color::Hex(rgb));
+  q.Circle(0.5f, 0.50f, 0.025f, color);
   const float gap = 0.1f, first = 0.5f - gap * (stars - 1) / 2;
   for (int i = 0; i < stars; ++i) {
     const float u = first + gap * i, v = 0.17f, r = 0.035f;
-    q.Poly({{u, v + r}, {u - r * 0.95f, v - r * 0.3f}, {u + r * 0.95f, v - r * 0.3f}}, Color::Hex(rgb));
+    q.Poly({{u, v + r}, {u - r * 0.95f, v - r * 0.3f}, {u + r * 0.95f, v - r * 0.3f}}, color);
     q.Poly({{u, v - r * 0.75f}, {u - r * 0.6f, v + r * 0.05f}, {u + r * 0.6f, v + r * 0.05f}},
-           Color::Hex(rgb));
-    q.Poly({{u - r * 0.6f, v - r * 1.0f}, {u + r * 0.6f, v - r * 1.0f}, {u, v - r * 0.2f}}, Color::Hex(rgb));
+           color);
+    q.Poly({{u - r * 0.6f, v - r * 1.0f}, {u + r * 0.6f, v - r * 1.0f}, {u, v - r * 0.2f}}, color);
   }
 }
 
@@ -125,8 +101,8 @@ void DrawCard(const Pen& q, int kind) {
   q.p.FillRoundedRect(inner, q.W(0.07f), q.C(paper));
   // Header band with the kind's colour and its name.
   const Rect header{inner.x, inner.y + inner.height * 0.80f, inner.width, inner.height * 0.20f};
-  q.p.FillRoundedRect(header, q.W(0.07f), q.C(Color::Hex(kKindColors[kind])));
-  q.p.FillRect({header.x, header.y, header.width, header.height * 0.5f}, q.C(Color::Hex(kKindColors[kind])));
+  q.p.FillRoundedRect(header, q.W(0.07f), q.C(kKindColors[kind]));
+  q.p.FillRect({header.x, header.y, header.width, header.height * 0.5f}, q.C(kKindColors[kind]));
   engine::TextStyle style;
   style.fontSize = static_cast<int>(header.height * 0.55f);
   style.color = q.C(kAccentText);
@@ -136,14 +112,14 @@ void DrawCard(const Pen& q, int kind) {
   style.wrap = false;
   q.p.DrawText(kKindNames[kind], header, style, 1);
   // A soft disc behind the icon, in the kind's colour.
-  q.Circle(0.5f, 0.47f, 0.31f, Color::Hex(kKindColors[kind], 0.16f));
+  q.Circle(0.5f, 0.47f, 0.31f, kKindColors[kind].WithAlpha(0.16f));
   switch (kind) {
     case 0: IconCrate(q); break;
     case 1: IconHeart(q, 0xD2473C); break;
     case 2: IconBolt(q, 0x3E9E52); break;
     case 3: IconSack(q); break;
     case 4: IconBottle(q); break;
-    case 5: IconMoon(q, engine::Lerp(paper, Color::Hex(kKindColors[kind]), 0.16f)); break;
+    case 5: IconMoon(q, engine::Lerp(paper, kKindColors[kind], 0.16f)); break;
     default: IconCompass(q, kKindColors[kind], kind - 5); break;
   }
 }
@@ -269,7 +245,7 @@ void Between(const Pen& q) {
 
 }  // namespace
 
-engine::Color CardColor(int kind) { return Color::Hex(kKindColors[kind]); }
+engine::Color CardColor(int kind) { return kKindColors[kind]; }
 
 engine::Sprite CardSprite(int kind) {
   return {"voyage/card_" + std::to_string(kind),

@@ -16,20 +16,21 @@ TEST_F(CargoTest, AttributeCards) {
     int cards;
     int after;       // attribute afterwards
     const char* tip;
+    const char* log;  // console line
     bool spent;
     bool saved;
   };
   // Recover amounts are 7 in the fixture; the bars' maxima are 100.
   const Case cases[] = {
-      {1, &VoyageState::健康, 95, 1, 100, "健康点数 +7", true, true},
-      {1, &VoyageState::健康, 50, 1, 57, "健康点数 +7", true, true},
-      {1, &VoyageState::健康, 100, 1, 100, "健康已达到上限", false, false},
-      {1, &VoyageState::健康, 130, 1, 100, "健康点数 +7", true, true},  // above the bar: not full
-      {1, &VoyageState::健康, 50, 0, 50, "缺少健康卡", false, true},
-      {0, &VoyageState::物资, 100, 1, 100, "物资已达到上限", false, false},
-      {0, &VoyageState::物资, 10, 0, 10, "缺少物资卡", false, true},
-      {2, &VoyageState::体力, 99, 2, 100, "体力点数 +7", true, true},
-      {2, &VoyageState::体力, 100, 0, 100, "体力已达到上限", false, false},
+      {1, &VoyageState::健康, 95, 1, 100, "健康点数 +7", "", true, true},
+      {1, &VoyageState::健康, 50, 1, 57, "健康点数 +7", "", true, true},
+      {1, &VoyageState::健康, 100, 1, 100, "健康已达到上限", "健康满了", false, false},
+      {1, &VoyageState::健康, 130, 1, 100, "健康点数 +7", "", true, true},  // above the bar: not full
+      {1, &VoyageState::健康, 50, 0, 50, "缺少健康卡", "", false, true},
+      {0, &VoyageState::物资, 100, 1, 100, "物资已达到上限", "物资满了", false, false},
+      {0, &VoyageState::物资, 10, 0, 10, "缺少物资卡", "", false, true},
+      {2, &VoyageState::体力, 99, 2, 100, "体力点数 +7", "", true, true},
+      {2, &VoyageState::体力, 100, 0, 100, "体力已达到上限", "体力满了", false, false},
   };
   for (const Case& k : cases) {
     NewVoyage();
@@ -41,6 +42,7 @@ TEST_F(CargoTest, AttributeCards) {
     EXPECT_EQ(*货仓数量(s, k.card), k.spent ? k.cards - 1 : k.cards) << k.tip;
     ASSERT_EQ(out.tips.size(), 1u);
     EXPECT_EQ(out.tips[0].Text(), k.tip);
+    EXPECT_STREQ(out.logText, k.log) << k.tip;
     EXPECT_EQ(out.sounds[0], k.spent ? 音效::使用按钮 : 音效::报错音效) << k.tip;
     EXPECT_EQ(store.HasKey("Playing"), k.saved) << k.tip;
     if (k.spent) {

@@ -46,6 +46,27 @@ TEST_F(DrawTest, WalksTheWeightsWithStrictComparisons) {
   }
 }
 
+TEST_F(DrawTest, EachDrawnKindWritesItsConsoleLine) {
+  struct Case {
+    int r;
+    const char* log;
+  };
+  const Case cases[] = {
+      {0, "获得物资卡"},        {3000, "获得健康卡"},     {5000, "获得体力卡"},  {7000, "获得物资措施卡"},
+      {7500, "获得健康措施卡"}, {8000, "获得体力措施卡"}, {8500, "获得里程卡E"}, {8600, "获得里程卡D"},
+      {8800, "获得里程卡C"},    {9100, "获得里程卡B"},    {9500, "获得里程卡A"},
+  };
+  for (const Case& k : cases) {
+    s.行动点数 = 30;
+    random.ints = {k.r, 99};
+    const Outcome out = 抽卡动作(s, c);
+    抽卡显示结束(s, c);
+    EXPECT_STREQ(out.logText, k.log) << "r = " << k.r;
+  }
+  s.行动点数 = 0;  // no draw, no line
+  EXPECT_STREQ(抽卡动作(s, c).logText, "");
+}
+
 TEST_F(DrawTest, NegativeWeightIsNeverDrawnAndShiftsTheRest) {
   s.健康卡概率 = -1000;
   // r = 3000: past supplies (R = 0), health -1000 is not > 0, R = 1000 < 2000: physique.

@@ -161,6 +161,32 @@ TEST_F(NewVoyageTest, TooFewTraitsForADealIsADataError) {
   EXPECT_THROW(随机天赋(s, ctx), std::runtime_error);
 }
 
+// A copy of `map` without the rows `drop` picks.
+template <class K, class V, class Drop>
+OrderedMap<K, V> Without(const OrderedMap<K, V>& map, Drop drop) {
+  OrderedMap<K, V> kept;
+  for (const auto& [key, value] : map)
+    if (!drop(key)) kept.insert(key, value);
+  return kept;
+}
+
+TEST(CheckVoyageDataTest, NamesWhatAVoyageWouldMissBeforeItStarts) {
+  EXPECT_EQ(CheckVoyageData(FixtureData()), "");
+  for (std::string key : {"Time_Init_Day", "Debuff_Periodicity_mini_Health", "Skill_Point_Success",
+                          "Card_Restores_Explore_05"}) {
+    DataPool broken = FixtureData();
+    broken.CVPool = Without(broken.CVPool, [&](const std::string& k) { return k == key; });
+    EXPECT_EQ(CheckVoyageData(broken), "Constants_Values has no \"" + key + "\"");
+  }
+  DataPool few = FixtureData();
+  few.CTPool = Without(few.CTPool, [](int id) { return id >= 10008; });
+  EXPECT_EQ(CheckVoyageData(few), "Character_Trait has 8 rows; dealing four traits needs at least 16");
+  DataPool gap = FixtureData();
+  gap.CTPool = Without(gap.CTPool, [](int id) { return id == 10005; });
+  gap.CTPool.insert(99999, Character_Traits{});  // the count still allows a deal
+  EXPECT_EQ(CheckVoyageData(gap), "Character_Trait has no trait 10005");
+}
+
 TEST_F(NewVoyageTest, SelectionCountsAndConfirmNeedsExactlyThree) {
   EXPECT_EQ(*选择该天赋(s, 0, true).确认文字, "确定选择 1/3");
   选择该天赋(s, 1, true);

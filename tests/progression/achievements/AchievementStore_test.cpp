@@ -171,9 +171,10 @@ TEST_F(AchievementStoreTest, ListSortsClaimableFirstThenOpenThenClaimed) {
   achievements.刷新();
   EXPECT_EQ(achievements.排列, (std::vector<std::size_t>{3, 1, 2, 0}));
 
+  // 8001 joins 2001 among the claimable: build order within the group, not the previous order.
   achievements.存储成就("8*0", 1);
   achievements.刷新();
-  EXPECT_EQ(achievements.排列, (std::vector<std::size_t>{3, 2, 1, 0}));
+  EXPECT_EQ(achievements.排列, (std::vector<std::size_t>{2, 3, 1, 0}));
 }
 
 TEST_F(AchievementStoreTest, TreeAndStoreMayGoInEitherOrder) {

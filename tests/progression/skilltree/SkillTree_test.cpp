@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "progression/ProgressFixture.h"
 #include "support/CleanStateTest.h"
 
@@ -387,13 +389,24 @@ TEST_F(SkillTreeTest, EveryChangeEndsInTheDisplayRefresh) {
   EXPECT_EQ(t.refreshes, 4);
 }
 
-TEST(DefaultSkillLayoutTest, EveryNodeNamesASkillOfTheShippedKinds) {
+TEST(DefaultSkillLayoutTest, EveryNodeNamesASkillOfTheShippedKindsAndCanBeReached) {
   const auto& layout = DefaultSkillLayout();
   ASSERT_EQ(layout.size(), 15u);
   for (std::size_t i = 0; i < layout.size(); ++i) {
     EXPECT_NE(FindSkillBonusField(layout[i].技能类型, layout[i].属性A), nullptr) << i;
-    for (int p : layout[i].前置按钮) EXPECT_LT(p, static_cast<int>(i));
   }
+  // Max whatever is open until nothing more opens: a cycle of prerequisites would leave nodes shut.
+  std::vector<bool> maxed(layout.size(), false);
+  for (bool opened = true; opened;) {
+    opened = false;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      if (maxed[i]) continue;
+      const auto& pre = layout[i].前置按钮;
+      if (std::all_of(pre.begin(), pre.end(), [&](int p) { return maxed.at(static_cast<std::size_t>(p)); }))
+        maxed[i] = opened = true;
+    }
+  }
+  for (std::size_t i = 0; i < layout.size(); ++i) EXPECT_TRUE(maxed[i]) << "node " << i << " never opens";
 }
 
 }  // namespace

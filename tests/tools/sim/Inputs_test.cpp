@@ -81,7 +81,11 @@ TEST_F(SimInputs, SaveFileInEveryFormTheGameKeepsIt) {
   PlainTextCipher plain;
   FixedClock clock{0};
   NullWarningLog log;
-  progression::SkillTree tree({pool, store, plain, clock, log});
+  // The game's tree without its prerequisites, so the two skills can be bought alone: a save keeps
+  // levels in node order, whatever the prerequisites.
+  std::vector<progression::SkillNodeLayout> layout = progression::DefaultSkillLayout();
+  for (progression::SkillNodeLayout& node : layout) node.前置按钮.clear();
+  progression::SkillTree tree({pool, store, plain, clock, log}, layout);
   tree.刷新显示();
   tree.获取点数(100, 0);
   for (int node = 0; node < static_cast<int>(tree.所有按钮.size()); ++node) {
