@@ -19,6 +19,7 @@
 #include "game/GameController.h"
 #include "game/GameServices.h"
 #include "game/PlayOptions.h"
+#include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
 #include "game/事件界面.h"
 #include "game/游戏界面.h"
@@ -213,6 +214,7 @@ void BuildGamingScene(engine::Scene& scene) {
   加点界面* tree = BuildSkillTreeScreen(progression, context);
   成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
   ConnectProgressionScreens(*tree, *achievements);
+  ProgressHooks::CheckTables = rules::CheckVoyageData;
   progression->AddComponent<ProgressionHooksLease>();
 
   Node* overlays = scene.CreateRoot("Overlays");

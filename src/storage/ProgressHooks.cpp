@@ -6,11 +6,13 @@
 namespace {
 void Nothing() {}
 void StoreInPool(const std::string& key, int value) { DataPool::Instance().GetOverPool[key] = value; }
+std::string AcceptAll(const DataPool&) { return {}; }
 }  // namespace
 
 std::function<void()> ProgressHooks::ReadSkillTree = Nothing;
 std::function<void()> ProgressHooks::ReadAchievements = Nothing;
 std::function<void(const std::string&, int)> ProgressHooks::StoreAchievement = StoreInPool;
+std::function<std::string(const DataPool&)> ProgressHooks::CheckTables = AcceptAll;
 
 namespace {
 const bool g_joinsReset = engine::Globals::OnReset(&ProgressHooks::Reset);
@@ -20,4 +22,5 @@ void ProgressHooks::Reset() {
   ReadSkillTree = Nothing;
   ReadAchievements = Nothing;
   StoreAchievement = StoreInPool;
+  CheckTables = AcceptAll;
 }

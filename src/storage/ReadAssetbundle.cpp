@@ -60,6 +60,13 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
       throw DataLoadError(lastError);
     }
   }
+  // Tables that parse but lack what a voyage reads would fail later, under a player's tap: refuse
+  // them here, before the progression is restored or anything is written.
+  if (const std::string problem = ProgressHooks::CheckTables(pool); !problem.empty()) {
+    lastError = m_PathURL + ": " + problem;
+    engine::DebugLog::Error(lastError);
+    throw DataLoadError(lastError);
+  }
   pool.GetPoint.push_back(0);
   ProgressHooks::ReadSkillTree();
   ProgressHooks::ReadAchievements();

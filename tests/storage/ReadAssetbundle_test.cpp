@@ -113,6 +113,16 @@ TEST_F(DataLoadTest, BrokenBundlesEndTheLoadNamingTheFileOrTable) {
     std::string error = Load(Bundle({{"Achieve_Data", "{ not json"}}));
     EXPECT_NE(error.find("Achieve_Data"), std::string::npos) << error;
   }
+  {  // every table parses, but the game's own check finds something a voyage needs missing
+    std::map<std::string, std::string> tables;
+    for (const DataTable& table : kDataTables) tables[table.assetName] = R"({"JSON数据":[]})";
+    ProgressHooks::CheckTables = [](const DataPool&) { return std::string("Constants_Values has no \"Gamble_Cost\""); };
+    bool restored = false;
+    ProgressHooks::ReadSkillTree = [&] { restored = true; };
+    std::string error = Load(Bundle(tables));
+    EXPECT_NE(error.find("Gamble_Cost"), std::string::npos) << error;
+    EXPECT_FALSE(restored);  // refused before the progression is restored
+  }
   EXPECT_EQ(Prefs::GetString("Save"), "player progress");
   EXPECT_FALSE(Prefs::HasKey("timeData"));  // the steps after the failure were skipped
 }
