@@ -63,6 +63,7 @@ class GameKeys : public engine::Component {
   Button* nextDay = nullptr;
   Button* cargo = nullptr;
   设置界面* settings = nullptr;
+  layouts::AdOffer chestOffer;  // the reward box's ad question covers the voyage screen's buttons
 
  protected:
   void OnEnable() override {
@@ -83,8 +84,14 @@ class GameKeys : public engine::Component {
     事件界面* event = 事件界面::instance;
     const bool eventOpen = event && event->node()->activeInHierarchy();
     // A panel over the voyage screen takes the keys of the screen beneath it.
-    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
-                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    const bool offerOpen = chestOffer.panel && chestOffer.panel->activeInHierarchy();
+    if (offerOpen && k == Key::Escape) {
+      Press(chestOffer.cancel);
+      return;
+    }
+    const bool panelOpen = offerOpen || Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) ||
+                           Shown(加点界面::instance) || Shown(成就界面::instance) ||
+                           (settings && settings->node()->activeInHierarchy());
     if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
@@ -243,6 +250,7 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->nextDay = voyage.nextDay;
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
+  keys->chestOffer = voyage.chestOffer;
 
   if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();

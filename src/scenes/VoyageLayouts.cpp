@@ -112,12 +112,13 @@ namespace {
 
 // The question card of a screen's placement, wired to its item: the screen is the reward callback
 // of the ad unit the facade names.
-void AddPlacement(Node* parent, const std::string& name, const std::string& prompt, Button* trigger,
-                  AdAnchorPageItem& item, IGetRewardCallback* screen, const std::optional<std::string>& rewardAd) {
+AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& prompt, Button* trigger,
+                     AdAnchorPageItem& item, IGetRewardCallback* screen, const std::optional<std::string>& rewardAd) {
   const AdOffer offer = AddAdOffer(parent, name, prompt, trigger);
   item._confirm = offer.watch;
   item._cancel = offer.cancel;
   item.SetRewardCallback(screen, std::nullopt, rewardAd);
+  return offer;
 }
 
 }  // namespace
@@ -482,7 +483,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
-  AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
+  v.chestOffer = AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());
   return v;
 }

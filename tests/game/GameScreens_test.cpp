@@ -160,6 +160,21 @@ TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBenea
   engine::Keyboard::Press(engine::Key::N);
   game.Settle();
   EXPECT_EQ(c().游戏天数, 2);
+
+  // The reward box's ad question covers the buttons as well.
+  c().宝箱天数 = 0;
+  c().显示事件();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Chest"));
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Voyage/ChestAd"));
+  engine::Keyboard::Press(engine::Key::Space);
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  EXPECT_EQ(c().抽卡次数, draws + 1) << "no draw under the ad question";
+  EXPECT_EQ(c().游戏天数, 2);
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Voyage/ChestAd"));
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
