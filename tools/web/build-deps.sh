@@ -124,7 +124,11 @@ library sdl2_image libsdl2-image
 library gtest googletest
 
 # Header-only libraries: the same Debian headers the desktop build uses.
+# Replaced only when they differ, so a build reading them from another clone is never left without.
 for h in nlohmann CLI; do
-  rm -rf "$prefix/include/$h" && cp -a "/usr/include/$h" "$prefix/include/$h"
+  if ! diff -rq "/usr/include/$h" "$prefix/include/$h" >/dev/null 2>&1; then
+    rm -rf "$prefix/include/$h.new" && cp -a "/usr/include/$h" "$prefix/include/$h.new"
+    rm -rf "$prefix/include/$h" && mv "$prefix/include/$h.new" "$prefix/include/$h"
+  fi
 done
 echo "$prefix"
