@@ -146,17 +146,22 @@ TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBenea
   engine::Keyboard::Press(engine::Key::Space);
   game.Settle();
   EXPECT_EQ(c().抽卡次数, draws + 1);
+  // While `panel` covers the voyage screen, Space and N do nothing there; Esc closes the panel.
+  auto expectKeysTakenBy = [&](const std::string& panel) {
+    ASSERT_TRUE(game.Shown(panel));
+    const int draws = c().抽卡次数, day = c().游戏天数;
+    engine::Keyboard::Press(engine::Key::Space);
+    engine::Keyboard::Press(engine::Key::N);
+    game.Settle();
+    EXPECT_EQ(c().抽卡次数, draws) << "no draw under " << panel;
+    EXPECT_EQ(c().游戏天数, day) << "no next day under " << panel;
+    engine::Keyboard::Press(engine::Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(game.Shown(panel));
+  };
   engine::Keyboard::Press(engine::Key::C);
   game.Settle();
-  ASSERT_TRUE(game.Shown("Screens/Voyage/Bg/Cargo"));
-  engine::Keyboard::Press(engine::Key::Space);
-  engine::Keyboard::Press(engine::Key::N);
-  game.Settle();
-  EXPECT_EQ(c().抽卡次数, draws + 1) << "no draw under the cargo hold";
-  EXPECT_EQ(c().游戏天数, 1);
-  engine::Keyboard::Press(engine::Key::Escape);
-  game.Settle();
-  EXPECT_FALSE(game.Shown("Screens/Voyage/Bg/Cargo"));
+  expectKeysTakenBy("Screens/Voyage/Bg/Cargo");
   engine::Keyboard::Press(engine::Key::N);
   game.Settle();
   EXPECT_EQ(c().游戏天数, 2);
@@ -166,15 +171,7 @@ TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBenea
   c().显示事件();
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Chest"));
   game.Settle();
-  ASSERT_TRUE(game.Shown("Screens/Voyage/ChestAd"));
-  engine::Keyboard::Press(engine::Key::Space);
-  engine::Keyboard::Press(engine::Key::N);
-  game.Settle();
-  EXPECT_EQ(c().抽卡次数, draws + 1) << "no draw under the ad question";
-  EXPECT_EQ(c().游戏天数, 2);
-  engine::Keyboard::Press(engine::Key::Escape);
-  game.Settle();
-  EXPECT_FALSE(game.Shown("Screens/Voyage/ChestAd"));
+  expectKeysTakenBy("Screens/Voyage/ChestAd");
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
