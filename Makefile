@@ -33,6 +33,7 @@ test: deps build
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/home_idle_cpu.sh"; bench/home_idle_cpu.sh $(BUILD_DIR)
 
 # The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.
 # The stand-in player keeps sailing when play energy runs out (it moves its clock on).
