@@ -8,6 +8,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "ui/effects/CurveAnimation.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/look/PageLook.h"
 
 namespace {
@@ -55,6 +56,7 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   look::AddLabel(header, "Title", title, 64, look::kParchmentLight, {0, 0}, {size.x, kHeaderHeight})->bold = true;
   engine::Button* close = look::AddCloseButton(header, "Close", {size.x / 2 - 88, 0}, 96);
   close->onClick.Add([panel] { panel->消失使用(); });
+  root->AddComponent<KeyDismiss>()->close = [close] { close->Press(); };
 
   root->SetActive(false);
   return panel;

@@ -36,6 +36,7 @@
 #include "scenes/SoundPlayer.h"
 #include "storage/ProgressHooks.h"
 #include "scenes/VoyageLayouts.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
@@ -63,7 +64,6 @@ class GameKeys : public engine::Component {
   Button* nextDay = nullptr;
   Button* cargo = nullptr;
   设置界面* settings = nullptr;
-  layouts::AdOffer chestOffer;  // the reward box's ad question covers the voyage screen's buttons
 
  protected:
   void OnEnable() override {
@@ -81,17 +81,17 @@ class GameKeys : public engine::Component {
   }
   void OnKey(Key k) {
     if (GameController::main && GameController::main->switching()) return;
-    事件界面* event = 事件界面::instance;
-    const bool eventOpen = event && event->node()->activeInHierarchy();
-    // A panel over the voyage screen takes the keys of the screen beneath it.
-    const bool offerOpen = chestOffer.panel && chestOffer.panel->activeInHierarchy();
-    if (offerOpen && k == Key::Escape) {
-      Press(chestOffer.cancel);
+    // A question, notice or page over the screens takes every key: Esc (or a confirm key where a
+    // tap goes on) closes it, the screens beneath hear nothing.
+    if (KeyDismiss* top = KeyDismiss::Topmost()) {
+      if (k == Key::Escape || (top->confirmKeysToo && (k == Key::Space || k == Key::Enter))) top->Dismiss();
       return;
     }
-    const bool panelOpen = offerOpen || Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) ||
-                           Shown(加点界面::instance) || Shown(成就界面::instance) ||
-                           (settings && settings->node()->activeInHierarchy());
+    事件界面* event = 事件界面::instance;
+    const bool eventOpen = event && event->node()->activeInHierarchy();
+    // A panel over the voyage screen (or one still sliding away) takes the keys of the screen beneath it.
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
+                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
     if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
@@ -113,13 +113,10 @@ class GameKeys : public engine::Component {
       default: break;
     }
   }
-  // Closes the topmost thing open: settings, the cargo detail, the cargo hold; on the home screen
-  // it leaves the game.
+  // Closes the topmost screen open: the skill tree or achievements, the cargo detail, the cargo
+  // hold; on the home screen it leaves the game. (Panels and questions close themselves: KeyDismiss.)
   void Back() {
-    if (settings && settings->node()->activeInHierarchy()) {
-      settings->消失使用();
-      return;
-    }
+    if (settings && settings->node()->activeInHierarchy()) return;  // still sliding away
     for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
                                       static_cast<engine::Component*>(成就界面::instance)})
       if (Shown(screen)) {
@@ -250,7 +247,6 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->nextDay = voyage.nextDay;
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
-  keys->chestOffer = voyage.chestOffer;
 
   if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();

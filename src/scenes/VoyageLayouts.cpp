@@ -19,6 +19,7 @@
 #include "scenes/VoyageTexts.h"
 #include "ui/effects/CurveAnimation.h"
 #include "ui/effects/DelayedImage.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/VoyageArt.h"
@@ -104,6 +105,7 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
     Click();
     panel->SetActive(true);
   });
+  panel->AddComponent<KeyDismiss>()->close = [cancel = offer.cancel] { cancel->Press(); };
   panel->SetActive(false);
   return offer;
 }
@@ -142,6 +144,9 @@ AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& p
   story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccent, {260, -320}, {360, 70})->node();
   story->翻页->SetActive(false);
   tap->onClick.Add([story] { story->立刻显示(); });
+  auto* keys = root->AddComponent<KeyDismiss>();  // a key turns the page as a tap does
+  keys->close = [tap] { tap->Press(); };
+  keys->confirmKeysToo = true;
   root->SetActive(false);
   return story;
 }
@@ -294,6 +299,10 @@ namespace {
   event->点击关闭->延迟点击事件 = 0.3f;
   event->点击关闭->点击执行.Add([root] { root->SetActive(false); });
   event->点击关闭->SetEnabled(false);
+  // Shown with the result: a key goes on from it as a tap does.
+  auto* keys = event->关闭事件按钮->AddComponent<KeyDismiss>();
+  keys->close = [tap = event->点击关闭] { tap->点击执行(); };
+  keys->confirmKeysToo = true;
   root->SetActive(false);
   return event;
 }
@@ -309,6 +318,9 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   prompt->文字提示->lineSpacing = 1.2f;
   auto* ok = look::AddButton(n, "Dismiss", "知道了", true, {0, -230}, {360, 110}, 44);
   ok->onClick.Add([prompt] { prompt->消失使用(); });
+  auto* keys = n->AddComponent<KeyDismiss>();
+  keys->close = [ok] { ok->Press(); };
+  keys->confirmKeysToo = true;
   prompt->位置 = n->AddComponent<物体位置变化>();
   prompt->位置->单次时间 = 0.35f;
   prompt->位置->激活时运行 = true;
@@ -483,7 +495,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
-  v.chestOffer = AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
+  AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());
   return v;
 }

@@ -48,7 +48,6 @@ struct VoyageScreen {
   engine::Button* draw = nullptr;
   engine::Button* nextDay = nullptr;
   engine::Button* cargoButton = nullptr;
-  AdOffer chestOffer;  // the reward box's ad question, over the screen
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent);
 

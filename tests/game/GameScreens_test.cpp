@@ -11,6 +11,7 @@
 #include "ads/CsjBannerAndReward.h"
 #include "ads/CsjRewardAd.h"
 #include "engine/core/time.h"
+#include "engine/platform/services.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
@@ -172,6 +173,43 @@ TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBenea
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Chest"));
   game.Settle();
   expectKeysTakenBy("Screens/Voyage/ChestAd");
+}
+
+TEST_F(GameScreens, QuestionsAndNoticesCloseFromTheKeyboardAndEscUnderOneNeverLeavesTheGame) {
+  rules::CarefulPolicy policy;
+  ASSERT_TRUE(game.StartVoyage(policy)) << game.stuck;
+  game.Settle();
+  // The opening event: 1 answers, then Space goes on from its result without drawing a card.
+  const int draws = c().抽卡次数;
+  engine::Keyboard::Press(engine::Key::Num1);
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Shown("Screens/Voyage/Bg/Event/Panel/Close"));
+  engine::Keyboard::Press(engine::Key::Space);
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Voyage/Bg/Event"));
+  EXPECT_EQ(c().抽卡次数, draws);
+
+  // A new debuff's prompt: Esc dismisses it.
+  c().体力Debuff = true;
+  engine::Keyboard::Press(engine::Key::N);
+  game.Settle();
+  ASSERT_TRUE(Debuff提示界面::instance->IsOpen());
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(1);
+  EXPECT_FALSE(Debuff提示界面::instance->IsOpen());
+
+  // Home, with an energy point spent: Esc cancels the ad question instead of quitting the game.
+  c().切换界面(0);
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Energy/AddEnergy"));
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Home/EnergyAd"));
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Home/EnergyAd"));
+  EXPECT_FALSE(engine::Application::quitRequested());
+  engine::Keyboard::Press(engine::Key::Escape);
+  EXPECT_TRUE(engine::Application::quitRequested()) << "Esc on the bare home screen leaves";
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {

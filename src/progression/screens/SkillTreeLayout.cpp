@@ -13,6 +13,7 @@
 #include "progression/screens/加点界面.h"
 #include "progression/screens/技能介绍框.h"
 #include "ui/effects/CurveAnimation.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/ProgressionArt.h"
@@ -155,6 +156,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
     BackSound();
     prompt->消失使用();
   });
+  prompt->node()->GetComponent<KeyDismiss>()->close = [cancel = anchor._cancel] { cancel->Press(); };
   return prompt;
 }
 

@@ -31,6 +31,9 @@ void AddScrollingText(engine::Node* panel, TermsTextPage* page, float centerY, f
   engine::Node* view = panel->AddChild("Scroll");
   view->rect().Place({0.5f, 0.5f}, {0, centerY}, {kTextWidth, height});
   page->_scrollRect = view->AddComponent<engine::ScrollRect>();
+  // A clear surface to press on: the text takes no presses, so without it a drag would land on
+  // the panel behind and the text could never be scrolled.
+  view->AddComponent<engine::Image>()->color = engine::Color::Clear();
   engine::Node* content = view->AddChild("Content");
   content->rect().Place({0.5f, 1}, {0, 0}, {kTextWidth, height});  // grows with the text it is given
   page->_scrollRect->content = content;
