@@ -68,19 +68,26 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   engine::Node* header = box->Find("Header");
 
   auto* settings = box->AddComponent<GameSet>();
-  settings->_musicSlider = AddVolume(box, "Music", "音乐", 150);
-  settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 10);
-  look::AddLabel(box, "SpeedLabel", "动画速度", 44, look::kInk, {-250, -120}, {180, 80})->hAlign = engine::HAlign::Left;
+  settings->_musicSlider = AddVolume(box, "Music", "音乐", 200);
+  settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 80);
+  look::AddLabel(box, "SpeedLabel", "动画速度", 44, look::kInk, {-250, -40}, {180, 80})->hAlign = engine::HAlign::Left;
   for (std::size_t i = 0; i < settings->_speedButtons.size(); ++i) {
     const int speed = GameSet::kSpeeds[i];
-    settings->_speedButtons[i] = look::AddButton(box, "Speed" + std::to_string(speed), std::to_string(speed) + "×", false,
-                                                 {-20 + 150.0f * static_cast<float>(i), -120}, {130, 90}, 40);
+    engine::Button* button = look::AddButton(box, "Speed" + std::to_string(speed), std::to_string(speed) + "×", false,
+                                             {-20 + 150.0f * static_cast<float>(i), -40}, {130, 90}, 40);
+    // The chosen speed is the one that cannot be pressed: it shows in the accent, not greyed out
+    // like a button that is unavailable; the others keep the sea blue.
+    button->targetGraphic->color = engine::Color::White();
+    button->normalColor = look::kSea;
+    button->pressedColor = look::kNavy;
+    button->disabledColor = look::kAccent;
+    settings->_speedButtons[i] = button;
   }
-  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -250}, {360, 110}, 44);
-  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -250}, {360, 110}, 44);
+  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -180}, {360, 110}, 44);
+  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -180}, {360, 110}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
-  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  1/2 选项  C 货仓  Esc 返回", 36, look::kMutedInk,
-                 {0, -345}, {840, 50});
-  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -400}, {800, 60});
+  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  1/2 选项  C 货仓\nEsc 返回  F11 全屏", 36, look::kMutedInk,
+                 {0, -310}, {840, 96});
+  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -395}, {800, 50});
   return panel;
 }

@@ -141,7 +141,7 @@ AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& p
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
   story->文字显示框->lineSpacing = 1.3f;
-  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccent, {260, -320}, {360, 70})->node();
+  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -320}, {360, 70})->node();
   story->翻页->SetActive(false);
   tap->onClick.Add([story] { story->立刻显示(); });
   auto* keys = root->AddComponent<KeyDismiss>();  // a key turns the page as a tap does
@@ -208,7 +208,7 @@ AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& p
   // The sail board glides in with every deal.
   Node* sail = Place(bg, "Sail", {0, 760}, {900, 200});
   look::AddLabel(sail, "Title", "选择三项天赋", 72, look::kParchmentLight, {0, 20}, {900, 120})->bold = true;
-  look::AddLabel(sail, "Hint", "四项中选三项，颜色越深越稀有", 40, look::kMist, {0, -60}, {900, 70});
+  look::AddLabel(sail, "Hint", "四项中选三项，稀有度由低到高：灰、绿、蓝、红", 40, look::kMist, {0, -60}, {900, 70});
   talent->帆板 = sail->AddComponent<物体位置变化>();
   talent->帆板->初始位置 = {0, 1100, 0};
   talent->帆板->结束位置 = {0, 760, 0};
@@ -294,7 +294,7 @@ namespace {
   event->选项二显示 = event->选项二->node()->Find("Label")->GetComponent<Text>();
   event->选项一->onClick.Add([event] { event->选项一使用(); });
   event->选项二->onClick.Add([event] { event->选项二使用(); });
-  event->关闭事件按钮 = look::AddLabel(panel, "Close", "点击任意处继续", 42, look::kAccent, {0, -340}, {700, 80})->node();
+  event->关闭事件按钮 = look::AddLabel(panel, "Close", "点击任意处继续", 42, look::kAccentInk, {0, -340}, {700, 80})->node();
   event->点击关闭 = root->AddComponent<点击任意位置触发>();
   event->点击关闭->延迟点击事件 = 0.3f;
   event->点击关闭->点击执行.Add([root] { root->SetActive(false); });
@@ -313,7 +313,7 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   prompt->背景板 = n->AddComponent<engine::Image>();
   prompt->背景板->sprite = look::PlateSprite();
   prompt->背景板->color = Color::White().WithAlpha(0);
-  look::AddLabel(n, "Title", "危机来袭", 54, look::kAccent, {0, 240}, {800, 90})->bold = true;
+  look::AddLabel(n, "Title", "危机来袭", 54, look::kAccentInk, {0, 240}, {800, 90})->bold = true;
   prompt->文字提示 = AddInk(n, "Text", "", 40, {0, 20}, {800, 340});
   prompt->文字提示->lineSpacing = 1.2f;
   auto* ok = look::AddButton(n, "Dismiss", "知道了", true, {0, -230}, {360, 110}, 44);
@@ -524,10 +524,11 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
     end->显示结束语[i] = AddInk(panel, "Line" + std::to_string(i), "", 48, {0, 195.0f - 130 * i}, {820, 90});
     end->显示结束语[i]->bold = i == 3;
   }
-  end->显示结束语[3]->color = look::kAccent;
+  end->显示结束语[3]->color = look::kAccentInk;
 
   end->_add = look::AddButton(bg, "Triple", "三倍技能点", true, {0, -440}, {560, 130});
-  look::AddLabel(bg, "TripleHint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -535}, {700, 60});
+  // Under the button and hidden with it once the points are paid.
+  look::AddLabel(end->_add->node(), "Hint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -95}, {700, 60});
   auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
   auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
   again->onClick.Add([] {

@@ -65,7 +65,7 @@ FuwuShow* BuildFuwuShow(engine::Node* parent) {
   FuwuShow* page = nullptr;
   engine::Node* panel = AddTextPage(parent, "FuwuShow", "用户协议", page);
   AddScrollingText(panel, page, 10, 1300);
-  page->_select = look::kAccent;
+  page->_select = look::kAccentInk;
   page->_unSelect = look::kMutedInk;
   page->_one = AddPageButton(panel, "One", "第一页", -170, page->_oneText);
   page->_two = AddPageButton(panel, "Two", "第二页", 170, page->_twoText);

@@ -98,7 +98,7 @@ engine::Button* AddLink(engine::Node* parent, const std::string& name, const std
   face->color = engine::Color::Clear();
   auto* button = n->AddComponent<engine::Button>();
   button->targetGraphic = face;
-  AddLabel(n, "Label", text, fontSize, kAccent, {0, 0}, size)->bold = true;
+  AddLabel(n, "Label", text, fontSize, kAccentInk, {0, 0}, size)->bold = true;  // links sit on parchment
   return button;
 }
 

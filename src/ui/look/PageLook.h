@@ -27,6 +27,8 @@ inline constexpr engine::Color kRim = engine::Color::Hex(0x8A6A43);             
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3B2A1A);
 inline constexpr engine::Color kMutedInk = engine::Color::Hex(0x7A6A55);  // secondary text on parchment
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xE0872F);
+// The accent for text on parchment: the bright accent reads at under 2 : 1 there, this at 4.6 : 1.
+inline constexpr engine::Color kAccentInk = engine::Color::Hex(0xA4521A);
 inline constexpr engine::Color kAccentText = engine::Color::Hex(0xFFF7E8);  // text and marks on the accent
 
 // The three attributes, wherever a picture stands for one: the card faces and the skill badges.
