@@ -53,7 +53,7 @@ using engine::Node;
 // header of the talent cards, over the event picture on the voyage screen (just above the debuff
 // line), over the picture above the title on the end screen.
 constexpr float kHomeTips = 1100;
-constexpr float kTalentTips = 1640;
+constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 

@@ -93,8 +93,9 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
   Node* card = look::AddPanel(offer.panel, "Card", {0, 0}, {860, 520});
   AddHeader(card, "观看广告", 520, 860);
   AddInk(card, "Prompt", prompt, 44, {0, 60}, {760, 160});
-  offer.watch = look::AddButton(card, "Watch", "观看广告", true, {-190, -150}, {340, 120});
-  offer.cancel = look::AddButton(card, "Cancel", "取消", false, {190, -150}, {340, 120});
+  // Cancel on the left, the ad on the right, as in every other question of the game.
+  offer.watch = look::AddButton(card, "Watch", "观看广告", true, {190, -150}, {340, 120});
+  offer.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
   Node* panel = offer.panel;
   offer.watch->onClick.Add([panel] { panel->SetActive(false); });
   offer.cancel->onClick.Add([panel] {

@@ -22,8 +22,10 @@ std::string ValueTip::Format(int value) { return (value > 0 ? "+" : "") + std::t
 void ValueTip::Show(engine::Vec3 position, int demageValue) { StartRoutine(ShowRoutine(position, demageValue)); }
 
 void ValueTip::SetWorldPosition(engine::Vec3 position) {
+  // A number in the top bar must not float out of the window: the tip stops under the top edge.
+  const float highest = engine::Canvas::kHeight - _rect->rect().sizeDelta.y / 2;
   engine::Node* parent = _rect->parent();
-  engine::Vec2 local = {position.x, position.y};
+  engine::Vec2 local = {position.x, std::min(position.y, highest)};
   if (parent) local = parent->rect().LocalToWorld().Inverse().Apply(local);
   _rect->rect().SetLocalPosition({local.x, local.y, _rect->rect().localZ});
 }

@@ -68,6 +68,16 @@ TEST_F(ValueTipTest, RisesSeventyFivePixelsInAboutASecondThenGoesBackAtOneAndAHa
   EXPECT_EQ(tip->node()->GetComponent<Text>()->text, "-3");
 }
 
+TEST_F(ValueTipTest, ATipForANumberInTheTopBarStaysInsideTheWindow) {
+  ValueTipManager::ShowTipRectTransform({900, 1880, 0}, -3);
+  ValueTip* tip = Only();
+  ASSERT_NE(tip, nullptr);
+  for (int frame = 0; frame < 80; ++frame) {
+    EXPECT_LE(WorldY(tip) + 30, Canvas::kHeight) << "frame " << frame << ": its top is cut by the window";
+    rt.Tick(kFrame);
+  }
+}
+
 TEST_F(ValueTipTest, ATipForANodeStartsAtTheNodesPosition) {
   Node* label = rt.scenes().ActiveScene().CreateRoot("label");
   label->rect().Place({0, 0}, {300, 1200}, {10, 10});
