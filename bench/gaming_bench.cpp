@@ -102,5 +102,3 @@ void BM_WholeVoyageThroughTheScene(benchmark::State& state) {
 BENCHMARK(BM_WholeVoyageThroughTheScene)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -95,5 +95,3 @@ void BM_RenderSteadyState(benchmark::State& state) {
 BENCHMARK(BM_RenderSteadyState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
