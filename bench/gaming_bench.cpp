@@ -1,8 +1,9 @@
 // The game scene as the player's device runs it, headless: a whole frame of the voyage screen with
 // a card on show (every component's update, a tap through the widgets' pointer dispatch, layout,
 // and the draw traversal into a painter that records the frame as a GPU backend would; goal p99
-// ≤ 50 µs), the same screen rasterised offscreen at 540 × 960 (goal ≤ 4 ms per frame), and a whole
-// voyage played through the real scene with the presentation at its fastest (goal ≤ 50 ms).
+// ≤ 50 µs, set when the frame left out the drawing: draw_mean_us tells the traversal's share), the
+// same screen rasterised offscreen at 540 × 960 (goal ≤ 4 ms per frame), and a whole voyage played
+// through the real scene with the presentation at its fastest (goal ≤ 50 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
