@@ -64,8 +64,8 @@ std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   auto last = std::make_shared<int>(0);
   runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
     const int day = GameController::main ? GameController::main->游戏天数 : 0;
-    if (day > *last) *total += day - *last;
-    *last = day;  // back to 0 or 1: a new voyage
+    if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
+    *last = day;
   });
   return total;
 }
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
                     frames / 60.0, engine::Paths::persistentDataPath().c_str(),
                     started ? "finished: the home screen is up" : "has not finished");
       }
-      if (daysSailed) std::printf("Autoplay sailed %d days\n", *daysSailed);
+      if (daysSailed) std::printf("Autoplay sailed %d day%s\n", *daysSailed, *daysSailed == 1 ? "" : "s");
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }
   }
