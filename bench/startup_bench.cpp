@@ -94,7 +94,9 @@ const std::string& PlayerFolder() {
   static const std::string dir = [] {
     const fs::path d = fs::path(BENCH_TMP_DIR) / "startup-player";
     fs::remove_all(d);
-    Spawn({VOYAGE_APP, "--headless", "--frames", "300", "--accept-terms", "--data-dir", d.string()});
+    const Child first = Spawn({VOYAGE_APP, "--headless", "--frames", "300", "--accept-terms", "--data-dir", d.string()});
+    if (first.out.find("Start-up finished") == std::string::npos)
+      throw std::runtime_error("the first launch did not reach the home screen: " + first.out);
     return d.string();
   }();
   return dir;
