@@ -36,6 +36,7 @@ test: deps build
 bench: deps build
 	@run=""; if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then run="xvfb-run -a"; fi; \
 	for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$run $$b; done
+	@echo "== bench/home_idle_cpu.sh"; bench/home_idle_cpu.sh $(BUILD_DIR)
 
 # The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.
 # The stand-in player keeps sailing when play energy runs out (it moves its clock on).

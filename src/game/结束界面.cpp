@@ -32,6 +32,9 @@ void 结束界面::游戏清除存档() { rules::游戏清除存档(GameControll
 void 结束界面::显示结果(const rules::EndScreen& end) {
   游戏成功->SetActive(end.胜利);
   游戏失败->SetActive(!end.胜利);
+  const int picture = end.cause == rules::EndCause::健康归零 ? 1 : end.cause == rules::EndCause::物资归零 ? 2 : 0;
+  for (size_t i = 0; i < 失败图片.size(); ++i)
+    if (失败图片[i]) 失败图片[i]->SetActive(static_cast<int>(i) == picture);
   for (int i = 0; i < 4; ++i) 显示结束语[i]->text = end.显示结束语[i];
   node()->SetActive(true);
   if (end.story == rules::EndScreen::Story::成功故事 && 成功故事) 成功故事->开始游戏故事();

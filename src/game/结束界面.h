@@ -29,6 +29,9 @@ class 结束界面 : public engine::Component, public IGetRewardCallback {
   std::array<engine::Text*, 4> 显示结束语{};  // days, draws, score, skill points
   engine::Node* 游戏成功 = nullptr;
   engine::Node* 游戏失败 = nullptr;
+  // The defeat's picture for each attribute that can run out: physique (storm), health (disease),
+  // supplies (famine).
+  std::array<engine::Node*, 3> 失败图片{};
   故事界面* 成功故事 = nullptr;
   故事界面* 超时故事 = nullptr;
   bool 获取额外技能点 = false;

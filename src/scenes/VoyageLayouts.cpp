@@ -502,7 +502,9 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 140})->bold = true;
   look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -265}, {900, 70});
   end->游戏失败 = Place(bg, "Defeat", {0, 600}, {960, 560});
-  AddPicture(end->游戏失败, "Storm", {0, 90}, {700, 380}, look::EventPicture(1));
+  const char* pictureNames[] = {"Storm", "Disease", "Famine"};
+  for (int i = 0; i < 3; ++i)  // event pictures 1 storm, 2 disease, 3 famine
+    end->失败图片[i] = AddPicture(end->游戏失败, pictureNames[i], {0, 90}, {700, 380}, look::EventPicture(1 + i))->node();
   look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 140})->bold = true;
 
   Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});

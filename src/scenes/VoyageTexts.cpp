@@ -2,11 +2,12 @@
 
 namespace texts {
 
-const std::array<std::string, 12> kDrawCaptions = {
-    "物资卡", "健康卡", "体力卡", "补给卡", "治疗卡", "休整卡",
-    "里程卡 A", "里程卡 B", "里程卡 C", "里程卡 D", "里程卡 E", "行动点不足，明天再来吧"};
-
 const std::array<std::string, 6> kCargoNames = {"物资卡", "健康卡", "体力卡", "补给卡", "治疗卡", "休整卡"};
+
+// Card kinds 0..5 are the six cargo kinds, in the same order.
+const std::array<std::string, 12> kDrawCaptions = {
+    kCargoNames[0], kCargoNames[1], kCargoNames[2], kCargoNames[3], kCargoNames[4], kCargoNames[5],
+    "里程卡 A", "里程卡 B", "里程卡 C", "里程卡 D", "里程卡 E", "行动点不足，明天再来吧"};
 
 const std::array<std::string, 6> kCargoDescriptions = {
     "一箱腌肉与淡水。使用后恢复物资，最多到物资上限。",

@@ -65,9 +65,15 @@ void AudioOutput::Render(float* stereo, int frames, int sampleRate) {
   auto& system = detail::AudioSystem::I();
   const AudioMixer& mixer = AudioMixer::Default();
   std::lock_guard lock(detail::AudioMutex());
+  bool mixed = false;
   for (auto& voice : system.voices)
-    if (voice->playing) MixVoice(*voice, mixer.GroupGainLocked(voice->group), stereo, frames, sampleRate);
-  system.limiter.Process(stereo, frames, sampleRate);
+    if (voice->playing) {
+      MixVoice(*voice, mixer.GroupGainLocked(voice->group), stereo, frames, sampleRate);
+      mixed = true;
+    }
+  // Silence stays silence: only the limiter's recovery moves (an idle game mixes nothing).
+  if (mixed) system.limiter.Process(stereo, frames, sampleRate);
+  else system.limiter.Recover(frames, sampleRate);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine::detail {
 namespace {
 constexpr float kCeiling = 0.95f;
 constexpr float kReleaseSeconds = 0.15f;
+// The share of the way back to full gain the limiter goes per sample frame.
+float RecoverPerFrame(int sampleRate) { return 1 - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(sampleRate))); }
 }  // namespace
 
 std::mutex& AudioMutex() {
@@ -19,8 +21,12 @@ std::mutex& AudioMutex() {
   return m;
 }
 
+void Limiter::Recover(int frames, int sampleRate) {
+  gain = 1 - (1 - gain) * std::pow(1 - RecoverPerFrame(sampleRate), static_cast<float>(frames));
+}
+
 void Limiter::Process(float* stereo, int frames, int sampleRate) {
-  const float recover = 1 - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(sampleRate)));
+  const float recover = RecoverPerFrame(sampleRate);
   for (int i = 0; i < frames; ++i) {
     float& l = stereo[2 * i];
     float& r = stereo[2 * i + 1];

@@ -36,6 +36,8 @@ struct Voice {
 struct Limiter {
   float gain = 1;
   void Process(float* stereo, int frames, int sampleRate);
+  // What Process does to the gain over `frames` of silence, without touching samples.
+  void Recover(int frames, int sampleRate);
 };
 
 class AudioSystem {

@@ -1,6 +1,7 @@
 // A day of a voyage: drawing cards, the mileage they bring, the day advance and its second half,
 // the reward box, and the two endings.
 #include <algorithm>
+#include <optional>
 
 #include "game/rules/RulesDetail.h"
 #include "game/rules/Vocabulary.h"
@@ -64,9 +65,24 @@ constexpr const char* kDrawLogs[] = {"获得物资卡",     "获得健康卡",  
                                      "获得健康措施卡", "获得体力措施卡", "获得里程卡A", "获得里程卡B",
                                      "获得里程卡C",    "获得里程卡D",    "获得里程卡E"};
 
-void Defeat(VoyageContext& c, Outcome& out, EndCause cause, const char* key, const char* log) {
-  out.end = EndReached{cause, false, log};
-  c.progression.存储成就(key, 1);
+// The attribute that ran out, read in the order the end check reads them.
+std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
+  if (s.体力 <= 0) return EndCause::体力归零;
+  if (s.健康 <= 0) return EndCause::健康归零;
+  if (s.物资 <= 0) return EndCause::物资归零;
+  return std::nullopt;
+}
+
+void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
+  struct Record {
+    const char* key;
+    const char* log;
+  };
+  const Record r = cause == EndCause::体力归零   ? Record{counter::体力归零, "体力归零失败"}
+                   : cause == EndCause::健康归零 ? Record{counter::健康归零, "健康归零失败"}
+                                                 : Record{counter::物资归零, "物资归零失败"};
+  out.end = EndReached{cause, false, r.log};
+  c.progression.存储成就(r.key, 1);
   c.progression.储存数据();
 }
 
@@ -206,12 +222,8 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
 }
 
 bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
-  if (s.体力 <= 0) {
-    Defeat(c, out, EndCause::体力归零, counter::体力归零, "体力归零失败");
-  } else if (s.健康 <= 0) {
-    Defeat(c, out, EndCause::健康归零, counter::健康归零, "健康归零失败");
-  } else if (s.物资 <= 0) {
-    Defeat(c, out, EndCause::物资归零, counter::物资归零, "物资归零失败");
+  if (const auto emptied = EmptiedAttribute(s)) {
+    Defeat(c, out, *emptied);
   } else if (s.里程 >= kVoyageLength) {
     out.end = EndReached{EndCause::完成旅程, true, ""};
   } else {
@@ -239,6 +251,8 @@ Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
   Outcome out;
   EndScreen screen;
   screen.胜利 = 胜利;
+  // A defeat with every attribute left (an abandoned voyage) shows as the storm's.
+  screen.cause = 胜利 ? EndCause::完成旅程 : EmptiedAttribute(s).value_or(EndCause::体力归零);
   screen.显示结束语[0] = "历经" + std::to_string(s.游戏天数) + (胜利 ? "天完成了旅程" : "天");
   screen.显示结束语[1] = "抽卡次数：" + std::to_string(s.抽卡次数) + "次";
   if (胜利) CountUp(c, counter::完成航行);

@@ -117,6 +117,8 @@ struct EndReached {
 struct EndScreen {
   enum class Story { None, 成功故事, 超时故事 };
   bool 胜利 = false;
+  // What ended it: the attribute that ran out (its picture shows with the defeat) or the journey done.
+  EndCause cause = EndCause::完成旅程;
   std::array<std::string, 4> 显示结束语;
   Story story = Story::None;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "support/CleanStateTest.h"
@@ -115,6 +116,17 @@ TEST_F(AudioOutputTest, LoudSumIsHeldUnderTheCeiling) {
   const Buffer out = Render(4000);
   EXPECT_LE(out.Peak(), 0.95f);
   EXPECT_GT(out.Left(3999), 0.9f) << "a steady loud sum sits at the ceiling, not far below";
+}
+
+TEST(LimiterTest, SilenceSkippedRecoversTheGainAsIfMixed) {
+  // With nothing playing the mix skips the samples; the gain must come back just as it would.
+  for (int frames : {1, 64, 4800, 48000}) {
+    detail::Limiter processed{0.3f}, skipped{0.3f};
+    std::vector<float> silence(2 * frames, 0.0f);
+    processed.Process(silence.data(), frames, 48000);
+    skipped.Recover(frames, 48000);
+    EXPECT_NEAR(skipped.gain, processed.gain, 1e-3) << frames << " frames";
+  }
 }
 
 TEST_F(AudioOutputTest, VolumeStepGlidesOverOneBuffer) {

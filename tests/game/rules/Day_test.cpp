@@ -109,6 +109,11 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
       EXPECT_EQ(fresh.读取成就(k.key), 1);
       EXPECT_EQ(fresh.saves, 1);
     }
+    // The end screen that follows names the cause its picture shows; what it shows depends on the
+    // mileage alone, so a full journey reads as one even when an attribute ran out with it.
+    const Outcome end = 显示结束故事(s, ctx);
+    ASSERT_TRUE(end.endScreen);
+    EXPECT_EQ(end.endScreen->cause, k.mileage >= 10000 ? EndCause::完成旅程 : *k.cause);
   }
 }
 

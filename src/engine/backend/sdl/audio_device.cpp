@@ -3,13 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/audio/audio_output.h"
 #include "engine/platform/debug_log.h"
 
 namespace engine {
 
+namespace {
+
+// ALSA prints its own errors to stderr: a machine without a sound card got eight "ALSA lib" lines
+// before SDL gave up on it. Our one warning line says what matters, so its printing is silenced.
+// SDL loads the same library later and shares its handler.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void SilenceAlsaErrors() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  using ErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+  static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept for the process
+  if (!alsa) return;
+  auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreAlsaError);
+#endif
+}
+
+}  // namespace
+
 AudioDevice::AudioDevice() {
+  SilenceAlsaErrors();
   if (OpenWith(nullptr)) return;
   std::string reason = SDL_GetError();
   if (OpenWith("dummy")) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/backend/redraw_pacer.h"
 #include "engine/backend/sdl/audio_device.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/backend/sdl/browser_loop.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/event_system.h"
+#include "engine/widgets/fingerprint_painter.h"
 #include "engine/widgets/ui_system.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ struct SdlBackend::Impl {
   const TextMetrics* metrics = nullptr;
   bool fingerDown = false;
   SDL_FingerID finger = 0;
+  RedrawPacer pacer;
+  bool presentThisFrame = false;
 
   ~Impl() {
     if (audioLocked) audio->Unlock();
@@ -173,18 +177,32 @@ void SdlBackend::PollInput() {
         Keyboard::Press(MapKey(e.key.keysym.sym));
         break;
       case SDL_RENDER_DEVICE_RESET:
-      case SDL_RENDER_TARGETS_RESET: m.painter->ForgetTextures(); break;
+      case SDL_RENDER_TARGETS_RESET:
+        m.painter->ForgetTextures();
+        m.pacer.Invalidate();
+        break;
+      case SDL_WINDOWEVENT:  // the window's copy of the last frame may be gone
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          m.pacer.Invalidate();
+        break;
       default: break;
     }
   }
 }
 
 void SdlBackend::Render() {
+  Impl& m = *_impl;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
-  _impl->painter->BeginFrame(w, h, background);
-  if (runtime()) UiSystem::Draw(runtime()->scenes(), *_impl->painter);
-  _impl->painter->EndFrame();
+  SDL_GetRendererOutputSize(m.renderer, &w, &h);
+  // Walking the scene without drawing costs little next to drawing and showing it.
+  FingerprintPainter probe;
+  if (runtime()) UiSystem::Draw(runtime()->scenes(), probe);
+  m.presentThisFrame = m.pacer.NeedsPresent(probe.fingerprint(), w, h);
+  if (!m.presentThisFrame) return;
+  m.painter->BeginFrame(w, h, background);
+  if (runtime()) UiSystem::Draw(runtime()->scenes(), *m.painter);
+  m.painter->EndFrame();
 }
 
 void SdlBackend::EndFrame() {
@@ -192,7 +210,7 @@ void SdlBackend::EndFrame() {
     _impl->audio->Unlock();
     _impl->audioLocked = false;
   }
-  SDL_RenderPresent(_impl->renderer);  // may wait for the display: the mixer runs meanwhile
+  if (_impl->presentThisFrame) SDL_RenderPresent(_impl->renderer);  // may wait for the display: the mixer runs meanwhile
 }
 
 void SdlBackend::Run(int maxFrames, double) {
@@ -208,8 +226,15 @@ void SdlBackend::Run(int maxFrames, double) {
     rt->Tick(dt);
     Uint64 now = SDL_GetPerformanceCounter();
     double spent = (now - last) / frequency;
-    if (!_impl->vsync && spent < 1.0 / 60.0) {  // no vsync to pace us: about 60 frames a second
-      SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000));
+    // A still picture: sleep until input or the next slow tick. Otherwise about 60 frames a
+    // second, paced by vsync when the frame was shown on a display that has it.
+    const double idle = _impl->pacer.IdleWait();
+    const double period = idle > 0 ? idle : 1.0 / 60.0;
+    const bool pacedByDisplay = idle == 0 && _impl->vsync && _impl->presentThisFrame;
+    if (!pacedByDisplay && spent < period) {
+      const auto ms = static_cast<Uint32>((period - spent) * 1000);
+      if (idle > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+      else SDL_Delay(ms);
       now = SDL_GetPerformanceCounter();
       spent = (now - last) / frequency;
     }
