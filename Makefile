@@ -31,8 +31,11 @@ run: deps build
 test: deps build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE bench
 
+# The build above is RelWithDebInfo (-O2 -g); each program prints its build type and flags. Without
+# a display the programs run under a virtual one when xvfb-run is there (startup_bench's window).
 bench: deps build
-	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@run=""; if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then run="xvfb-run -a"; fi; \
+	for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$run $$b; done
 	@echo "== bench/home_idle_cpu.sh"; bench/home_idle_cpu.sh $(BUILD_DIR)
 
 # The kill test's long form: thousands of SIGKILLs of the headless game, saves checked after each.

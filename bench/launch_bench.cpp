@@ -72,5 +72,3 @@ void BM_GameLaunchToHomeScreen(benchmark::State& state) {
 BENCHMARK(BM_GameLaunchToHomeScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-BENCHMARK_MAIN();

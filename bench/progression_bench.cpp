@@ -67,5 +67,3 @@ void BM_RestoreAtStartUp(benchmark::State& state) {
 BENCHMARK(BM_RestoreAtStartUp);
 
 }  // namespace
-
-BENCHMARK_MAIN();

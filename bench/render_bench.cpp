@@ -1,6 +1,6 @@
-// Drawing a busy screen offscreen at 540 × 960: 200 widgets, 50 of them labels. The first frame
-// lays out and rasterises every label; after that the text cache makes labels one copy each.
-// Goals: steady state ≤ 4 ms per frame, first frame ≤ 30 ms.
+// Drawing a busy screen offscreen at 540 × 960: 200 widgets, 50 of them labels; once the first
+// frame has rasterised every label, the text cache makes labels one copy each. Goal: ≤ 4 ms per
+// frame. (Process start to first frame, fonts and backend included: startup_bench.)
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,22 +67,6 @@ void BuildScreen(Scene& scene) {
   (void)texts;
 }
 
-void BM_RenderFirstFrame(benchmark::State& state) {
-  Runtime rt;
-  rt.scenes().Register("Screen", BuildScreen);
-  rt.scenes().LoadSceneNow("Screen");
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto shot = std::make_unique<OffscreenBackend>(540, 960);  // fresh fonts and an empty text cache
-    state.ResumeTiming();
-    shot->Render();
-    state.PauseTiming();
-    shot.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_RenderFirstFrame)->Unit(benchmark::kMillisecond);
-
 void BM_RenderSteadyState(benchmark::State& state) {
   Runtime rt;
   rt.scenes().Register("Screen", BuildScreen);
@@ -95,5 +79,3 @@ void BM_RenderSteadyState(benchmark::State& state) {
 BENCHMARK(BM_RenderSteadyState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -84,5 +84,3 @@ void BM_ContinueVoyage(benchmark::State& state) {
 BENCHMARK(BM_ContinueVoyage);
 
 }  // namespace
-
-BENCHMARK_MAIN();

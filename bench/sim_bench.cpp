@@ -39,5 +39,3 @@ void BM_SimulateFullTree(benchmark::State& state) {
 BENCHMARK(BM_SimulateFullTree)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

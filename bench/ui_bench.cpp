@@ -50,5 +50,3 @@ void BM_HundredTipsUntilAllPooled(benchmark::State& state) {
 BENCHMARK(BM_HundredTipsUntilAllPooled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

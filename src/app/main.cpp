@@ -15,6 +15,7 @@
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
+#include "game/GameController.h"
 #include "game/PlayOptions.h"
 #include "game/rules/policy/Policies.h"
 #include "scenes/SceneRegistry.h"
@@ -45,6 +46,30 @@ void PressAcceptWhenShown(engine::Runtime& runtime) {
   });
 }
 
+// --mark-first-frame: after the backend's end of frame (the window has presented by then).
+void MarkFirstFrame(engine::Runtime& runtime) {
+  auto done = std::make_shared<bool>(false);
+  runtime.AddHook(engine::FramePhase::EndFrame, [done] {
+    if (*done) return;
+    std::puts("first frame");
+    std::fflush(stdout);
+    *done = true;
+  });
+}
+
+// --autoplay: the days sailed over every voyage of the run, told as it ends (what a demo or a long
+// run covered; the memory benchmark checks its run with it).
+std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
+  auto total = std::make_shared<int>(0);
+  auto last = std::make_shared<int>(0);
+  runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
+    const int day = GameController::main ? GameController::main->游戏天数 : 0;
+    if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
+    *last = day;
+  });
+  return total;
+}
+
 bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
   if (text == "none") out = engine::NetworkReachability::NotReachable;
   else if (text == "carrier") out = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
@@ -64,8 +89,13 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
-  app.add_option("--frames", frames, "Frames to run on the virtual clock (60 per second of game time)")
-      ->check(CLI::Range(1, 1'000'000'000));
+  CLI::Option* framesOption =
+      app.add_option("--frames", frames,
+                     "Frames to run on the virtual clock (60 per second of game time); in a window, frames to show")
+          ->check(CLI::Range(1, 1'000'000'000));
+  bool markFirstFrame = false;
+  app.add_flag("--mark-first-frame", markFirstFrame,
+               "Print \"first frame\" on stdout once the first frame is drawn (start-up timing)");
   app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
   app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
   app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
@@ -147,10 +177,9 @@ int main(int argc, char** argv) {
       runtime.scenes().LoadSceneNow(firstScene);
       engine::Host::Launch();
       if (acceptTerms) PressAcceptWhenShown(runtime);
-      if (headless || offscreen)
-        backend->Run(frames);
-      else
-        backend->Run();
+      if (markFirstFrame) MarkFirstFrame(runtime);
+      const std::shared_ptr<int> daysSailed = *autoplayOption ? CountDaysSailed(runtime) : nullptr;
+      backend->Run(headless || offscreen || *framesOption ? frames : -1);
       if (pictures && !screenshot.empty()) {
         try {
           pictures->SaveScreenshot(screenshot);
@@ -167,6 +196,7 @@ int main(int argc, char** argv) {
                     frames / 60.0, engine::Paths::persistentDataPath().c_str(),
                     started ? "finished: the home screen is up" : "has not finished");
       }
+      if (daysSailed) std::printf("Autoplay sailed %d day%s\n", *daysSailed, *daysSailed == 1 ? "" : "s");
       backend.reset();  // before the runtime: the window's sound device stops mixing first
     }
   }

@@ -27,8 +27,13 @@ struct Store {
   std::map<std::string, Value> values;
   std::set<std::string> changed;
   bool cleared = false;
+  // Prepared once per store and reused by every commit.
+  sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *put = nullptr, *del = nullptr,
+               *clear = nullptr;
 
   ~Store() {
+    // Before the close, which refuses while statements live.
+    for (sqlite3_stmt* st : {begin, commit, rollback, put, del, clear}) sqlite3_finalize(st);
     if (db) sqlite3_close(db);
   }
 };
@@ -80,44 +85,41 @@ void Load(Store& s) {
 
 std::uint64_t g_commits = 0;
 
+// Runs a statement that returns no rows and makes it ready for the next run.
+bool Run(sqlite3_stmt* st) {
+  const bool done = sqlite3_step(st) == SQLITE_DONE;
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);  // texts are bound without a copy: drop them with the step
+  return done;
+}
+
+bool Write(Store& s, const std::string& key) {
+  auto it = s.values.find(key);
+  sqlite3_stmt* st = it == s.values.end() ? s.del : s.put;
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (it != s.values.end()) {
+    const Value& v = it->second;
+    sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
+    if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(st, 3, *i);
+    if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 4, *f);
+    if (auto* t = std::get_if<std::string>(&v))
+      sqlite3_bind_text(st, 5, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+  }
+  return Run(st);  // unbound columns are NULL
+}
+
 void Commit(Store& s) {
   if (!s.db || (s.changed.empty() && !s.cleared)) return;
-  Exec(s.db, s.path, "BEGIN IMMEDIATE");
-  try {
-    if (s.cleared) Exec(s.db, s.path, "DELETE FROM prefs");
-    sqlite3_stmt* put = nullptr;
-    sqlite3_stmt* del = nullptr;
-    sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?,?,?,?,?)", -1,
-                       &put, nullptr);
-    sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr);
-    bool ok = put && del;
-    for (auto& key : s.changed) {
-      if (!ok) break;
-      auto it = s.values.find(key);
-      sqlite3_stmt* st = it == s.values.end() ? del : put;
-      sqlite3_reset(st);
-      sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-      if (it != s.values.end()) {
-        const Value& v = it->second;
-        sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
-        if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(st, 3, *i);
-        else sqlite3_bind_null(st, 3);
-        if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 4, *f);
-        else sqlite3_bind_null(st, 4);
-        if (auto* t = std::get_if<std::string>(&v))
-          sqlite3_bind_text(st, 5, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
-        else
-          sqlite3_bind_null(st, 5);
-      }
-      ok = sqlite3_step(st) == SQLITE_DONE;
+  if (!Run(s.begin)) Fail(s.path, "cannot be used", s.db);
+  bool ok = !s.cleared || Run(s.clear);
+  for (auto it = s.changed.begin(); ok && it != s.changed.end(); ++it) ok = Write(s, *it);
+  if (!ok || !Run(s.commit)) {
+    try {
+      Fail(s.path, "cannot be written, the changes are kept and tried again", s.db);  // SQLite's words first
+    } catch (...) {
+      Run(s.rollback);  // the changes stay pending: the next commit tries again
+      throw;
     }
-    sqlite3_finalize(put);
-    sqlite3_finalize(del);
-    if (!ok) Fail(s.path, "cannot be written, the changes are kept and tried again", s.db);
-    Exec(s.db, s.path, "COMMIT");
-  } catch (...) {
-    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;  // keep the changes pending: the next commit tries again
   }
   s.changed.clear();
   s.cleared = false;
@@ -250,6 +252,20 @@ void Prefs::Open(const std::string& path) {
        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
        "svalue TEXT)");
   Load(*s);
+  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+      {&s->begin, "BEGIN IMMEDIATE"},
+      {&s->commit, "COMMIT"},
+      {&s->rollback, "ROLLBACK"},
+      // An upsert changes the row in place; a replace would delete and insert it again.
+      {&s->put,
+       "INSERT INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(key) DO UPDATE "
+       "SET kind = excluded.kind, ivalue = excluded.ivalue, fvalue = excluded.fvalue, svalue = excluded.svalue"},
+      {&s->del, "DELETE FROM prefs WHERE key = ?1"},
+      {&s->clear, "DELETE FROM prefs"},
+  };
+  for (auto& [statement, sql] : statements)
+    if (sqlite3_prepare_v3(s->db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK)
+      Fail(path, "cannot be used", s->db);
   g_store = std::move(s);
 }
 
