@@ -270,4 +270,32 @@ TEST_F(VoyageEndToEnd, AVoyageClosedMidWayContinuesWithEveryFieldRestored) {
   ASSERT_TRUE(game.PlayVoyage(careful)) << game.stuck;
 }
 
+// An event's option that takes the last health saves the voyage as under way, and the voyage ends
+// at the next screen switch's midpoint. A game killed in between, or one whose disk was full for
+// that commit and which was closed, continues a voyage that is already lost: the continue opens
+// the end screen with the voyage's points, and a player sails again from there.
+TEST_F(VoyageEndToEnd, AVoyageLostInItsLastSavedFrameEndsWhenContinued) {
+  {
+    GameHarness game(Options(6));
+    CarefulUntil policy(3);
+    try {
+      game.PlayVoyage(policy);
+    } catch (const CarefulUntil::Stop&) {
+    }
+    game.Settle();
+    ASSERT_EQ(game.ScreenShown(), 2);
+    game.controller().健康 = 0;
+    game.controller().储存游戏进度();
+  }
+  GameHarness game(Options(6));
+  const int before = 加点界面::instance->总点数;
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Continue"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Settle();
+  ExpectEndScreenAndPoints(game, false, before);
+
+  rules::CarefulPolicy careful;
+  ASSERT_TRUE(game.PlayVoyage(careful)) << game.stuck;
+}
+
 }  // namespace
