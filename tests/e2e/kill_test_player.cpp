@@ -76,14 +76,23 @@ int main(int argc, char** argv) {
 
   auto game = Launch(options);
   rules::CarefulPolicy policy;
+  bool saidSailing = false;
   for (int clockMoves = 0;;) {
     game->Settle();
     if (game->ScreenShown() == 0 && game->Shown("Screens/Home/Bg/Buttons/Continue")) {
       game->Click("Screens/Home/Bg/Buttons/Continue");
       // The voyage screen, or the end screen of a voyage that was already lost when it was saved.
       game->TickUntil([&] { return game->ScreenShown() >= 2; }, 5);
+      game->Settle();
     }
-    if (!game->PlayVoyage(policy)) {
+    const bool sailing = game->ScreenShown() == 2 || game->StartVoyage(policy);
+    if (sailing && !saidSailing) {
+      // For whoever waits for play to be under way (the full-disk test fills the disk then).
+      std::printf("voyage under way\n");
+      std::fflush(stdout);
+      saidSailing = true;
+    }
+    if (!sailing || !game->PlayVoyage(policy)) {
       if (game->ScreenShown() != 0 || ++clockMoves > 8) {
         std::fprintf(stderr, "the player got stuck on screen %d: %s\n", game->ScreenShown(), game->stuck.c_str());
         return 1;
