@@ -1,7 +1,8 @@
 // Whole voyages through the real game scene: from the home screen through the talent selection and
 // the days to the end screen, the skill points in the skill tree and in the progression save, a
-// skill bought and an achievement claimed, and a voyage continued after the game was closed
-// mid-way. The saves are read back through the cipher and JSON, member by member.
+// skill bought and an achievement claimed, a voyage continued after the game was closed mid-way,
+// and one continued after it was lost in its last saved frame. The saves are read back through
+// the cipher and JSON, member by member.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +75,17 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   HarnessOptions Options(std::uint64_t seed) { return {.dataDir = dir.string(), .seed = seed}; }
+
+  // Plays carefully to the morning of `day` and stops there, on the voyage screen.
+  void SailToDay(GameHarness& game, int day) {
+    CarefulUntil policy(day);
+    try {
+      game.PlayVoyage(policy);
+    } catch (const CarefulUntil::Stop&) {
+    }
+    game.Settle();
+    ASSERT_EQ(game.ScreenShown(), 2);
+  }
 
   // The end screen's four lines and the points as the rules counted them.
   void ExpectEndScreenAndPoints(GameHarness& game, bool won, int pointsBefore) {
@@ -175,13 +187,7 @@ TEST_F(VoyageEndToEnd, AVoyageClosedMidWayContinuesWithEveryFieldRestored) {
   nlohmann::json text;
   {
     GameHarness game(Options(5));
-    CarefulUntil policy(8);
-    try {
-      game.PlayVoyage(policy);
-    } catch (const CarefulUntil::Stop&) {
-    }
-    game.Settle();
-    ASSERT_EQ(game.ScreenShown(), 2);
+    ASSERT_NO_FATAL_FAILURE(SailToDay(game, 8));
     ASSERT_EQ(game.controller().游戏天数, 8);
     saved = game.controller();
     text = ReadSave("Playing");
@@ -266,6 +272,28 @@ TEST_F(VoyageEndToEnd, AVoyageClosedMidWayContinuesWithEveryFieldRestored) {
   EXPECT_EQ(c.里程数, saved.里程数);
 
   // And it plays on to its end.
+  rules::CarefulPolicy careful;
+  ASSERT_TRUE(game.PlayVoyage(careful)) << game.stuck;
+}
+
+// An event's option that takes the last health saves the voyage as under way, and the voyage ends
+// at the next screen switch's midpoint. A game killed in between, or one whose disk was full for
+// that commit and which was closed, continues a voyage that is already lost: the continue opens
+// the end screen with the voyage's points, and a player sails again from there.
+TEST_F(VoyageEndToEnd, AVoyageLostInItsLastSavedFrameEndsWhenContinued) {
+  {
+    GameHarness game(Options(6));
+    ASSERT_NO_FATAL_FAILURE(SailToDay(game, 3));
+    game.controller().健康 = 0;
+    game.controller().储存游戏进度();
+  }
+  GameHarness game(Options(6));
+  const int before = 加点界面::instance->总点数;
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Continue"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Settle();
+  ExpectEndScreenAndPoints(game, false, before);
+
   rules::CarefulPolicy careful;
   ASSERT_TRUE(game.PlayVoyage(careful)) << game.stuck;
 }

@@ -67,7 +67,13 @@ full_disk() {
   # the store opens with everything that was committed.
   "$player" --data-dir "$dir" > "$work/player.out" 2>&1 &
   local pid=$!
-  sleep 1
+  # Once its voyage is under way, however long a slow build takes to get there.
+  local waits=0
+  until grep -q "voyage under way" "$work/player.out" || [ $waits -ge 1200 ]; do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+    waits=$((waits + 1))
+  done
   dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null
   sleep 3
   kill -0 $pid 2>/dev/null || { wait $pid; echo "the player died on a full disk ($?): $(cat "$work/player.out")"; return 1; }

@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
   cli.add_option("--player", player, "What to run when the game binary has no --autoplay (or with --use-player)");
   bool usePlayer = false;
   cli.add_flag("--use-player", usePlayer, "Run the player even when the game binary has --autoplay");
+  bool clockBack = false;
+  cli.add_flag("--player-clock-back", clockBack, "The player's clock goes back at each launch (kill_test_player --clock-back)");
   cli.add_option("--data-dir", dataDir, "Data folder shared by every launch (emptied first)")->required();
   cli.add_option("--kills", kills, "How many kills to make")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the kill moments (printed, to replay a run)");
@@ -159,6 +161,7 @@ int main(int argc, char** argv) {
     who = "the game binary, playing by itself";
   } else if (!player.empty()) {
     args = {player, "--data-dir", dataDir, "--seed", std::to_string(random())};
+    if (clockBack) args.push_back("--clock-back");
     who = "the stand-in player over the game scene";
   }
   std::printf("kill test: seed %u, %d kills, %s\n", seed, kills, who);

@@ -1,8 +1,9 @@
 // Plays the real game scene by itself on a data folder until it is killed (or for a number of
 // voyages): what the kill test runs while the game binary has no autoplay of its own. It continues
 // a voyage the home screen offers, else starts a new one, taps as a player would with the careful
-// policy, and relaunches after each voyage to sail again. Out of play energy, it moves its clock
-// on three hours and relaunches.
+// policy, and relaunches after each voyage to sail again (from the end screen's start over when a
+// continued voyage was already lost). Out of play energy, it moves its clock on three hours and
+// relaunches. With --clock-back every launch starts half a day before the clock of the last one.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,7 @@ std::int64_t LoadClock(const std::string& file) {
 }
 
 void StoreClock(const std::string& file, std::int64_t seconds) {
+  seconds = std::max(seconds, LoadClock(file));
   { std::ofstream(file + ".new") << seconds; }
   std::error_code ec;
   std::filesystem::rename(file + ".new", file, ec);  // a full disk keeps the older clock: fine
@@ -61,25 +63,38 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the game's random source");
   int voyages = 0;
   cli.add_option("--voyages", voyages, "Stop after this many voyages (0: play until killed)");
+  bool clockBack = false;
+  cli.add_flag("--clock-back", clockBack, "Start every launch half a day before the player's clock, so the game's clock goes back at each launch");
   CLI11_PARSE(cli, argc, argv);
   engine::DebugLog::SetEcho(false);  // the game's chatter; its errors still show
   engine::DebugLog::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", line.c_str());
   });
   const std::string clockFile = options.dataDir + "/player.clock";
-  options.now = engine::DateTime::FromSeconds(LoadClock(clockFile));
+  constexpr std::int64_t kHalfADay = 12 * 3600;
+  options.now = engine::DateTime::FromSeconds(LoadClock(clockFile) - (clockBack ? kHalfADay : 0));
 
   auto game = Launch(options);
   rules::CarefulPolicy policy;
+  bool saidSailing = false;
   for (int clockMoves = 0;;) {
     game->Settle();
     if (game->ScreenShown() == 0 && game->Shown("Screens/Home/Bg/Buttons/Continue")) {
       game->Click("Screens/Home/Bg/Buttons/Continue");
-      game->TickUntil([&] { return game->ScreenShown() == 2; }, 5);
+      // The voyage screen, or the end screen of a voyage that was already lost when it was saved.
+      game->TickUntil([&] { return game->ScreenShown() >= 2; }, 5);
+      game->Settle();
     }
-    if (!game->PlayVoyage(policy)) {
+    const bool sailing = game->ScreenShown() == 2 || game->StartVoyage(policy);
+    if (sailing && !saidSailing) {
+      // For whoever waits for play to be under way (the full-disk test fills the disk then).
+      std::printf("voyage under way\n");
+      std::fflush(stdout);
+      saidSailing = true;
+    }
+    if (!sailing || !game->PlayVoyage(policy)) {
       if (game->ScreenShown() != 0 || ++clockMoves > 8) {
-        std::fprintf(stderr, "the player got stuck: %s\n", game->stuck.c_str());
+        std::fprintf(stderr, "the player got stuck on screen %d: %s\n", game->ScreenShown(), game->stuck.c_str());
         return 1;
       }
       // Most likely no play energy: come back later.

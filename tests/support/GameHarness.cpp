@@ -41,8 +41,8 @@ GameHarness::~GameHarness() {
   try {
     Quit();
   } catch (const engine::PrefsError&) {
-    // The last commit failed (a full disk): the changes stay pending in the store, whose next
-    // Open tries them again.
+    // The last commit failed (a full disk): the next launch's reset tries it once more and, with
+    // the disk still full, drops the changes as a game quitting on a full disk loses them.
   }
 }
 
@@ -188,9 +188,20 @@ bool GameHarness::Stuck(std::string why) {
 bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
   GameController& c = controller();
   const DataPool& data = DataPool::Instance();
-  if (ScreenShown() == 0 && !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
-                                                                                 : "Screens/Home/Bg/Buttons/NewVoyage")))
+  if (ScreenShown() == 3) {
+    // A voyage that ended (also one that was already lost when it was continued): past the end
+    // screen's stories to its start over, which goes home and on to the talent selection.
+    for (const char* story : {"Screens/End/SuccessStory", "Screens/End/OvertimeStory"})
+      for (int taps = 0; Shown(story) && taps < 200; ++taps) {
+        Click(story);
+        Advance(0.05);
+      }
+    if (!Click("Screens/End/Bg/Again") || !Settle()) return Stuck("the end screen's start over could not be tapped");
+  } else if (ScreenShown() == 0 &&
+             !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
+                                                                : "Screens/Home/Bg/Buttons/NewVoyage"))) {
     return Stuck("the start button could not be tapped");
+  }
   // The opening story of the first play: tap through it.
   for (int taps = 0; Shown("Screens/Home/Story") && taps < 200; ++taps) {
     Click("Screens/Home/Story");

@@ -84,11 +84,12 @@ class GameHarness {
   // Ticks until no screen switch, day transition or card display is running.
   bool Settle(double maxSeconds = 30);
 
-  // From the home screen (or the end screen's start over) to the voyage screen: the start button,
-  // the opening story when it shows, the traits the policy picks, the confirm.
+  // From the home screen (its start button) or the end screen (past its stories, its start over)
+  // to the voyage screen: the opening story when it shows, the traits the policy picks, the confirm.
   bool StartVoyage(rules::VoyagePolicy& policy);
-  // Plays from the home screen (or on from the voyage screen) to the end screen by tapping what a player would, as `policy`
-  // chooses. False when it got stuck (nothing to tap) or ran past `maxDays`.
+  // Plays a new voyage from the home or end screen, or on from the voyage screen, to the end screen
+  // by tapping what a player would, as `policy` chooses. False when it got stuck (nothing to tap)
+  // or ran past `maxDays`.
   bool PlayVoyage(rules::VoyagePolicy& policy, int maxDays = 400);
   // Why the last PlayVoyage got stuck.
   std::string stuck;

@@ -259,7 +259,9 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
 
 void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
   if (!c.progression.已选过天赋(天赋编号)) {
-    int distinct = c.progression.记录天赋(天赋编号);
+    // The list's length, but never below the counter: a restore skips the ids of the list it
+    // cannot read, and the counter the player reached must not go back for that.
+    const int distinct = std::max(c.progression.记录天赋(天赋编号), c.progression.读取成就(counter::天赋种类));
     c.progression.存储成就(counter::天赋种类, distinct);
     c.progression.储存数据();
   }

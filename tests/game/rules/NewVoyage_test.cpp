@@ -112,6 +112,16 @@ TEST_F(NewVoyageTest, TraitsEverChosenAreCountedOnce) {
   EXPECT_EQ(progression.saves, saves + 1);
 }
 
+TEST_F(NewVoyageTest, TheTraitsCounterNeverGoesBackWhenTheListHoldsFewerIds) {
+  // What a progression save leaves whose list of traits could not be read in full: the restore
+  // skips those ids and keeps the counters.
+  progression.存储成就("10*0", 11);
+  progression.traits = {10012};
+  NewVoyage({10012, 10013, 10014});
+  EXPECT_EQ(progression.读取成就("10*0"), 11);
+  EXPECT_EQ(progression.traits, (std::vector<int>{10012, 10013, 10014}));
+}
+
 TEST_F(NewVoyageTest, TraitMissingFromTheTableIsADataError) {
   s.天赋候选 = {10012, 10013, 99999, 0};
   s.天赋选择 = {true, true, true, false};
