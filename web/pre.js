@@ -5,39 +5,77 @@
   Module.arguments = ['--data-dir', SAVES, '--assets', '/streaming'];  // web/CMakeLists.txt preloads /streaming
   Module.canvas = document.getElementById('canvas');
 
+  // What IndexedDB holds once the copies issued so far complete: path -> modification time.
+  var stored = {};
   Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir(SAVES);
     FS.mount(IDBFS, {}, SAVES);
     addRunDependency('voyage-saves');
     FS.syncfs(true, function (err) {
       if (err) console.warn('voyage: the saved games could not be read from the browser storage', err);
+      else stored = localFiles();
       Module.voyageTimings.savesRead = performance.now();
       removeRunDependency('voyage-saves');
     });
   });
 
-  // Copy /saves to IndexedDB: after every commit of the store (both prefs.db and its WAL file)
-  // and when the page is hidden or left. One copy at a time; changes meanwhile queue one more.
-  var syncing = false, again = false, idle = [];
-  function sync() {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) console.error('voyage: the game could not be saved to the browser storage', err);
-      if (again) { again = false; sync(); return; }
-      idle.splice(0).forEach(function (resolve) { resolve(); });
+  function localFiles() {
+    var files = {};
+    IDBFS.getLocalSet(FS.lookupPath(SAVES).node.mount, function (err, local) {
+      if (err) throw err;
+      Object.keys(local.entries).forEach(function (path) { files[path] = local.entries[path].timestamp.getTime(); });
     });
+    return files;
   }
-  Module.voyageSavesChanged = sync;
+
+  // Copies what changed in /saves to IndexedDB in one transaction, all of it asked for before this
+  // returns: a page being left gets no later turn to ask (an IDBFS sync first reads what IndexedDB
+  // holds, and that answer comes too late). Transactions apply in the order they were made.
+  var pending = 0, again = false, idle = [];
+  function copy() {
+    var db = IDBFS.dbs[SAVES];
+    if (!db) return;  // the saves were never read: nothing to compare against
+    again = false;
+    var now = localFiles();
+    var changed = Object.keys(now).filter(function (path) { return stored[path] !== now[path]; }).sort();
+    var gone = Object.keys(stored).filter(function (path) { return !(path in now); }).sort().reverse();
+    if (!changed.length && !gone.length) return;
+    var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite'), store = tx.objectStore(IDBFS.DB_STORE_NAME);
+    changed.forEach(function (path) {
+      IDBFS.loadLocalEntry(path, function (err, entry) { if (err) throw err; store.put(entry, path); });
+    });
+    gone.forEach(function (path) { store.delete(path); });
+    stored = now;
+    pending++;
+    tx.oncomplete = function () { finished(); };
+    tx.onabort = function () {
+      console.error('voyage: the game could not be saved to the browser storage', tx.error);
+      // Unknown what got there: the next copy writes these files again and deletes those again.
+      changed.concat(gone).forEach(function (path) { stored[path] = NaN; });
+      finished();
+    };
+    if (tx.commit) tx.commit();  // no need to wait for the end of this task
+  }
+  function finished() {
+    if (--pending) return;
+    if (again) copy();
+    if (!pending) idle.splice(0).forEach(function (resolve) { resolve(); });
+  }
+
+  // After a commit of the store (prefs.db and its WAL file): one copy at a time, the commits made
+  // meanwhile go into the next. When the page is hidden or left: at once.
+  Module.voyageSavesChanged = function () {
+    if (pending) again = true;
+    else copy();
+  };
   // Resolves once no copy is running or queued (the tests wait on it before a reload).
   Module.voyageSavesIdle = function () {
-    return new Promise(function (resolve) { if (syncing) idle.push(resolve); else resolve(); });
+    return new Promise(function (resolve) { if (pending) idle.push(resolve); else resolve(); });
   };
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.calledRun) sync();
+    if (document.visibilityState === 'hidden' && Module.calledRun) copy();
   });
-  window.addEventListener('pagehide', function () { if (Module.calledRun) sync(); });
+  window.addEventListener('pagehide', function () { if (Module.calledRun) copy(); });
 
   // Timings for the benchmark: page start to the first frame, and how long each frame's work took.
   var frameStart = 0;

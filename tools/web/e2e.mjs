@@ -72,6 +72,16 @@ async function homeReady(game, button = `${HOME_BUTTONS}/Start`) {
   await game.frames(180);
 }
 
+// Reloads the page and continues the voyage from the home screen.
+async function reloadAndContinue(game) {
+  await game.page.reload();
+  await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
+  await homeReady(game, `${HOME_BUTTONS}/Continue`);
+  await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
+  await game.waitActive(`${VOYAGE}/Top/Day`);
+  await settle(game);
+}
+
 // Home → talents → a voyage: a draw, a next day; reload; continue restores the voyage.
 async function playVoyage(game) {
   const start = `${HOME_BUTTONS}/Start`;
@@ -118,15 +128,24 @@ async function playVoyage(game) {
   await game.page.screenshot({ path: path.join(shots, 'web_voyage.png') });
   await game.savesSynced();
 
-  await game.page.reload();
-  await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
-  await homeReady(game, `${HOME_BUTTONS}/Continue`);
-  await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
-  await game.waitActive(`${VOYAGE}/Top/Day`);
-  await settle(game);
+  await reloadAndContinue(game);
   const continued = await game.text(`${VOYAGE}/Top/Day`);
   check(continued === nextDay, `after a reload, continue restores the voyage (${continued})`);
   await game.page.screenshot({ path: path.join(shots, 'web_voyage_continued.png') });
+
+  // A draw, then a reload at once: the page is hidden and left (pagehide, visibilitychange). The
+  // copy the game asks for after each commit is held back here, so only the copy made as the page
+  // goes can keep the draw.
+  await game.page.evaluate(() => { Module.voyageSavesChanged = () => {}; });
+  const beforeReload = await points();
+  await game.tap(`${VOYAGE}/Draw`, { touch: true });
+  await game.frames(240);
+  await settle(game);
+  const drawn = await points();
+  await reloadAndContinue(game);
+  const kept = await points();
+  check(drawn === beforeReload - DRAW_COST && kept === drawn,
+        `a draw just before a reload is kept (the copy as the page is left) (action points ${beforeReload} → ${drawn}, after the reload ${kept})`);
 }
 
 const { server, url } = await serve(site, 0);
