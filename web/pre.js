@@ -1,9 +1,28 @@
 // The page's side of the game, run before main(): the saves live in the browser's storage
 // (IndexedDB, mounted at /saves), the canvas is the page's, and the page can read a few timings.
 (function () {
-  var SAVES = '/saves';
-  Module.arguments = ['--data-dir', SAVES, '--assets', '/streaming'];  // web/CMakeLists.txt preloads /streaming
+  var SAVES = '/saves', ASSETS = '/streaming';
+  Module.arguments = ['--data-dir', SAVES, '--assets', ASSETS];
   Module.canvas = document.getElementById('canvas');
+
+  // The data bundle, fetched beside the game while it downloads and put in ASSETS before main().
+  // One that does not arrive is left out: the game then says so on its loading page, as it does
+  // for a damaged one.
+  var bundle = fetch('data.assetbundle').then(function (response) {
+    if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+    return response.arrayBuffer();
+  }).catch(function (err) {
+    console.warn('voyage: the data bundle did not arrive', err);
+    return null;
+  });
+  Module.preRun = (Module.preRun || []).concat(function () {
+    FS.mkdir(ASSETS);
+    addRunDependency('voyage-bundle');
+    bundle.then(function (body) {
+      if (body) FS.writeFile(ASSETS + '/data.assetbundle', new Uint8Array(body));
+      removeRunDependency('voyage-bundle');
+    });
+  });
 
   // What IndexedDB holds once the copies issued so far complete: path -> modification time.
   var stored = {};
