@@ -53,17 +53,25 @@
   var pending = 0, again = false, idle = [];
   function copy() {
     var db = IDBFS.dbs[SAVES];
-    if (!db) return;  // the saves were never read: nothing to compare against
+    if (!db) return;  // IndexedDB could not be opened when the saves were read
     again = false;
-    var now = localFiles();
-    var changed = Object.keys(now).filter(function (path) { return stored[path] !== now[path]; }).sort();
-    var gone = Object.keys(stored).filter(function (path) { return !(path in now); }).sort().reverse();
-    if (!changed.length && !gone.length) return;
-    var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite'), store = tx.objectStore(IDBFS.DB_STORE_NAME);
-    changed.forEach(function (path) {
-      IDBFS.loadLocalEntry(path, function (err, entry) { if (err) throw err; store.put(entry, path); });
-    });
-    gone.forEach(function (path) { store.delete(path); });
+    var now, changed, gone, tx;
+    try {
+      now = localFiles();
+      changed = Object.keys(now).filter(function (path) { return stored[path] !== now[path]; }).sort();
+      gone = Object.keys(stored).filter(function (path) { return !(path in now); }).sort().reverse();
+      if (!changed.length && !gone.length) return;
+      tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      changed.forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (err, entry) { if (err) throw err; store.put(entry, path); });
+      });
+      gone.forEach(function (path) { store.delete(path); });
+    } catch (err) {  // the game goes on; the next copy tries again what this one could not
+      if (tx) tx.abort();
+      console.error('voyage: the game could not be saved to the browser storage', err);
+      return;
+    }
     stored = now;
     pending++;
     tx.oncomplete = function () { finished(); };
