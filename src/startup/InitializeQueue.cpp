@@ -1,5 +1,6 @@
 #include "startup/InitializeQueue.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,10 @@ engine::Routine InitializeSteps::OnCheckAndroidPermission() {
 }
 
 engine::Routine InitializeSteps::OnShowLogo() {
+  const auto start = std::chrono::steady_clock::now();
   co_await _startInit->FirstShowLogo()->Show();
   co_await engine::Wait::Until{[] { return GameState::PlayLogoEnd; }};
+  _startInit->logoWait = std::chrono::steady_clock::now() - start;
 }
 
 engine::Routine InitializeSteps::OnCheckNet() {

@@ -31,6 +31,7 @@ engine::Routine StartInitSequence::Run() {
     co_await _initializeQueue->OnGetNextInitializeItem();
   } while (_initializeQueue->RemainingStep() > 0);
   _finished = true;
+  _finishedAt = std::chrono::steady_clock::now();
 }
 
 void StartInitSequence::ShowInitStep(const std::string& step) {

@@ -4,6 +4,7 @@
 // GetLanguageType, CheckSelfReadPermissionEnd and CheckSelfLocalPermissionEnd.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ class StartInitSequence : public MonoSingle<StartInitSequence> {
   InfoAgree* _infoAgree = nullptr;
   LogoShow* _logoShow = nullptr;
 
+  // How long the logo chain held the start-up, on the wall clock (the browser benchmark leaves it out).
+  std::chrono::steady_clock::duration logoWait{};
+
   bool CheckReadPermission = false;
   bool CheckLocalPermission = false;
 
@@ -43,6 +47,8 @@ class StartInitSequence : public MonoSingle<StartInitSequence> {
   const InitializeQueue* queue() const { return _initializeQueue.get(); }
   // True once the last step has completed.
   bool finished() const { return _finished; }
+  // When the last step completed, on the wall clock.
+  std::chrono::steady_clock::time_point finishedAt() const { return _finishedAt; }
 
   // The prompt line of the loading page.
   void ShowInitStep(const std::string& step);
@@ -67,4 +73,5 @@ class StartInitSequence : public MonoSingle<StartInitSequence> {
 
   std::unique_ptr<DefaultInitialize> _initializeQueue;
   bool _finished = false;
+  std::chrono::steady_clock::time_point _finishedAt{};
 };

@@ -1,7 +1,8 @@
 // make web-test: the browser build played in headless Chromium from a server on the loopback
 // address. Screenshots go to build-web/screenshots/. Exits non-zero on the first failure.
 //   node tools/web/e2e.mjs [SITE_DIR] [SCREENSHOT_DIR]
-import { mkdir, readFile, rm } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { GamePage, launch } from './browser.mjs';
 import { serve } from './serve.mjs';
@@ -72,6 +73,16 @@ async function homeReady(game, button = `${HOME_BUTTONS}/Start`) {
   await game.frames(180);
 }
 
+// Reloads the page and continues the voyage from the home screen.
+async function reloadAndContinue(game) {
+  await game.page.reload();
+  await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
+  await homeReady(game, `${HOME_BUTTONS}/Continue`);
+  await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
+  await game.waitActive(`${VOYAGE}/Top/Day`);
+  await settle(game);
+}
+
 // Home → talents → a voyage: a draw, a next day; reload; continue restores the voyage.
 async function playVoyage(game) {
   const start = `${HOME_BUTTONS}/Start`;
@@ -118,15 +129,76 @@ async function playVoyage(game) {
   await game.page.screenshot({ path: path.join(shots, 'web_voyage.png') });
   await game.savesSynced();
 
-  await game.page.reload();
-  await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
-  await homeReady(game, `${HOME_BUTTONS}/Continue`);
-  await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
-  await game.waitActive(`${VOYAGE}/Top/Day`);
-  await settle(game);
+  await reloadAndContinue(game);
   const continued = await game.text(`${VOYAGE}/Top/Day`);
   check(continued === nextDay, `after a reload, continue restores the voyage (${continued})`);
   await game.page.screenshot({ path: path.join(shots, 'web_voyage_continued.png') });
+
+  // A draw, then a reload at once: the page is hidden and left (pagehide, visibilitychange). The
+  // copy the game asks for after each commit is held back here, so only the copy made as the page
+  // goes can keep the draw.
+  await game.page.evaluate(() => { Module.voyageSavesChanged = () => {}; });
+  const beforeReload = await points();
+  await game.tap(`${VOYAGE}/Draw`, { touch: true });
+  await game.frames(240);
+  await settle(game);
+  const drawn = await points();
+  await reloadAndContinue(game);
+  const kept = await points();
+  check(drawn === beforeReload - DRAW_COST && kept === drawn,
+        `a draw just before a reload is kept (the copy as the page is left) (action points ${beforeReload} → ${drawn}, after the reload ${kept})`);
+}
+
+// A copy of the site with its data bundle spoilt: the loading page says what is wrong, as on the
+// desktop; its quit button stops the game, the notice stays and the page says how to start again.
+const FAILURE = 'StartupPages/InitLoadPage/Bg/Failure';
+async function spoiltBundle(browser, name, spoil) {
+  const copy = await mkdtemp(path.join(tmpdir(), 'voyage-site-'));
+  let server, context;
+  try {
+    await cp(site, copy, { recursive: true });
+    await spoil(path.join(copy, 'data.assetbundle'));
+    let url;
+    ({ server, url } = await serve(copy, 0));
+    context = await browser.newContext({ viewport: { width: 412, height: 915 } });
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    if (await game.waitAny([AGREE, FAILURE], 30000) === AGREE) await game.tap(AGREE);
+    await game.waitActive(FAILURE, 30000);
+    await game.frames(30);
+    const title = await game.text('StartupPages/InitLoadPage/Bg/Prompt');
+    const reason = await game.text(`${FAILURE}/Reason`);
+    check(title === '数据加载失败' && reason.includes('data.assetbundle'),
+          `${name} data bundle: the loading page says so (${title}: ${reason})`);
+    await game.page.screenshot({ path: path.join(shots, `web_bundle_${name}.png`) });
+    const quit = await game.node(`${FAILURE}/Quit`);
+    await game.page.mouse.click(quit.cx, quit.cy);  // no frames follow it to wait for
+    await game.page.waitForFunction(() => !document.getElementById('status').hidden, null, { timeout: 5000 });
+    const frames = await game.page.evaluate(() => Module.voyageTimings.count);
+    await game.page.waitForTimeout(500);
+    const ended = await game.page.evaluate((frames) => ({
+      stopped: Module.voyageTimings.count === frames,
+      code: document.getElementById('status').dataset.exitCode,
+      line: document.getElementById('status').textContent,
+    }), frames);
+    check(ended.stopped && ended.code === '6' && await game.shown(FAILURE),
+          `${name} data bundle: quit stops the game with code ${ended.code} and leaves the notice (${ended.line})`);
+    await game.page.screenshot({ path: path.join(shots, `web_bundle_${name}_quit.png`) });
+    // The one error a missing file brings is the browser's own line about its 404.
+    const problems = game.problems.filter((p) => !(name === 'missing' && p.includes('404')));
+    check(problems.length === 0, `${name} data bundle: no other errors in the console` + (problems.length ? ': ' + problems.join(' | ') : ''));
+  } finally {
+    if (context) await context.close();
+    if (server) server.close();
+    await rm(copy, { recursive: true, force: true });
+  }
+}
+
+// Bytes in the middle of the bundle changed: its index still reads, a table inside does not.
+async function damage(file) {
+  const body = await readFile(file);
+  for (let i = Math.floor(body.length / 3); i < Math.floor(body.length / 3) + 64; ++i) body[i] ^= 0xff;
+  await writeFile(file, body);
 }
 
 const { server, url } = await serve(site, 0);
@@ -165,6 +237,9 @@ try {
   const problems = [...game.problems, ...deskGame.problems];
   for (const line of [...game.gameErrors, ...deskGame.gameErrors]) console.log(`note: the game logged ${line}`);
   check(problems.length === 0, 'no errors in the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
+
+  await spoiltBundle(browser, 'missing', (file) => rm(file));
+  await spoiltBundle(browser, 'damaged', damage);
 } catch (e) {
   check(false, e.stack || String(e));
   for (const page of browser.contexts().flatMap((c) => c.pages()))

@@ -17,6 +17,10 @@ EM_JS(void, TellPageSavesChanged, (), {
   if (Module["voyageSavesChanged"]) Module["voyageSavesChanged"]();
 });
 
+EM_JS(void, TellPageGameEnded, (int exitCode), {
+  if (Module["onGameEnded"]) Module["onGameEnded"](exitCode);
+});
+
 struct Loop {
   Runtime* runtime = nullptr;
   int framesLeft = -1;  // negative: no end
@@ -40,6 +44,8 @@ void Step(void* arg) {
     Prefs::Save();
     TellPageSavesChanged();
     emscripten_cancel_main_loop();
+    // A page cannot close itself: the last frame stays, and the page says the game has stopped.
+    TellPageGameEnded(Application::exitCode());
   }
 }
 
