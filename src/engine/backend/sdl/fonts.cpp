@@ -3,19 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace engine {
-
-namespace {
-constexpr long kFontIdleFrames = 600;
-}  // namespace
 
 std::shared_ptr<FontLibrary> FontLibrary::Shared() {
   static std::weak_ptr<FontLibrary> shared;
@@ -33,51 +22,27 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, open] : _fonts) TTF_CloseFont(open.font);
+  for (Open& open : _fonts)
+    if (open.font) TTF_CloseFont(open.font);
   TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   pixelSize = std::max(pixelSize, 1);
-  Open& open = _fonts[{pixelSize, bold}];
-  open.lastUsed = _frame;
+  Open& open = _fonts[bold ? 1 : 0];
   if (!open.font) {
     const FontFace& face = ChineseFontFace(bold);
-    const MappedFile& bytes = FileBytes(face.file);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
-    open.font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr;
-    if (!open.font) {
-      _fonts.erase({pixelSize, bold});
-      throw FontError("cannot open the font " + face.file + ": " + TTF_GetError());
-    }
+    open.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!open.font) throw FontError("cannot open the font " + face.file + ": " + TTF_GetError());
     if (face.syntheticBold) TTF_SetFontStyle(open.font, TTF_STYLE_BOLD);
+    open.pixelSize = pixelSize;
+  }
+  if (open.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(open.font, pixelSize) != 0)
+      throw FontError(std::string("cannot size the font to ") + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    open.pixelSize = pixelSize;
   }
   return open.font;
-}
-
-FontLibrary::MappedFile::MappedFile(const std::string& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FontError("cannot read the font " + file + ": " + std::strerror(errno));
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size > 0) {
-    void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped != MAP_FAILED) {
-      data = mapped;
-      size = static_cast<size_t>(info.st_size);
-    }
-  }
-  close(fd);
-  if (!data) throw FontError("cannot read the font " + file);
-}
-
-FontLibrary::MappedFile::~MappedFile() {
-  if (data) munmap(data, size);
-}
-
-const FontLibrary::MappedFile& FontLibrary::FileBytes(const std::string& file) {
-  auto it = _files.find(file);
-  if (it == _files.end()) it = _files.emplace(file, std::make_unique<MappedFile>(file)).first;
-  return *it->second;
 }
 
 float FontLibrary::Advance(TTF_Font* font, int key, char32_t c) {
@@ -104,19 +69,6 @@ Vec2 FontLibrary::Measure(std::string_view text, int fontSize, bool bold, float 
   for (auto& l : lines) width = std::max(width, l.width);
   float height = TTF_FontHeight(font) + (lines.size() - 1) * TTF_FontLineSkip(font) * lineSpacing;
   return {width, height};
-}
-
-void FontLibrary::EndFrame() {
-  ++_frame;
-  if (_frame % 60 != 0) return;
-  for (auto it = _fonts.begin(); it != _fonts.end();) {
-    if (_frame - it->second.lastUsed > kFontIdleFrames) {
-      TTF_CloseFont(it->second.font);
-      it = _fonts.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 Vec2 FontMetrics::Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) {

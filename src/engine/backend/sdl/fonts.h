@@ -1,10 +1,11 @@
 // Chinese fonts for the SDL backends: the face found through fontconfig (Noto Sans CJK SC, else
-// WenQuanYi Micro Hei), SDL_ttf fonts opened per pixel size from the file mapped once, glyph advances for line breaking, and
-// the TextMetrics the widgets measure with while an SDL backend is alive.
+// WenQuanYi Micro Hei), one SDL_ttf font per weight, streamed from its file (only the tables and
+// glyphs in use are read) and set to the pixel size each use asks for, glyph advances for line breaking, and the TextMetrics the
+// widgets measure with while an SDL backend is alive.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,38 +40,24 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // The font at this pixel size (opened on first use).
+  // The font of this weight set to this pixel size (opened on first use). The same handle serves
+  // every size, so use it before the next Get.
   TTF_Font* Get(int pixelSize, bool bold);
   // Lines of the text at `fontSize` pixels wrapped to `wrapWidth` (<= 0: only at '\n').
   std::vector<TextLine> Layout(std::string_view text, int fontSize, bool bold, float wrapWidth);
   // Width and height of the laid-out block at `fontSize` pixels.
   Vec2 Measure(std::string_view text, int fontSize, bool bold, float wrapWidth, float lineSpacing);
-  // Closes fonts no one drew or measured with for a while (a resized window leaves many sizes).
-  void EndFrame();
 
  private:
+  // A face of a big CJK collection holds megabytes of tables: one per weight, resized per use,
+  // instead of one per size (two dozen sizes on the home screen cost 50 MB).
   struct Open {
     TTF_Font* font = nullptr;
-    long lastUsed = 0;
+    int pixelSize = 0;
   };
   float Advance(TTF_Font* font, int key, char32_t c);
-  // A font file mapped into memory, read-only, for the library's lifetime.
-  struct MappedFile {
-    explicit MappedFile(const std::string& file);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    void* data = nullptr;
-    size_t size = 0;
-  };
-  // The font file, mapped on first use and kept: every size opens from the same bytes, so a 20 MB
-  // collection is opened once, not once per size, and only the pages the glyphs need are read.
-  const MappedFile& FileBytes(const std::string& file);
-
-  std::map<std::string, std::unique_ptr<MappedFile>> _files;  // outlives the fonts opened from it
-  std::map<std::pair<int, bool>, Open> _fonts;
+  std::array<Open, 2> _fonts;                            // regular, bold
   std::unordered_map<std::uint64_t, float> _advances;  // (size, bold, code point) → advance
-  long _frame = 0;
 };
 
 // Measures with the library's fonts, exactly as the SDL painter lays text out.

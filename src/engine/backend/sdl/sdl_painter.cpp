@@ -183,7 +183,6 @@ void SdlPainter::BeginFrame(int width, int height, Color clear) {
 
 void SdlPainter::EndFrame() {
   ++_frame;
-  _fonts->EndFrame();
   if (_frame % 30 != 0) return;
   for (auto it = _texts.begin(); it != _texts.end();) {
     if (_frame - it->second.lastUsed > kTextIdleFrames) {
