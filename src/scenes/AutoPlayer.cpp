@@ -61,9 +61,12 @@ void AutoPlayer::Plan() {
       if (Shown("Home/Story")) {
         _taps.push_back("Home/Story");
       } else if (c.游戏体力 <= 0) {
-        _taps = {"Home/Bg/Energy/AddEnergy", "Home/EnergyAd/Card/Watch"};
+        _taps = {"Home/Bg/Energy/AddEnergy", "Home/EnergyAd/Card/Confirm"};
       } else {
-        _taps.push_back(Shown("Home/Bg/Buttons/Start") ? "Home/Bg/Buttons/Start" : "Home/Bg/Buttons/NewVoyage");
+        if (Shown("Home/Bg/Buttons/Start"))
+          _taps.push_back("Home/Bg/Buttons/Start");
+        else
+          _taps = {"Home/Bg/Buttons/NewVoyage", "Home/NewVoyageQuestion/Card/Confirm"};
       }
       break;
     case 1:
@@ -104,7 +107,7 @@ void AutoPlayer::PlanVoyageMove() {
   switch (action.kind) {
     case Kind::Draw: _taps.push_back("Voyage/Bg/Draw"); break;
     case Kind::NextDay: _taps.push_back("Voyage/Bg/NextDay"); break;
-    case Kind::OpenBox: _taps = {"Voyage/Bg/Chest", "Voyage/ChestAd/Card/Watch"}; break;
+    case Kind::OpenBox: _taps = {"Voyage/Bg/Chest", "Voyage/ChestAd/Card/Confirm"}; break;
     case Kind::UseCard:
       _taps = {"Voyage/Bg/CargoButton", "Voyage/Bg/Cargo/Panel/Card" + std::to_string(action.card),
                "Voyage/Bg/Cargo/Detail/Panel/Use", "Voyage/Bg/Cargo/Detail/Panel/Close", "Voyage/Bg/Cargo/Panel/Back"};

@@ -114,7 +114,8 @@ class GameKeys : public engine::Component {
     }
   }
   // Closes the topmost screen open: the skill tree or achievements, the cargo detail, the cargo
-  // hold; on the home screen it leaves the game. (Panels and questions close themselves: KeyDismiss.)
+  // hold; on the home screen, when nothing lies over it, it leaves the game. (Panels and questions
+  // close themselves: KeyDismiss.)
   void Back() {
     if (settings && settings->node()->activeInHierarchy()) return;  // still sliding away
     for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
@@ -130,7 +131,11 @@ class GameKeys : public engine::Component {
         hold->退出货仓();
       return;
     }
-    if (首界面::instance && 首界面::instance->node()->activeInHierarchy()) engine::Application::Quit();
+    // The home screen stays active under the talent screen and the voyage: only a bare home quits
+    // (on the talent screen the voyage's energy is already spent).
+    const bool homeOnTop = Shown(首界面::instance) && !Shown(选择天赋::instance) && !Shown(游戏界面::instance) &&
+                           !Shown(结束界面::instance);
+    if (homeOnTop) engine::Application::Quit();
   }
   int _handler = 0;
 };
@@ -228,6 +233,8 @@ void BuildGamingScene(engine::Scene& scene) {
   AddHomeRow(home, tree, achievements, settings);
   BuildAchievementBanner(overlays);
 
+  // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.
+  BuildValueTipLayer(scene);
   // The cover of the screen switch, over every screen and panel.
   Node* cover = scene.CreateRoot("Cover");
   cover->rect().Stretch();
@@ -235,7 +242,6 @@ void BuildGamingScene(engine::Scene& scene) {
   controller->遮挡图片->color = engine::Color::Black().WithAlpha(0);
   cover->SetActive(false);
 
-  BuildValueTipLayer(scene);
   BuildTipLayer(scene);
   // Each screen's tips rise where none of the buttons the player needs next are.
   for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},

@@ -85,20 +85,21 @@ Text* AddInk(Node* parent, const std::string& name, const std::string& text, int
 
 }  // namespace
 
-AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& prompt, Button* trigger) {
-  AdOffer offer;
-  offer.panel = parent->AddChild(name);
-  offer.panel->rect().Stretch();
-  AddVeil(offer.panel);
-  Node* card = look::AddPanel(offer.panel, "Card", {0, 0}, {860, 520});
-  AddHeader(card, "观看广告", 520, 860);
+Question AddQuestion(Node* parent, const std::string& name, const std::string& title, const std::string& prompt,
+                     const std::string& confirmText, Button* trigger) {
+  Question q;
+  q.panel = parent->AddChild(name);
+  q.panel->rect().Stretch();
+  AddVeil(q.panel);
+  Node* card = look::AddPanel(q.panel, "Card", {0, 0}, {860, 520});
+  AddHeader(card, title, 520, 860);
   AddInk(card, "Prompt", prompt, 44, {0, 60}, {760, 160});
-  // Cancel on the left, the ad on the right, as in every other question of the game.
-  offer.watch = look::AddButton(card, "Watch", "观看广告", true, {190, -150}, {340, 120});
-  offer.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
-  Node* panel = offer.panel;
-  offer.watch->onClick.Add([panel] { panel->SetActive(false); });
-  offer.cancel->onClick.Add([panel] {
+  // Cancel on the left, the confirmation on the right, as in every other question of the game.
+  q.confirm = look::AddButton(card, "Confirm", confirmText, true, {190, -150}, {340, 120});
+  q.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
+  Node* panel = q.panel;
+  q.confirm->onClick.Add([panel] { panel->SetActive(false); });
+  q.cancel->onClick.Add([panel] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     panel->SetActive(false);
   });
@@ -106,19 +107,19 @@ AdOffer AddAdOffer(Node* parent, const std::string& name, const std::string& pro
     Click();
     panel->SetActive(true);
   });
-  panel->AddComponent<KeyDismiss>()->close = [cancel = offer.cancel] { cancel->Press(); };
+  panel->AddComponent<KeyDismiss>()->close = [cancel = q.cancel] { cancel->Press(); };
   panel->SetActive(false);
-  return offer;
+  return q;
 }
 
 namespace {
 
 // The question card of a screen's placement, wired to its item: the screen is the reward callback
 // of the ad unit the facade names.
-AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& prompt, Button* trigger,
+Question AddPlacement(Node* parent, const std::string& name, const std::string& prompt, Button* trigger,
                      AdAnchorPageItem& item, IGetRewardCallback* screen, const std::optional<std::string>& rewardAd) {
-  const AdOffer offer = AddAdOffer(parent, name, prompt, trigger);
-  item._confirm = offer.watch;
+  const Question offer = AddQuestion(parent, name, "观看广告", prompt, "观看广告", trigger);
+  item._confirm = offer.confirm;
   item._cancel = offer.cancel;
   item.SetRewardCallback(screen, std::nullopt, rewardAd);
   return offer;
@@ -186,7 +187,9 @@ AdOffer AddPlacement(Node* parent, const std::string& name, const std::string& p
     Click();
     Controller().读取继续游戏();
   });
-  restart->onClick.Add([] { Controller().进入游戏(); });
+  // A new voyage over a saved one throws the saved one away: ask first.
+  AddQuestion(root, "NewVoyageQuestion", "重新出航", "放弃保存的航行，重新出航？保存的航行进度将会丢失。", "重新出航", restart)
+      .confirm->onClick.Add([] { Controller().进入游戏(); });
 
   AddPlacement(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd, home->_addTili, home,
                SDKManager::I()->ActivePoint());

@@ -23,15 +23,15 @@ class 货仓界面;
 
 namespace layouts {
 
-// A rewarded placement's question card, hidden until its trigger button opens it: watching or
-// cancelling closes it again.
-struct AdOffer {
+// A question card over a screen, hidden until its trigger button opens it: confirming or
+// cancelling (or Esc) closes it again. A rewarded placement's is titled and confirmed "观看广告".
+struct Question {
   engine::Node* panel = nullptr;
-  engine::Button* watch = nullptr;
+  engine::Button* confirm = nullptr;
   engine::Button* cancel = nullptr;
 };
-AdOffer AddAdOffer(engine::Node* parent, const std::string& name, const std::string& prompt,
-                   engine::Button* trigger);
+Question AddQuestion(engine::Node* parent, const std::string& name, const std::string& title, const std::string& prompt,
+                     const std::string& confirmText, engine::Button* trigger);
 
 // A full-screen story page over `parent`, hidden; a tap reveals or turns the page.
 故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages);

@@ -131,7 +131,7 @@ TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   const int total = 加点界面::instance->总点数;
   for (int i = 0; i < 2 && game.Shown("Screens/End/Bg/Triple"); ++i) {
     ASSERT_TRUE(game.Click("Screens/End/Bg/Triple"));
-    ASSERT_TRUE(game.Click("Screens/End/TripleAd/Card/Watch"));
+    ASSERT_TRUE(game.Click("Screens/End/TripleAd/Card/Confirm"));
   }
   EXPECT_EQ(加点界面::instance->总点数, total + 2 * points);
   EXPECT_FALSE(game.Shown("Screens/End/Bg/Triple"));

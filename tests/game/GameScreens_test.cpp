@@ -212,6 +212,32 @@ TEST_F(GameScreens, QuestionsAndNoticesCloseFromTheKeyboardAndEscUnderOneNeverLe
   EXPECT_TRUE(engine::Application::quitRequested()) << "Esc on the bare home screen leaves";
 }
 
+TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheEnergy) {
+  StartVoyage();
+  c().切换界面(0);
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue"));
+  const int energy = c().游戏体力;
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Home/NewVoyageQuestion"));
+  ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Cancel"));
+  game.Settle();
+  EXPECT_FALSE(game.Shown("Screens/Home/NewVoyageQuestion"));
+  EXPECT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue")) << "the saved voyage is still there";
+  EXPECT_EQ(c().游戏体力, energy) << "no energy spent on a cancelled start";
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Confirm"));
+  game.Settle();
+  EXPECT_TRUE(game.Shown("Screens/Talent")) << "confirmed: on to the traits";
+  EXPECT_EQ(c().游戏体力, energy - 1);
+  // Esc on the talent screen does not leave the game (the voyage's energy is spent).
+  engine::Keyboard::Press(engine::Key::Escape);
+  EXPECT_FALSE(engine::Application::quitRequested());
+}
+
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
   StartVoyage();
   GameController& s = c();

@@ -197,10 +197,12 @@ bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
         Advance(0.05);
       }
     if (!Click("Screens/End/Bg/Again") || !Settle()) return Stuck("the end screen's start over could not be tapped");
-  } else if (ScreenShown() == 0 &&
-             !Click(Find(Shown("Screens/Home/Bg/Buttons/Start") ? "Screens/Home/Bg/Buttons/Start"
-                                                                : "Screens/Home/Bg/Buttons/NewVoyage"))) {
-    return Stuck("the start button could not be tapped");
+  } else if (ScreenShown() == 0) {
+    const bool started = Shown("Screens/Home/Bg/Buttons/Start")
+                             ? Click("Screens/Home/Bg/Buttons/Start")
+                             : Click("Screens/Home/Bg/Buttons/NewVoyage") && Settle() &&
+                                   Click("Screens/Home/NewVoyageQuestion/Card/Confirm");  // over a saved voyage
+    if (!started) return Stuck("the start button could not be tapped");
   }
   // The opening story of the first play: tap through it.
   for (int taps = 0; Shown("Screens/Home/Story") && taps < 200; ++taps) {
@@ -247,7 +249,7 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
       case rules::VoyagePolicy::Action::Kind::Draw: done = Click("Screens/Voyage/Bg/Draw"); break;
       case rules::VoyagePolicy::Action::Kind::NextDay: done = Click("Screens/Voyage/Bg/NextDay"); break;
       case rules::VoyagePolicy::Action::Kind::OpenBox:
-        done = Click("Screens/Voyage/Bg/Chest") && Click("Screens/Voyage/ChestAd/Card/Watch");
+        done = Click("Screens/Voyage/Bg/Chest") && Click("Screens/Voyage/ChestAd/Card/Confirm");
         break;
       case rules::VoyagePolicy::Action::Kind::UseCard: {
         const std::string card = "Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(action.card);
