@@ -12,11 +12,12 @@ namespace engine {
 
 namespace {
 
-enum class PointerAction { Down, Move, Up };
+enum class PointerAction { Down, Move, Up, Wheel };
 
 struct QueuedPointer {
   PointerAction action;
   Vec2 position;
+  float notches = 0;  // Wheel only
 };
 
 struct PointerState {
@@ -130,7 +131,22 @@ void HandleUp(PointerState& s, Vec2 p) {
   s.downHandler = s.clickHandler = s.dragHandler = nullptr;
 }
 
+// A wheel turn: a whole drag of the handler under the pointer, in one go. Wheel down shows what
+// lies further down, as a finger pushing the list up does.
+void HandleWheel(const PointerState& s, Vec2 p, float notches) {
+  if (s.down) return;
+  Node* hit = EventSystem::RaycastTop(p);
+  if (!hit || !CanvasGroup::InteractableAt(hit)) return;
+  const Ref<Component> handler = FindHandler<IDragHandler>(hit);
+  const Vec2 to = p + Vec2{0, -notches * EventSystem::kWheelStep};
+  if (auto* drag = As<IDragHandler>(handler)) drag->OnBeginDrag({p, {0, 0}, p});
+  if (auto* drag = As<IDragHandler>(handler)) drag->OnDrag({to, to - p, p});
+  if (auto* drag = As<IDragHandler>(handler)) drag->OnEndDrag({to, {0, 0}, p});
+}
+
 }  // namespace
+
+void EventSystem::Wheel(Vec2 p, float notches) { State().queue.push_back({PointerAction::Wheel, p, notches}); }
 
 void EventSystem::PointerDown(Vec2 p) { State().queue.push_back({PointerAction::Down, p}); }
 void EventSystem::PointerMove(Vec2 p) { State().queue.push_back({PointerAction::Move, p}); }
@@ -164,6 +180,7 @@ void EventSystem::Dispatch() {
         break;
       case PointerAction::Move: HandleMove(s, ev.position); break;
       case PointerAction::Up: HandleUp(s, ev.position); break;
+      case PointerAction::Wheel: HandleWheel(s, ev.position, ev.notches); break;
     }
 }
 

@@ -50,6 +50,10 @@ class EventSystem {
   static void PointerUp(Vec2 canvasPoint);
   // Press and release at a point within one frame.
   static void Tap(Vec2 canvasPoint);
+  // Mouse wheel over a point: `notches` up (positive) or down. What lies under the pointer is
+  // dragged as a finger would drag it, kWheelStep canvas units a notch, so every list that scrolls
+  // by dragging scrolls by the wheel too. Ignored while the pointer is pressed.
+  static void Wheel(Vec2 canvasPoint, float notches);
   // Whether the primary pointer went down during the current frame (anywhere on the screen).
   static bool pointerDownThisFrame();
   // The node whose raycast target is topmost at the point, or nullptr.
@@ -60,6 +64,7 @@ class EventSystem {
   static void Reset();
   // Canvas units the pointer must travel before a press becomes a drag.
   static constexpr float kDragThreshold = 10;
+  static constexpr float kWheelStep = 120;
 };
 
 // Keys the game listens to (the backend maps its key codes to these).

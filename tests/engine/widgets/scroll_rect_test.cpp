@@ -51,6 +51,25 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromTopOneToBottomZero) {
   EXPECT_NEAR(Top(), 400, 1e-3);
 }
 
+TEST_F(ScrollRectTest, TheMouseWheelScrollsWhatLiesUnderThePointer) {
+  const Vec2 over{250, 200}, beside{800, 200};
+  EventSystem::Wheel(over, -1);  // wheel down: further down the content
+  rt.Tick(1.0 / 60);
+  EXPECT_NEAR(Top(), 400 + EventSystem::kWheelStep, 1e-3);
+  EventSystem::Wheel(over, 3);  // back up, stopping at the top
+  rt.Tick(1.0 / 60);
+  EXPECT_NEAR(Top(), 400, 1e-3);
+  EventSystem::Wheel(beside, -1);
+  rt.Tick(1.0 / 60);
+  EXPECT_NEAR(Top(), 400, 1e-3) << "not over the list";
+  EventSystem::PointerDown(over);
+  EventSystem::Wheel(over, -1);
+  rt.Tick(1.0 / 60);
+  EXPECT_NEAR(Top(), 400, 1e-3) << "a press under way owns the list";
+  EventSystem::PointerUp(over);
+  rt.Tick(1.0 / 60);
+}
+
 TEST_F(ScrollRectTest, ScrollingStopsAtBothEnds) {
   struct Step {
     float dy, top;

@@ -154,6 +154,14 @@ void SdlBackend::PollInput() {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           EventSystem::PointerMove(m.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false));
         break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.preciseY != 0) {
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+          EventSystem::Wheel(m.ToCanvas(static_cast<float>(x), static_cast<float>(y), false), notches);
+        }
+        break;
       case SDL_FINGERDOWN:
         if (!m.fingerDown) {  // the first finger is the pointer
           m.fingerDown = true;
