@@ -19,9 +19,11 @@ void 技能介绍框::显示介绍(const Talent_Data& 技能, const engine::Node
   if (above) at.y += aboveNode;
   // A node near an edge would push the box off the screen: slide it back in, whole. `at` is where
   // the box's pivot goes; its rectangle lies around the pivot.
+  // The margin keeps the panel's rim (drawn outside its rectangle) and a little air inside too.
+  constexpr float kMargin = 16;
   const engine::Rect r = box.rect();
-  at.x = std::clamp(at.x, -r.x, engine::Canvas::kWidth - (r.x + r.width));
-  at.y = std::clamp(at.y, -r.y, engine::Canvas::kHeight - (r.y + r.height));
+  at.x = std::clamp(at.x, kMargin - r.x, engine::Canvas::kWidth - kMargin - (r.x + r.width));
+  at.y = std::clamp(at.y, kMargin - r.y, engine::Canvas::kHeight - kMargin - (r.y + r.height));
   const engine::Node* parent = node()->parent();
   const engine::Vec2 local = parent ? parent->rect().LocalToWorld().Inverse().Apply(at) : at;
   box.SetLocalPosition({local.x, local.y, 0});

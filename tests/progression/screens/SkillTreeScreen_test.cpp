@@ -90,12 +90,15 @@ TEST_F(SkillTreeScreenTest, AMaxedNodeLightsItsLinksOpensItsFollowerAndSaysSoInT
   EXPECT_EQ(tree->剩余点数, before) << "confirming a maxed node does nothing";
 }
 
-// The box hangs below the node's plate; near an edge of the screen it slides back in, whole.
+// The box hangs below the node's plate; near an edge of the screen it slides back in, whole, with
+// the rim drawn around its paper.
 TEST_F(SkillTreeScreenTest, TheDescriptionBoxStaysWholeOnTheScreen) {
+  engine::Node* rim = TreeNode("DescriptionLayer/Description")->Find("Rim");
+  ASSERT_NE(rim, nullptr);
   for (int i : {0, 2, 6, 13, 14}) {
     SCOPED_TRACE(i);
     tree->节点[static_cast<size_t>(i)]->显示介绍();
-    const engine::Rect r = TreeNode("DescriptionLayer/Description")->rect().WorldRect();
+    const engine::Rect r = rim->rect().WorldRect();
     EXPECT_GE(r.x, 0);
     EXPECT_GE(r.y, 0);
     EXPECT_LE(r.x + r.width, engine::Canvas::kWidth);
