@@ -23,6 +23,12 @@ for run in 1 2 3; do "$app" --headless --frames 5 --data-dir "$work/ok" > /dev/n
 [ "$(wc -l < "$work/usage.out")" -eq 1 ] && [ "$(wc -c < "$work/usage.out")" -lt 120 ] || fail "the usage error is not one short line: $(cat "$work/usage.out")"
 "$app" --version | grep -Eq '^[0-9]+\.[0-9]+' || fail "--version printed no version"
 
+# What the start-up benchmark times by: the first frame is told once; an autoplay run tells the days.
+"$app" --offscreen --frames 5 --mark-first-frame --data-dir "$work/ok" > "$work/mark.out" 2>&1 || fail "marked run exited $?"
+[ "$(grep -c '^first frame$' "$work/mark.out")" -eq 1 ] || fail "the first frame was not told once: $(cat "$work/mark.out")"
+"$app" --headless --frames 6000 --accept-terms --autoplay --seed 3 --data-dir "$work/auto" > "$work/auto.out" 2>&1 || fail "autoplay exited $?"
+grep -Eq '^Autoplay sailed [1-9][0-9]* days?$' "$work/auto.out" || fail "autoplay did not tell the days sailed: $(cat "$work/auto.out")"
+
 "$app" --screenshot "$work/shot.png" --frames 5 --data-dir "$work/ok" > "$work/shot.out" 2>&1 || fail "screenshot run exited $?"
 head -c 8 "$work/shot.png" | od -An -c | grep -q 'P   N   G' || fail "screenshot is not a PNG"
 
