@@ -146,9 +146,10 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -320}, {360, 70})->node();
   story->翻页->SetActive(false);
   tap->onClick.Add([story] { story->立刻显示(); });
-  auto* keys = root->AddComponent<KeyDismiss>();  // a key turns the page as a tap does
+  auto* keys = root->AddComponent<KeyDismiss>();  // a key reveals or turns the page as a tap does
   keys->close = [tap] { tap->Press(); };
   keys->confirmKeysToo = true;
+  keys->staysOpen = true;
   root->SetActive(false);
   return story;
 }

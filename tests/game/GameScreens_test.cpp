@@ -212,6 +212,20 @@ TEST_F(GameScreens, QuestionsAndNoticesCloseFromTheKeyboardAndEscUnderOneNeverLe
   EXPECT_TRUE(engine::Application::quitRequested()) << "Esc on the bare home screen leaves";
 }
 
+TEST_F(GameScreens, TheOpeningStoryGoesOnWithKeysToTheTraits) {
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Home/Story")) << "the first play opens with the story";
+  engine::Keyboard::Press(engine::Key::Escape);  // a tap's worth, as Space: never leaves the game
+  EXPECT_FALSE(engine::Application::quitRequested());
+  for (int presses = 0; game.Shown("Screens/Home/Story") && presses < 50; ++presses) {
+    engine::Keyboard::Press(engine::Key::Space);
+    game.Advance(0.1);
+  }
+  game.Settle();
+  EXPECT_TRUE(game.Shown("Screens/Talent"));
+}
+
 TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheEnergy) {
   StartVoyage();
   c().切换界面(0);

@@ -23,7 +23,7 @@ KeyDismiss::~KeyDismiss() { Forget(this); }
 KeyDismiss* KeyDismiss::Topmost() { return Shown().empty() ? nullptr : Shown().back(); }
 
 void KeyDismiss::Dismiss() {
-  Forget(this);
+  if (!staysOpen) Forget(this);
   if (close) close();
 }
 

@@ -12,11 +12,13 @@ class KeyDismiss : public engine::Component {
  public:
   std::function<void()> close;
   bool confirmKeysToo = false;  // Space and Enter close it as well
+  bool staysOpen = false;       // a page a key steps through (a story): it keeps the keys until hidden
 
   ~KeyDismiss() override;
   // The newest shown overlay, or nullptr.
   static KeyDismiss* Topmost();
-  // Runs `close` once: until it is shown again the overlay (closing, or sliding away) takes no keys.
+  // Runs `close`. Unless it stays open, the overlay then takes no keys until it is shown again
+  // (it is closing, or sliding away).
   void Dismiss();
 
  protected:
