@@ -129,7 +129,12 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   look::AddLabel(fail, "Title", InitLoadPage::kLoadFailedTitle, 60, look::kInk, {0, 220}, {800, 100})->bold = true;
   page->_failReason = look::AddLabel(fail, "Reason", "", 36, look::kMutedInk, {0, 20}, {820, 280});
   page->_failReason->lineSpacing = 1.2f;
-  look::AddLabel(fail, "Hint", "请重新安装游戏；你的存档没有被改动。", 36, look::kInk, {0, -130}, {820, 60});
+#ifdef __EMSCRIPTEN__
+  constexpr const char* kRemedy = "请刷新页面重试；你的存档没有被改动。";  // a page is mended by a reload
+#else
+  constexpr const char* kRemedy = "请重新安装游戏；你的存档没有被改动。";
+#endif
+  look::AddLabel(fail, "Hint", kRemedy, 36, look::kInk, {0, -130}, {820, 60});
   page->_failQuit = look::AddButton(fail, "Quit", "退出游戏", true, {0, -230}, {420, 110});
   fail->SetActive(false);
   return page;
