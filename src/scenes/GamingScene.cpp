@@ -33,10 +33,11 @@
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
 #include "storage/ProgressHooks.h"
 #include "scenes/VoyageLayouts.h"
-#include "ui/effects/KeyDismiss.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
@@ -46,7 +47,6 @@
 namespace {
 
 using engine::Button;
-using engine::Key;
 using engine::Node;
 
 // Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
@@ -56,89 +56,6 @@ constexpr float kHomeTips = 1100;
 constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
-
-// Desktop keys: each presses the button a player would, when that button is on screen and free.
-class GameKeys : public engine::Component {
- public:
-  Button* draw = nullptr;
-  Button* nextDay = nullptr;
-  Button* cargo = nullptr;
-  设置界面* settings = nullptr;
-
- protected:
-  void OnEnable() override {
-    _handler = engine::Keyboard::onKeyDown().Add([this](Key k) { OnKey(k); });
-  }
-  void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
-
- private:
-  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
-  static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
-  static bool Press(Button* b) {
-    if (!Pressable(b)) return false;
-    b->Press();
-    return true;
-  }
-  void OnKey(Key k) {
-    if (GameController::main && GameController::main->switching()) return;
-    // A question, notice or page over the screens takes every key: Esc (or a confirm key where a
-    // tap goes on) closes it, the screens beneath hear nothing.
-    if (KeyDismiss* top = KeyDismiss::Topmost()) {
-      if (k == Key::Escape || (top->confirmKeysToo && (k == Key::Space || k == Key::Enter))) top->Dismiss();
-      return;
-    }
-    事件界面* event = 事件界面::instance;
-    const bool eventOpen = event && event->node()->activeInHierarchy();
-    // A panel over the voyage screen (or one still sliding away) takes the keys of the screen beneath it.
-    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
-                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
-    if (panelOpen && k != Key::Escape) return;
-    switch (k) {
-      case Key::Space:
-        if (!eventOpen) Press(draw);
-        break;
-      case Key::N:
-        if (!eventOpen) Press(nextDay);
-        break;
-      case Key::C:
-        if (!eventOpen) Press(cargo);
-        break;
-      case Key::Num1:
-        if (eventOpen) Press(event->选项一);
-        break;
-      case Key::Num2:
-        if (eventOpen) Press(event->选项二);
-        break;
-      case Key::Escape: Back(); break;
-      default: break;
-    }
-  }
-  // Closes the topmost screen open: the skill tree or achievements, the cargo detail, the cargo
-  // hold; on the home screen, when nothing lies over it, it leaves the game. (Panels and questions
-  // close themselves: KeyDismiss.)
-  void Back() {
-    if (settings && settings->node()->activeInHierarchy()) return;  // still sliding away
-    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
-                                      static_cast<engine::Component*>(成就界面::instance)})
-      if (Shown(screen)) {
-        screen->node()->SetActive(false);
-        return;
-      }
-    if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
-      if (hold->详细界面->activeSelf())
-        hold->详细界面->SetActive(false);
-      else
-        hold->退出货仓();
-      return;
-    }
-    // The home screen stays active under the talent screen and the voyage: only a bare home quits
-    // (on the talent screen the voyage's energy is already spent).
-    const bool homeOnTop = Shown(首界面::instance) && !Shown(选择天赋::instance) && !Shown(游戏界面::instance) &&
-                           !Shown(结束界面::instance);
-    if (homeOnTop) engine::Application::Quit();
-  }
-  int _handler = 0;
-};
 
 // Holds the data loading's hooks into the progression screens for as long as the screens live.
 class ProgressionHooksLease : public engine::Component {
@@ -248,11 +165,26 @@ void BuildGamingScene(engine::Scene& scene) {
                                {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
 
+  // The focus ring over everything, the start-up's text pages included; it shows only on a
+  // control a tap could reach, so never over the switch cover.
+  Node* ring = scene.CreateRoot("FocusRing");
+  ring->rect().Stretch();
+  ring->sortingOrder = 200;
   auto* keys = controllerNode->AddComponent<GameKeys>();
+  keys->controller = controller;
+  keys->focus = ring->AddComponent<KeyFocus>();
+  keys->home = home;
+  keys->talent = talent;
+  keys->voyage = voyage.screen;
+  keys->end = end;
+  keys->event = voyage.event;
+  keys->cargo = voyage.cargo;
+  keys->skillTree = tree;
+  keys->achievements = achievements;
+  keys->settings = settings;
   keys->draw = voyage.draw;
   keys->nextDay = voyage.nextDay;
-  keys->cargo = voyage.cargoButton;
-  keys->settings = settings;
+  keys->cargoButton = voyage.cargoButton;
 
   if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();

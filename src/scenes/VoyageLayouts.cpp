@@ -21,6 +21,7 @@
 #include "ui/effects/DelayedImage.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/VoyageArt.h"
 
@@ -97,6 +98,7 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
   // Cancel on the left, the confirmation on the right, as in every other question of the game.
   q.confirm = look::AddButton(card, "Confirm", confirmText, true, {190, -150}, {340, 120});
   q.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
+  q.confirm->node()->AddComponent<FocusDefault>();
   Node* panel = q.panel;
   q.confirm->onClick.Add([panel] { panel->SetActive(false); });
   q.cancel->onClick.Add([panel] {
@@ -183,6 +185,9 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   auto* resume = look::AddButton(group, "Continue", "继续航行", true, {0, 0}, {560, 130});
   auto* restart = look::AddButton(group, "NewVoyage", "重新出航", false, {0, 0}, {560, 130});
   home->全部按钮 = {start->node(), resume->node(), restart->node()};
+  // Enter starts a voyage, or continues the saved one.
+  start->node()->AddComponent<FocusDefault>();
+  resume->node()->AddComponent<FocusDefault>();
   start->onClick.Add([] { Controller().进入游戏(); });
   resume->onClick.Add([] {
     Click();
@@ -248,6 +253,13 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   auto* confirm = look::AddButton(bg, "Confirm", "确定选择 0/3", true, {250, -640}, {420, 120}, 44);
   talent->确认文字 = confirm->node()->Find("Label")->GetComponent<Text>();
   confirm->onClick.Add([talent] { talent->确认选择(); });
+  confirm->node()->AddComponent<FocusDefault>();
+  // Back to port. The play energy the start took stays spent: it paid for this deal, and a
+  // refund would make every start and back a free new hand of traits (what the ad offers).
+  auto* back = look::AddButton(bg, "Back", "返回港口", false, {-390, 890}, {260, 110}, 40);
+  AddQuestion(root, "BackQuestion", "返回港口", "返回港口？出航已消耗的 1 点疲劳值不退还；保存的航行仍可继续。", "返回港口",
+              back)
+      .confirm->onClick.Add([] { Controller().切换界面(0); });
   look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   AddPlacement(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal, talent->_refreshTalent, talent,
@@ -375,6 +387,7 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   cargo->显示卡片介绍 = AddInk(card, "Desc", "", 40, {0, -180}, {740, 160});
   cargo->显示卡片数量 = AddInk(card, "Count", "x0", 48, {0, -300}, {300, 70});
   auto* use = look::AddButton(card, "Use", "使用", true, {-190, -480}, {340, 120});
+  use->node()->AddComponent<FocusDefault>();
   use->onClick.Add([cargo] { cargo->使用卡片(); });
   auto* close = look::AddButton(card, "Close", "关闭", false, {190, -480}, {340, 120});
   close->onClick.Add([detail] {
@@ -535,6 +548,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   // Under the button and hidden with it once the points are paid.
   look::AddLabel(end->_add->node(), "Hint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -95}, {700, 60});
   auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
+  again->node()->AddComponent<FocusDefault>();
   auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
   again->onClick.Add([] {
     Click();
