@@ -53,6 +53,21 @@ int Digit(Key k) {
 
 bool IsConfirm(Key k) { return k == Key::Enter || k == Key::Space; }
 
+// Up, Down, PageUp and PageDown scroll what lies under the middle of `view` by `step` or `page`
+// canvas units, as the wheel does. False for any other key.
+bool Scroll(engine::Node* view, Key k, float step, float page) {
+  float units = 0;
+  switch (k) {
+    case Key::Up: units = step; break;
+    case Key::Down: units = -step; break;
+    case Key::PageUp: units = page; break;
+    case Key::PageDown: units = -page; break;
+    default: return false;
+  }
+  engine::EventSystem::Wheel(view->rect().WorldRect().center(), units / engine::EventSystem::kWheelStep);
+  return true;
+}
+
 }  // namespace
 
 void GameKeys::OnEnable() {
@@ -82,6 +97,8 @@ void GameKeys::OnKey(Key k) {
   if (KeyDismiss* top = KeyDismiss::Topmost()) {
     if (k == Key::Escape || (top->confirmKeysToo && IsConfirm(k)))
       top->Dismiss();
+    else if (top->scrolls && Scroll(top->scrolls, k, 240, top->scrolls->rect().WorldRect().height - 120))
+      return;
     else if (!Navigate(k) && k == Key::Enter && focus)
       focus->Press();
     return;
@@ -99,19 +116,14 @@ void GameKeys::OnKey(Key k) {
 }
 
 void GameKeys::OnAchievements(Key k) {
-  engine::Node* list = achievements->成就栏父物体;
-  const engine::Vec2 middle = list && list->parent() ? list->parent()->rect().WorldRect().center() : engine::Vec2{};
-  // A row a step, a window's worth a page, as the wheel scrolls it.
-  const float row = 成就栏::kRowHeight / engine::EventSystem::kWheelStep;
-  const float page = (成就栏::kViewHeight - 成就栏::kRowHeight) / engine::EventSystem::kWheelStep;
-  switch (k) {
-    case Key::Escape: achievements->node()->SetActive(false); return;
-    case Key::Up: engine::EventSystem::Wheel(middle, row); return;
-    case Key::Down: engine::EventSystem::Wheel(middle, -row); return;
-    case Key::PageUp: engine::EventSystem::Wheel(middle, page); return;
-    case Key::PageDown: engine::EventSystem::Wheel(middle, -page); return;
-    default: break;
+  if (k == Key::Escape) {
+    achievements->node()->SetActive(false);
+    return;
   }
+  // A row a step, a window's worth (less a row) a page.
+  engine::Node* list = achievements->成就栏父物体;
+  if (list && list->parent() && Scroll(list->parent(), k, 成就栏::kRowHeight, 成就栏::kViewHeight - 成就栏::kRowHeight))
+    return;
   if (IsConfirm(k)) {
     if (focus && focus->ringShown()) {
       focus->Press();

@@ -26,6 +26,7 @@
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
+#include "game/航海指南.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
 #include "progression/screens/ScreenHooks.h"
@@ -84,23 +85,29 @@ void BuildValueTipLayer(engine::Scene& scene) {
   root->AddComponent<ValueTipManager>()->_prefab = BuildValueTip;
 }
 
-// The home screen's row of the screens between voyages: skill tree, achievements, settings.
-void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 设置界面* settings) {
+// The home screen's row of the screens between voyages: skill tree, achievements, the guide,
+// settings.
+void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 航海指南* guide, 设置界面* settings) {
   Node* bg = home->node()->Find("Bg");
   auto click = [] {
     if (AudioController::main) AudioController::main->通用按钮使用();
   };
-  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-340, -800}, {300, 120}, 44);
+  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-390, -800}, {240, 120}, 44);
   skills->onClick.Add([click, tree] {
     click();
     tree->node()->SetActive(true);
   });
-  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {0, -800}, {300, 120}, 44);
+  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {-130, -800}, {240, 120}, 44);
   trophies->onClick.Add([click, achievements] {
     click();
     achievements->node()->SetActive(true);
   });
-  Button* options = look::AddButton(bg, "Settings", "设置", false, {340, -800}, {300, 120}, 44);
+  Button* rules = look::AddButton(bg, "Guide", "航海指南", false, {130, -800}, {240, 120}, 44);
+  rules->onClick.Add([click, guide] {
+    click();
+    guide->打开();
+  });
+  Button* options = look::AddButton(bg, "Settings", "设置", false, {390, -800}, {240, 120}, 44);
   options->onClick.Add([click, settings] {
     click();
     settings->出现使用();
@@ -146,8 +153,11 @@ void BuildGamingScene(engine::Scene& scene) {
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
   // Its privacy and terms pages live in the start-up scene, which draws over this one.
+  航海指南* guide = layouts::BuildGuidePage(overlays, controller->context().data);
   设置界面* settings = BuildSettingsPanel(overlays);
-  AddHomeRow(home, tree, achievements, settings);
+  AddHomeRow(home, tree, achievements, guide, settings);
+  voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
+  voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
   BuildAchievementBanner(overlays);
 
   // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.
@@ -185,6 +195,7 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->draw = voyage.draw;
   keys->nextDay = voyage.nextDay;
   keys->cargoButton = voyage.cargoButton;
+  keys->pause = voyage.pause;
 
   if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();

@@ -15,6 +15,7 @@
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
+#include "game/航海指南.h"
 #include "game/首界面.h"
 #include "scenes/VoyageTexts.h"
 #include "ui/effects/CurveAnimation.h"
@@ -400,6 +401,37 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   return cargo;
 }
 
+// Over the voyage screen: go on, the settings, the guide, or back to port with the voyage saved.
+void BuildPauseMenu(Node* root, VoyageScreen& v) {
+  Node* menu = root->AddChild("PauseMenu");
+  menu->rect().Stretch();
+  AddVeil(menu);
+  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 860});
+  AddHeader(card, "暂停", 860, 760);
+  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 200}, {560, 130});
+  resume->node()->AddComponent<FocusDefault>();
+  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 40}, {560, 130});
+  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -120}, {560, 130});
+  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -280}, {560, 130});
+  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -380}, {700, 56});
+  resume->onClick.Add([menu] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    menu->SetActive(false);
+  });
+  port->onClick.Add([menu] {
+    Click();
+    menu->SetActive(false);
+    Controller().储存游戏进度();
+    Controller().切换界面(0);
+  });
+  v.pause->onClick.Add([menu] {
+    Click();
+    menu->SetActive(true);
+  });
+  menu->AddComponent<KeyDismiss>()->close = [resume] { resume->Press(); };
+  menu->SetActive(false);
+}
+
 }  // namespace
 
 VoyageScreen BuildVoyageScreen(Node* parent) {
@@ -422,6 +454,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->天数显示->hAlign = engine::HAlign::Left;
   s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 44, look::kParchmentLight, {395, 0}, {250, 110});
   s->行动点数->hAlign = engine::HAlign::Right;
+  v.pause = look::AddButton(top, "Pause", "菜单", false, {-150, 0}, {150, 100}, 40);
 
   // The mileage bar with the ship sailing on it.
   s->里程 = look::AddSlider(bg, "Mileage", {0, 730}, {900, 26});
@@ -513,6 +546,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
+  BuildPauseMenu(root, v);
   AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());
   return v;
@@ -567,6 +601,40 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   for (故事界面* story : {end->成功故事, end->超时故事})
     story->结束触发.Add([story] { story->node()->SetActive(false); });
   return end;
+}
+
+// ---- the guide ----------------------------------------------------------------------------------
+
+航海指南* BuildGuidePage(Node* parent, const DataPool& data) {
+  Node* root = parent->AddChild("Guide");
+  root->rect().Stretch();
+  AddVeil(root);
+  Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1700});
+  AddHeader(panel, "航海指南", 1700, 980);
+  auto* guide = root->AddComponent<航海指南>();
+  guide->data = &data;
+  Node* view = Place(panel, "Scroll", {0, -50}, {880, 1480});
+  guide->滚动 = view->AddComponent<engine::ScrollRect>();
+  view->AddComponent<engine::Image>()->color = Color::Clear();  // a surface to drag and wheel on
+  Node* content = view->AddChild("Content");
+  content->rect().Place({0.5f, 1}, {0, 0}, {880, 1480});
+  guide->滚动->content = content;
+  guide->正文 = content->AddComponent<Text>();
+  guide->正文->fontSize = 40;
+  guide->正文->color = look::kInk;
+  guide->正文->hAlign = engine::HAlign::Left;
+  guide->正文->vAlign = engine::VAlign::Top;
+  guide->正文->lineSpacing = 1.3f;
+  Button* close = look::AddCloseButton(panel->Find("Header"), "Close", {400, 0}, 96);
+  close->onClick.Add([guide] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    guide->关闭();
+  });
+  auto* keys = root->AddComponent<KeyDismiss>();
+  keys->close = [close] { close->Press(); };
+  keys->scrolls = view;
+  root->SetActive(false);
+  return guide;
 }
 
 }  // namespace layouts

@@ -181,7 +181,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   Outcome out;
   // An id the table does not have (an order restored from an older table) makes a quiet day.
-  const bool eventDay = s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() &&
+  const bool eventDay = s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() &&
                         c.data.EDPool.find(EventOfDay(s)) != nullptr;
   if (eventDay) {
     const int event = EventOfDay(s);
