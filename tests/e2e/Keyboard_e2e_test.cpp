@@ -108,12 +108,22 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
         ASSERT_FALSE(*debuffs[m]) << "the measure card lifted it";
         cured = true;
       }
-    if (sailOn && c().拥有健康卡 > 0 && c().健康 + c().健康卡恢复点数 <= 100) {
-      const int health = c().健康;
-      UseCard(1);
-      ASSERT_GT(c().健康, health);
-      usedCargo = true;
-    }
+    // The attribute cards (0 supplies, 1 health, 2 physique) whenever one fits under its bar's top.
+    struct Bar {
+      int* cards;
+      int* value;
+      int* amount;
+    };
+    const Bar bars[3] = {{&c().拥有物资卡, &c().物资, &c().物资卡恢复点数},
+                         {&c().拥有健康卡, &c().健康, &c().健康卡恢复点数},
+                         {&c().拥有体力卡, &c().体力, &c().体力卡恢复点数}};
+    for (int b = 0; sailOn && b < 3; ++b)
+      while (*bars[b].cards > 0 && *bars[b].value + *bars[b].amount <= 100) {
+        const int before = *bars[b].value;
+        UseCard(b);
+        ASSERT_GT(*bars[b].value, before) << "card " << b;
+        usedCargo = true;
+      }
     Press(Key::N);
     game.Advance(2);
     game.Settle();
