@@ -14,8 +14,6 @@ using namespace detail;
 
 namespace {
 
-constexpr float kVoyageLength = 10000;
-
 // The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
 // takes the draw; a negative weight gives its size to the ones after it.
 卡片类型 WalkWeights(const VoyageState& s, int r) {

@@ -462,7 +462,7 @@ std::string 存档文字(const VoyageState& s) {
 void 储存游戏进度(const VoyageState& s, VoyageContext& c) {
   if (!c.saveVoyage) return;
   // A finished voyage is never stored as playing.
-  if (s.里程 >= 10000) {
+  if (s.里程 >= detail::kVoyageLength) {
     游戏清除存档(c);
     return;
   }
