@@ -73,7 +73,7 @@ std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
 
 // An id the table does not have (an order restored from an older table) makes a quiet day.
 bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
-  return s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+  return s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
 }
 
 // What the overlay's second half changes: the day's event opens and the reward box counts down.
@@ -200,18 +200,8 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   Outcome out;
-<<<<<<< HEAD
-  // An id the table does not have (an order restored from an older table) makes a quiet day.
-  const bool eventDay = s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() &&
-                        c.data.EDPool.find(EventOfDay(s)) != nullptr;
-  if (eventDay) {
-    const int event = EventOfDay(s);
-    显示事件(s, event);
-    out.eventToShow = event;
-=======
   if (IsEventDay(s, c)) {
     out.eventToShow = EventOfDay(s);
->>>>>>> main
   } else {
     out.prompt = 显示提示(s, c.data);
   }
