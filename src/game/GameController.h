@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -21,7 +20,7 @@ namespace rules {
 struct VoyageContext;
 }
 namespace game {
-struct GameServices;
+class GameSession;
 }
 class 显示抽卡;
 class 选择天赋;
@@ -38,7 +37,8 @@ class GameController : public engine::Component, public rules::VoyageState {
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;
 
-  GameController();
+  // Plays the voyages of `session`, which outlives the controller.
+  explicit GameController(game::GameSession& session);
   ~GameController() override;
 
   void 开始新游戏();
@@ -73,7 +73,7 @@ class GameController : public engine::Component, public rules::VoyageState {
   void Present(const rules::Outcome& outcome);
   static void PlaySound(rules::音效 sound);
   rules::VoyageContext& context();
-  game::GameServices& services() { return *_services; }
+  game::GameSession& session() { return _session; }
   // A screen switch is running.
   bool switching() const { return _switching; }
 
@@ -91,6 +91,6 @@ class GameController : public engine::Component, public rules::VoyageState {
   // Seeds the random source as a voyage starts or continues and writes the seed to the debug log.
   void SeedVoyage();
 
-  std::unique_ptr<game::GameServices> _services;
+  game::GameSession& _session;
   bool _switching = false;
 };
