@@ -20,11 +20,6 @@ void PrefsSaveStore::DeleteKey(std::string_view key) { engine::Prefs::DeleteKey(
 
 std::int64_t EngineClock::NowSeconds() const { return engine::Clock::NowSeconds(); }
 
-int EngineRandom::Int(int minInclusive, int maxExclusive) { return engine::Random::Range(minInclusive, maxExclusive); }
-float EngineRandom::Float(float minInclusive, float maxInclusive) {
-  return engine::Random::Range(minInclusive, maxInclusive);
-}
-
 void DebugWarningLog::Warning(std::string_view line) { engine::DebugLog::Warning(std::string(line)); }
 
 }  // namespace game

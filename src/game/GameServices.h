@@ -1,5 +1,5 @@
 // The engine behind the interfaces the rules and the progression models are handed: the prefs
-// store as their text store, AESHelper as their cipher, the engine's clock, random source and
+// store as their text store, AESHelper as their cipher, the engine's clock and
 // debug log. The game session (GameSession.h) owns one set.
 #pragma once
 
@@ -24,12 +24,6 @@ class EngineClock final : public IClock {
   std::int64_t NowSeconds() const override;
 };
 
-class EngineRandom final : public engine::RandomSource {
- public:
-  int Int(int minInclusive, int maxExclusive) override;
-  float Float(float minInclusive, float maxInclusive) override;
-};
-
 class DebugWarningLog final : public IWarningLog {
  public:
   void Warning(std::string_view line) override;
@@ -40,7 +34,6 @@ struct GameServices {
   PrefsSaveStore store;
   ::AesTextCipher cipher;  // AESHelper with the key the controller set
   EngineClock clock;
-  EngineRandom random;
   DebugWarningLog log;
 };
 

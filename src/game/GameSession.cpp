@@ -23,7 +23,7 @@ GameSession::GameSession(DataPool& data)
     : data(data),
       progression(progressionContext()),
       voyageProgression(progression, data),
-      context{data, services.random, services.clock, voyageProgression, services.store, services.cipher, services.log} {}
+      context{data, services.clock, voyageProgression, services.store, services.cipher, services.log} {}
 
 progression::ProgressionContext GameSession::progressionContext() {
   return {data, services.store, services.cipher, services.clock, services.log};

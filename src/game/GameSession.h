@@ -1,5 +1,5 @@
 // The game session: the composition root of the game scene. It owns what one player's game is
-// made of — the services over the engine (store, cipher, clock, random source, log), the skill
+// made of — the services over the engine (store, cipher, clock, log), the skill
 // tree and the achievements — and the context the voyage rules are handed. The scene builder
 // makes it before any screen and hands each screen the model it shows; the start-up's data
 // loading restores it.
