@@ -1,5 +1,7 @@
 #include "scenes/GamingScene.h"
 
+#include <memory>
+
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
 #include "audio/GameSet.h"
@@ -17,7 +19,8 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
+#include "progression/data/DataPool.h"
 #include "game/PlayOptions.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
@@ -29,14 +32,13 @@
 #include "game/航海指南.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
-#include "progression/screens/ScreenHooks.h"
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
-#include "storage/ProgressHooks.h"
+#include "storage/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
@@ -58,10 +60,20 @@ constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of 
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 
-// Holds the data loading's hooks into the progression screens for as long as the screens live.
-class ProgressionHooksLease : public engine::Component {
+// Owns the game session on the scene's first root, so it outlives every screen it was handed to,
+// and lends it to the data loading for as long as it lives.
+class SessionHolder : public engine::Component {
+ public:
+  explicit SessionHolder(std::unique_ptr<game::GameSession> session) : session(std::move(session)) {
+    ReadAssetbundle::I()->progression = this->session.get();
+  }
+  const std::unique_ptr<game::GameSession> session;
+
  protected:
-  void OnDestroy() override { ProgressHooks::Reset(); }
+  void OnDestroy() override {
+    if (ReadAssetbundle::HasInstance() && ReadAssetbundle::I()->progression == session.get())
+      ReadAssetbundle::I()->progression = nullptr;
+  }
 };
 
 // Value tips: a signed amount in bold accent figures over a navy chip.
@@ -125,8 +137,13 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   CSJSdkManager::I();
   if (!AudioController::main) BuildSoundPlayer(scene);
 
+  game::GameSession& session =
+      *scene.CreateRoot("Session")
+           ->AddComponent<SessionHolder>(std::make_unique<game::GameSession>(DataPool::Instance()))
+           ->session;
+
   Node* controllerNode = scene.CreateRoot("Controller");
-  auto* controller = controllerNode->AddComponent<GameController>();
+  auto* controller = controllerNode->AddComponent<GameController>(session);
 
   Node* screens = scene.CreateRoot("Screens");
   screens->rect().Stretch();
@@ -140,15 +157,11 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
-  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  // The screens between voyages, over the game screens, showing the session's models.
   Node* progression = scene.CreateRoot("Progression");
   progression->rect().Stretch();
-  const progression::ProgressionContext context = controller->services().progressionContext();
-  加点界面* tree = BuildSkillTreeScreen(progression, context);
-  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
-  ConnectProgressionScreens(*tree, *achievements);
-  ProgressHooks::CheckTables = rules::CheckVoyageData;
-  progression->AddComponent<ProgressionHooksLease>();
+  加点界面* tree = BuildSkillTreeScreen(progression, session.progression.skills);
+  成就界面* achievements = BuildAchievementsScreen(progression, session.progression.achievements);
 
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
