@@ -136,7 +136,7 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   for (int i = 0; i < 400 && KeyDismiss::Topmost(); ++i) Press(Key::Space);  // a victory's story
 
   // T asks for the triple points; Enter confirms; the points grow by twice the voyage's.
-  加点界面& tree = *加点界面::instance;
+  progression::SkillTree& tree = 加点界面::instance->model;
   const int before = tree.剩余点数, earned = c().游戏结束获得积分;
   ASSERT_GT(earned, 0);
   Press(Key::T);
