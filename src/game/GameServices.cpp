@@ -21,6 +21,7 @@ void PrefsSaveStore::SetText(std::string_view key, std::string_view value) {
 }
 int PrefsSaveStore::GetInt(std::string_view key) const { return engine::Prefs::GetInt(std::string(key), 0); }
 void PrefsSaveStore::SetInt(std::string_view key, int value) { engine::Prefs::SetInt(std::string(key), value); }
+void PrefsSaveStore::DeleteKey(std::string_view key) { engine::Prefs::DeleteKey(std::string(key)); }
 
 std::int64_t EngineClock::NowSeconds() const { return engine::Clock::NowSeconds(); }
 

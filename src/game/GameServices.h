@@ -18,6 +18,7 @@ class PrefsSaveStore final : public ISaveStore {
   void SetText(std::string_view key, std::string_view value) override;
   int GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
+  void DeleteKey(std::string_view key) override;
 };
 
 class EngineClock final : public IClock {

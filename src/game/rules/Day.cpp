@@ -14,8 +14,6 @@ using namespace detail;
 
 namespace {
 
-constexpr float kVoyageLength = 10000;
-
 // The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
 // takes the draw; a negative weight gives its size to the ones after it.
 卡片类型 WalkWeights(const VoyageState& s, int r) {
@@ -71,6 +69,27 @@ std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
   if (s.健康 <= 0) return EndCause::健康归零;
   if (s.物资 <= 0) return EndCause::物资归零;
   return std::nullopt;
+}
+
+// An id the table does not have (an order restored from an older table) makes a quiet day.
+bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
+  return s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+}
+
+// What the overlay's second half changes: the day's event opens and the reward box counts down.
+// It is done with the day advance, in the same save, so a voyage closed or killed under the
+// overlay continues with the day's event open and the box where it was.
+void SettleNewDay(VoyageState& s, VoyageContext& c) {
+  if (IsEventDay(s, c)) 显示事件(s, EventOfDay(s));
+  s.宝箱天数 = Add(s.宝箱天数, -1);
+  if (s.宝箱天数 > 0) return;
+  s.宝箱天数 = 0;
+  if (s.宝箱消失天数 != 0) {
+    s.宝箱消失天数 -= 1;
+  } else {
+    s.宝箱天数 = c.Constants().boxRefresh;
+    s.宝箱消失天数 = c.Constants().boxCancellation;
+  }
 }
 
 void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
@@ -173,6 +192,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   }
   s.行动点数 = Add(s.行动点数, Add(s.每日行动恢复, c.progression.加成().额外行动点));
   s.游戏天数 = Add(s.游戏天数, 1);
+  SettleNewDay(s, c);
   储存游戏进度(s, c);
   out.secondHalfDue = true;
   return out;
@@ -180,28 +200,13 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  // An id the table does not have (an order restored from an older table) makes a quiet day.
-  const bool eventDay = s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() &&
-                        c.data.EDPool.find(EventOfDay(s)) != nullptr;
-  if (eventDay) {
-    const int event = EventOfDay(s);
-    显示事件(s, event);
-    out.eventToShow = event;
+  if (IsEventDay(s, c)) {
+    out.eventToShow = EventOfDay(s);
   } else {
     out.prompt = 显示提示(s, c.data);
   }
-  s.宝箱天数 = Add(s.宝箱天数, -1);
-  if (s.宝箱天数 <= 0) {
-    out.rewardBox = true;
-    s.宝箱天数 = 0;
-    if (s.宝箱消失天数 != 0) {
-      s.宝箱消失天数 -= 1;
-    } else {
-      s.宝箱天数 = c.Constants().boxRefresh;
-      s.宝箱消失天数 = c.Constants().boxCancellation;
-      out.rewardBox = false;
-    }
-  }
+  // The button shows exactly while the box is open.
+  out.rewardBox = s.宝箱天数 == 0;
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/rules/PlayEnergy.h"
 #include "game/rules/RulesDetail.h"
+#include "game/rules/VoyageSave.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/Vocabulary.h"
 
@@ -252,6 +253,8 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     out.eventToShow = s.事件触发顺序[0];
   }
   初始化提示(s);
+  // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
+  储存游戏进度(s, c);
   CountUp(c, counter::开始航行);
   out.music = 背景音乐::游戏背景音乐;
   return out;

@@ -13,6 +13,9 @@
 
 namespace rules::detail {
 
+// The mileage that completes the voyage.
+inline constexpr float kVoyageLength = 10000;
+
 // A constant's val_1. A key missing from the table is a data error: say which.
 inline int Constant(const DataPool& data, const char* key) {
   const Constants_Values* c = data.CVPool.find(key);

@@ -129,6 +129,7 @@ TEST_F(DrawTest, MeasureCardsTakeNoExtraDraw) {
 }
 
 TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
+  store.texts.erase("Playing");  // the voyage's own first save
   s.行动点数 = s.抽卡消耗 - 1;
   const std::string before = SaveText();
   Outcome out = 抽卡动作(s, c);

@@ -25,7 +25,12 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(progression.读取成就("2*0"), 1);
   EXPECT_EQ(out.music, 背景音乐::游戏背景音乐);
   EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
-  EXPECT_FALSE(store.HasKey("Playing"));  // not saved before the first action
+  // Saved at once: a quit before the opening event is answered continues into that event.
+  ASSERT_TRUE(有进行中的航行(c));
+  VoyageState continued;
+  std::optional<Outcome> again = 读取继续游戏(continued, c);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->eventToShow, s.事件触发顺序[0]);
 }
 
 TEST_F(NewVoyageTest, EventOrderIsAPermutationWithItsRecord) {
