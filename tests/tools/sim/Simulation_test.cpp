@@ -160,3 +160,31 @@ TEST(Simulation, RefusesWhatItCannotPlay) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The balance the shipped tables are tuned to (data/README.md): a careful player without skills
+// wins now and then in voyages of a few dozen days, the full tree wins most voyages but not all,
+// and the events table lasts for many voyages.
+TEST(Simulation, TheShippedTablesKeepTheirBalance) {
+  const DataPool data = LoadTableFolder(VOYAGE_DATA_DIR);
+  SimOptions options;
+  options.voyages = 10000;
+  options.jobs = 2;
+  const Tally none = Simulate(data, options);
+  const double noneWon = static_cast<double>(none.wins) / static_cast<double>(none.voyages);
+  EXPECT_GE(noneWon, 0.10);
+  EXPECT_LE(noneWon, 0.30);
+  EXPECT_GE(Quantile(none.days, 0.5), 40);
+  EXPECT_LE(Quantile(none.days, 0.5), 120);
+  EXPECT_GE(VoyagesToMeet(none, 0.9), 10);
+
+  options.skills = SkillPreset(data, "full");
+  const Tally full = Simulate(data, options);
+  EXPECT_GE(full.wins, full.voyages * 6 / 10);
+  EXPECT_LT(full.wins, full.voyages);
+}
+
+}  // namespace
+}  // namespace sim
