@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -37,6 +39,9 @@ class GameController : public engine::Component, public rules::VoyageState {
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;
+  // The seed of every voyage when the command line fixed one (a bug report's voyage played again);
+  // none: each voyage draws a seed of its own.
+  std::optional<std::uint64_t> fixedSeed;
 
   GameController();
   ~GameController() override;
@@ -88,7 +93,7 @@ class GameController : public engine::Component, public rules::VoyageState {
   engine::Routine ShowTips(rules::Outcome outcome);
   engine::Routine 疲劳值检测();
   void ShowTraitsOnVoyageScreen();
-  // Seeds the random source as a voyage starts or continues and writes the seed to the debug log.
+  // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
 
   std::unique_ptr<game::GameServices> _services;

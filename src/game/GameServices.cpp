@@ -25,11 +25,6 @@ void PrefsSaveStore::DeleteKey(std::string_view key) { engine::Prefs::DeleteKey(
 
 std::int64_t EngineClock::NowSeconds() const { return engine::Clock::NowSeconds(); }
 
-int EngineRandom::Int(int minInclusive, int maxExclusive) { return engine::Random::Range(minInclusive, maxExclusive); }
-float EngineRandom::Float(float minInclusive, float maxInclusive) {
-  return engine::Random::Range(minInclusive, maxInclusive);
-}
-
 void DebugWarningLog::Warning(std::string_view line) { engine::DebugLog::Warning(std::string(line)); }
 
 const SkillBonus& SceneProgression::加成() const {
@@ -67,7 +62,7 @@ int SceneProgression::记录天赋(int 天赋编号) {
 }
 
 GameServices::GameServices()
-    : context{DataPool::Instance(), random, clock, progression, store, cipher, log} {}
+    : context{DataPool::Instance(), clock, progression, store, cipher, log} {}
 
 progression::ProgressionContext GameServices::progressionContext() {
   return {DataPool::Instance(), store, cipher, clock, log};

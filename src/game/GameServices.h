@@ -1,5 +1,5 @@
 // What the voyage rules are handed in the game: the prefs store as their text store, AESHelper as
-// their cipher, the engine's clock, random source and debug log, and the live skill tree and
+// their cipher, the engine's clock and debug log, and the live skill tree and
 // achievements as their progression.
 #pragma once
 
@@ -24,12 +24,6 @@ class PrefsSaveStore final : public ISaveStore {
 class EngineClock final : public IClock {
  public:
   std::int64_t NowSeconds() const override;
-};
-
-class EngineRandom final : public engine::RandomSource {
- public:
-  int Int(int minInclusive, int maxExclusive) override;
-  float Float(float minInclusive, float maxInclusive) override;
 };
 
 class DebugWarningLog final : public IWarningLog {
@@ -58,7 +52,6 @@ struct GameServices {
   PrefsSaveStore store;
   ::AesTextCipher cipher;  // AESHelper with the key the controller set
   EngineClock clock;
-  EngineRandom random;
   DebugWarningLog log;
   SceneProgression progression;
   rules::VoyageContext context;

@@ -192,7 +192,7 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 
 }  // namespace
 
-void BuildGamingScene(engine::Scene& scene) {
+void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   // The animation speed of the settings holds from the first screen on, not only once they open.
   engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
   AudioManager::I();
@@ -254,7 +254,8 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
 
-  if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
+  controller->fixedSeed = play.seed;
+  if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
     autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));

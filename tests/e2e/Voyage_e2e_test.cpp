@@ -110,7 +110,7 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
 TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   // A voyage seed whose careful voyage reaches port within 100 days with the shipped tables.
   HarnessOptions options = Options(2);
-  options.play.seed = 27;
+  options.play.seed = 26;
   GameHarness game(options);
   rules::CarefulPolicy policy;
   const int before = 加点界面::instance->总点数;
