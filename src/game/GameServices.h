@@ -1,5 +1,5 @@
-// What the voyage rules are handed in the game: the prefs store as their text store, AESHelper as
-// their cipher, the engine's clock and debug log, and the live skill tree and
+// What the voyage rules are handed in the game: the prefs store as their text store, the saves'
+// cipher, the engine's clock and debug log, and the live skill tree and
 // achievements as their progression.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "game/rules/VoyageContext.h"
 #include "progression/data/SaveStore.h"
 #include "progression/skilltree/ProgressionContext.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ class SceneProgression final : public rules::IProgression {
 // All of them, and the context over them.
 struct GameServices {
   PrefsSaveStore store;
-  ::AesTextCipher cipher;  // AESHelper with the key the controller set
+  AesCipher cipher = AesCipher::Saves();
   EngineClock clock;
   DebugWarningLog log;
   SceneProgression progression;

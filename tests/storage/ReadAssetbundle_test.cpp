@@ -14,8 +14,7 @@
 #include "progression/achievements/AchievementStore.h"
 #include "progression/data/DataPool.h"
 #include "progression/skilltree/SkillTree.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 #include "storage/ProgressHooks.h"
 #include "support/CleanStateTest.h"
 
@@ -187,15 +186,15 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
 // on from the defaults under the new key.
 TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
   MemorySaveStore store;
-  AesTextCipher cipher;
+  AesCipher first("FirstKey", "FirstIV");
+  AesCipher cipher("OtherKey", "OtherIV");
   FixedClock clock{1'766'620'800};
   MemoryWarningLog log;
-  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   Clock::Set({2026, 12, 23, 10, 0, 0});
-  AESHelper::Initialize("FirstKey", "FirstIV");
   {
-    progression::SkillTree tree(context);
-    progression::AchievementStore achievements(context, tree);
+    const progression::ProgressionContext before{DataPool::Instance(), store, first, clock, log};
+    progression::SkillTree tree(before);
+    progression::AchievementStore achievements(before, tree);
     ProgressHooks::Connect(tree, achievements);
     ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
     tree.获取点数(12);
@@ -203,7 +202,7 @@ TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
   }
   const std::string oldSave = store.GetText("Save");
   DataPool::Instance() = DataPool{};
-  AESHelper::Initialize("OtherKey", "OtherIV");
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   progression::SkillTree tree(context);
   progression::AchievementStore achievements(context, tree);
   ProgressHooks::Connect(tree, achievements);
