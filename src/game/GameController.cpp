@@ -8,7 +8,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
 #include "game/rules/StatusText.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -24,13 +24,13 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-GameController::GameController() : _services(std::make_unique<game::GameServices>()) { main = this; }
+GameController::GameController(game::GameSession& session) : _session(session) { main = this; }
 
 GameController::~GameController() {
   if (main == this) main = nullptr;
 }
 
-rules::VoyageContext& GameController::context() { return _services->context; }
+rules::VoyageContext& GameController::context() { return _session.context; }
 
 void GameController::Start() {
   for (engine::Node* screen : 界面)

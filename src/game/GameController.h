@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -23,7 +22,7 @@ namespace rules {
 struct VoyageContext;
 }
 namespace game {
-struct GameServices;
+class GameSession;
 }
 class 显示抽卡;
 class 选择天赋;
@@ -43,7 +42,8 @@ class GameController : public engine::Component, public rules::VoyageState {
   // none: each voyage draws a seed of its own.
   std::optional<std::uint64_t> fixedSeed;
 
-  GameController();
+  // Plays the voyages of `session`, which outlives the controller.
+  explicit GameController(game::GameSession& session);
   ~GameController() override;
 
   void 开始新游戏();
@@ -78,7 +78,7 @@ class GameController : public engine::Component, public rules::VoyageState {
   void Present(const rules::Outcome& outcome);
   static void PlaySound(rules::音效 sound);
   rules::VoyageContext& context();
-  game::GameServices& services() { return *_services; }
+  game::GameSession& session() { return _session; }
   // A screen switch is running.
   bool switching() const { return _switching; }
 
@@ -94,6 +94,6 @@ class GameController : public engine::Component, public rules::VoyageState {
   // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
 
-  std::unique_ptr<game::GameServices> _services;
+  game::GameSession& _session;
   bool _switching = false;
 };
