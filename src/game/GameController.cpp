@@ -134,6 +134,9 @@ void GameController::显示事件() {
   }
   screen->天数显示->text = rules::天数文字(游戏天数);
   screen->行动点数->text = rules::行动点文字(行动点数);
+  // Still pressable when dimmed: a press says why nothing is drawn.
+  if (screen->抽卡按钮 && screen->抽卡按钮->targetGraphic)
+    screen->抽卡按钮->targetGraphic->color.a = rules::能抽卡(*this) ? 1.0f : 0.45f;
   const rules::DebuffList debuffs = rules::事件显示文字(*this);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/rules/RulesDetail.h"
+#include "game/rules/StatusText.h"
 #include "game/rules/Vocabulary.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -111,7 +112,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   Outcome out;
   if (s._isPromptCard) return out;
   s._isPromptCard = true;
-  if (s.行动点数 < s.抽卡消耗) {
+  if (!能抽卡(s)) {
     out.card = 卡片类型::无行动点;
     out.sounds.push_back(音效::报错音效);
     return out;
@@ -143,6 +144,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
       c.progression.加成().*m.bonus + static_cast<float>(c.Constants().mileage[m.constant]);
   s.里程 += gain;
   前进(s, c, gain, out);
+  out.tips.push_back(QueueTip("航行里程 +", Trunc(gain)));  // how far the card moved the ship
   out.card = card;
   out.mileagePicture = m.picture;
   if (m.picture == 0) out.sounds.push_back(音效::UR卡音效);
@@ -167,7 +169,8 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  out.dayOverlay = DayOverlay{detail::Add(s.游戏天数, 1), s.健康, s.体力, s.物资};
+  out.dayOverlay =
+      DayOverlay{detail::Add(s.游戏天数, 1), s.健康, s.体力, s.物资, s.健康上限, s.体力上限, s.物资上限};
   if (c.progression.读取成就(counter::最长航行) < s.游戏天数) {
     c.progression.存储成就(counter::最长航行, s.游戏天数);
     c.progression.储存数据();

@@ -18,8 +18,8 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   const int day = s.游戏天数;
   Outcome out = 进入下一天(s, c);
   EXPECT_EQ(out.dayOverlay->Text(), "第" + std::to_string(day + 1) + "天\n\n健康：" + std::to_string(health) +
-                                 "\n体力：" + std::to_string(physique) + "\n物资：" +
-                                 std::to_string(supplies));
+                                 "/100\n体力：" + std::to_string(physique) + "/100\n物资：" +
+                                 std::to_string(supplies) + "/100");
   EXPECT_EQ(s.健康, health - s.每日健康减少 - s.健康Debuff额外减少);
   EXPECT_EQ(s.体力, physique - s.每日体力减少);
   EXPECT_EQ(s.物资, supplies - s.每日物资减少);
@@ -28,6 +28,19 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   EXPECT_TRUE(out.secondHalfDue);
   EXPECT_TRUE(有进行中的航行(c));
   EXPECT_EQ(progression.读取成就("3*0"), day);
+}
+
+TEST(DayOverlayText, ShowsEachValueAsItsBarDoes) {
+  struct Case {
+    int value;
+    float maximum;
+    const char* shown;
+  };
+  const Case cases[] = {{108, 100, "100/100"}, {110, 110, "110/110"}, {-4, 100, "0/100"}, {37, 100, "37/100"}};
+  for (const Case& k : cases) {
+    const DayOverlay overlay{3, k.value, 50, 50, k.maximum, 100, 100};
+    EXPECT_EQ(overlay.Text(), std::string("第3天\n\n健康：") + k.shown + "\n体力：50/100\n物资：50/100") << k.value;
+  }
 }
 
 TEST_F(DayTest, LongestVoyageCounterOnlyGrows) {
