@@ -54,7 +54,7 @@ std::vector<std::vector<Vec2>> FillRegions(const Image& image, Rect box) {
 
 void Image::Draw(Painter& painter, float alpha) {
   const Color c = DrawColor(alpha);
-  if (c.a <= 0) return;
+  if (c.a < kMinVisibleAlpha) return;
   const bool partial = type == Type::Filled && fillAmount < 1;
   if (partial && fillAmount <= 0) return;
   const RectTransform& rt = node()->rect();

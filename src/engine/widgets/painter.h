@@ -24,6 +24,10 @@ struct TextStyle {
   float lineSpacing = 1.0f;
 };
 
+// Below one step of an 8-bit alpha channel nothing shows: groups and graphics fainter than this
+// are not drawn at all.
+inline constexpr float kMinVisibleAlpha = 1.0f / 255;
+
 struct Vertex {
   Vec2 position;
   Color color;
