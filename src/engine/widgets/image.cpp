@@ -69,6 +69,10 @@ void Image::Draw(Painter& painter, float alpha) {
     return;
   }
   const Rect box = rt.rect();
+  if (sprite && !partial) {
+    painter.DrawSprite(sprite, m, box, c);
+    return;
+  }
   TransformPainter local(painter, m);
   auto content = [&] {
     if (sprite)
