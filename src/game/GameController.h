@@ -86,8 +86,6 @@ class GameController : public engine::Component {
   bool switching() const { return _switching; }
 
  protected:
-  // Sets the save cipher.
-  void Awake() override;
   // Shows home, starts the energy and its refill routine.
   void Start() override;
 
