@@ -122,12 +122,12 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   s.抽卡次数 += 1;
   CountUp(c, counter::抽卡);
 
-  const 卡片类型 card = WalkWeights(s, c.random.Int(0, 10000));
+  const 卡片类型 card = WalkWeights(s, s.random.Int(0, 10000));
   const int kind = static_cast<int>(card);
   out.logText = kDrawLogs[kind];
   if (kind <= static_cast<int>(卡片类型::休整卡)) {
     if (const AttributeCard* a = AttributeCardOf(card)) {
-      const int e = c.random.Int(0, 100);
+      const int e = s.random.Int(0, 100);
       if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
         s.*a->count += 1;
         out.tips.push_back(QueueTip(a->extraTip));
@@ -181,7 +181,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   if (判断游戏结束(s, c, out)) return out;
 
   if (!s.健康Debuff && !s.体力Debuff && !s.物资Debuff) {
-    const float r = static_cast<float>(c.random.Int(0, 10000));
+    const float r = static_cast<float>(s.random.Int(0, 10000));
     if (s.体力Debuff概率 > r) {
       s.体力Debuff = true;
     } else if (s.体力Debuff概率 + s.健康Debuff概率 > r) {

@@ -51,7 +51,7 @@ TEST_F(DayTest, CatchesAtMostOneDebuffByTheSummedWeights) {
   for (const Case& k : cases) {
     NewVoyage();
     s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 1000;
-    random.ints = {k.r};
+    pinned.ints = {k.r};
     进入下一天(s, c);
     EXPECT_EQ(s.体力Debuff, k.storm) << k.r;
     EXPECT_EQ(s.健康Debuff, k.disease) << k.r;
@@ -62,11 +62,11 @@ TEST_F(DayTest, CatchesAtMostOneDebuffByTheSummedWeights) {
 TEST_F(DayTest, NoSecondDebuffWhileOneIsActive) {
   s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 10000;
   s.物资Debuff = true;
-  random.ints = {0};
+  pinned.ints = {0};
   进入下一天(s, c);
   EXPECT_FALSE(s.体力Debuff);
   EXPECT_FALSE(s.健康Debuff);
-  EXPECT_EQ(random.ints.size(), 1u);  // not even drawn
+  EXPECT_EQ(pinned.ints.size(), 1u);  // not even drawn
 }
 
 TEST_F(DayTest, EndCheckOrderAndCounters) {
@@ -86,7 +86,7 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
   };
   for (const Case& k : cases) {
     MemoryProgression fresh;
-    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    VoyageContext ctx{FixtureData(), clock, fresh, store, cipher, log};
     s.体力 = k.physique;
     s.健康 = k.health;
     s.物资 = k.supplies;
@@ -232,7 +232,7 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
   };
   for (const Case& k : cases) {
     MemoryProgression fresh;
-    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    VoyageContext ctx{FixtureData(), clock, fresh, store, cipher, log};
     s.游戏天数 = k.day;
     s.抽卡次数 = k.draws;
     s.解决事件次数 = k.cures;
@@ -257,7 +257,7 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
 TEST_F(DayTest, BrokenPointDivisorGivesNoPointsAndAWarning) {
   DataPool broken = FixtureData();
   broken.CVPool.find("Skill_Point_Obtain")->val_1 = 0;
-  VoyageContext ctx{broken, random, clock, progression, store, cipher, log};
+  VoyageContext ctx{broken, clock, progression, store, cipher, log};
   s.游戏天数 = 20;
   Outcome out = 结束游戏(s, ctx, false);
   EXPECT_EQ(s.游戏结束获得积分, 0);

@@ -34,13 +34,13 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
 }
 
 TEST_F(NewVoyageTest, EventOrderIsAPermutationWithItsRecord) {
-  random.ints = {5, 0, 3, 0, 1, 0};  // indices into the shrinking list 1001..1006
+  pinned.ints = {5, 0, 3, 0, 1, 0};  // indices into the shrinking list 1001..1006
   NewVoyage();
   EXPECT_EQ(s.事件触发顺序, (std::vector<int>{1006, 1001, 1005, 1002, 1004, 1003}));
   EXPECT_EQ(s.事件顺序记录, "1006#1001#1005#1002#1004#1003#");
 
   for (int seed = 0; seed < 20; ++seed) {
-    random.fallback = SeededRandom(seed);
+    Reseed(seed);
     NewVoyage();
     std::vector<int> sorted = s.事件触发顺序;
     std::sort(sorted.begin(), sorted.end());
@@ -148,12 +148,12 @@ TEST(TalentRarity, Boundaries) {
 
 TEST_F(NewVoyageTest, DealOffersFourDifferentGroups) {
   // Group draws 2, 2 (taken), 0, 3, 1; rarity draws.
-  random.ints = {2, 2, 0, 3, 1};
-  random.floats = {0, 900, 8199, 10000};
+  pinned.ints = {2, 2, 0, 3, 1};
+  pinned.floats = {0, 900, 8199, 10000};
   随机天赋(s, c);
   EXPECT_EQ(s.天赋候选, (std::array<int, 4>{10008 + 3, 10000 + 2, 10012 + 1, 10004 + 0}));
   for (int seed = 0; seed < 30; ++seed) {
-    random.fallback = SeededRandom(seed);
+    Reseed(seed);
     随机天赋(s, c);
     std::set<int> groups;
     for (int id : s.天赋候选) groups.insert((id - 10000) / 4);
@@ -172,7 +172,7 @@ TEST_F(NewVoyageTest, RedealGivesTheTopRarityFirst) {
 TEST_F(NewVoyageTest, TooFewTraitsForADealIsADataError) {
   DataPool small;
   small.CTPool.insert(10000, Character_Traits{});
-  VoyageContext ctx{small, random, clock, progression, store, cipher, log};
+  VoyageContext ctx{small, clock, progression, store, cipher, log};
   EXPECT_THROW(随机天赋(s, ctx), std::runtime_error);
 }
 

@@ -247,7 +247,7 @@ TEST_F(SaveTest, SaveUnderAnotherKeyIsUnreadableAndNeverOverwritesABackup) {
   储存游戏进度(s, c);
   const std::string written = store.GetText("Playing");
   ForeignKeyCipher foreign;
-  VoyageContext other{FixtureData(), random, clock, progression, store, foreign, log};
+  VoyageContext other{FixtureData(), clock, progression, store, foreign, log};
   store.SetText("Playing.unreadable.1766620800", "an earlier backup");
   EXPECT_FALSE(有进行中的航行(other));
   EXPECT_EQ(store.GetText("Playing.unreadable.1766620800"), "an earlier backup");
