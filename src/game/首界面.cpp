@@ -24,7 +24,7 @@ void 首界面::OnEnable() {
 engine::Routine 首界面::Countdown() {
   while (true) {
     if (GameController* c = GameController::main; c && 恢复倒计时)
-      恢复倒计时->text = rules::恢复倒计时文字(rules::下次恢复秒数(*c, c->context()));
+      恢复倒计时->text = rules::恢复倒计时文字(rules::下次恢复秒数(c->voyage, c->context()));
     co_await engine::Wait::Seconds(1);
   }
 }
@@ -32,8 +32,8 @@ engine::Routine 首界面::Countdown() {
 void 首界面::刷新首界面() {
   GameController* c = GameController::main;
   if (!c) return;
-  体力显示->text = std::to_string(c->游戏体力);
-  const bool full = c->游戏体力 == 5;
+  体力显示->text = std::to_string(c->voyage.游戏体力);
+  const bool full = c->voyage.游戏体力 == 5;
   疲劳按钮->SetActive(!full);
   if (!full) _addTili.LoadAd();
   游戏中 = rules::有进行中的航行(c->context());
