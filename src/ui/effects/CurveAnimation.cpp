@@ -38,6 +38,7 @@ engine::Routine CurveAnimation::Run() {
     ApplyAt(mode == 循环类型::执行一次 ? 1 : 0);
     if (mode != 循环类型::执行一次) co_return;  // holds still until stopped
     co_await engine::Wait::FixedStep();
+    if (playing) ApplyAt(1);  // where the move ends now, had it been changed since
     EndOnce();
   } else if (mode == 循环类型::执行一次) {
     float last = 0;
