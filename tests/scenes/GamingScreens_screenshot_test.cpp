@@ -19,6 +19,7 @@
 #include "progression/data/DataPool.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就提示.h"
+#include "ui/focus/KeyFocus.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -204,6 +205,61 @@ TEST_F(GamingScreenshots, SkillTreePurchaseDialogAchievementsAndBanner) {
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
   game.Advance(0.8);
   Shoot("gaming_achievements");
+}
+
+// The keyboard's states: the focus ring on home and on the talent cards, the talent screen's way
+// back, the pause menu and the guide to the rules.
+TEST_F(GamingScreenshots, FocusRingPauseMenuAndGuide) {
+  game.Settle();
+  engine::Keyboard::Press(engine::Key::Tab);
+  game.Advance(0.1);
+  auto* ring = game.Find("FocusRing")->GetComponent<KeyFocus>();
+  ASSERT_TRUE(ring->ringShown());
+  Shoot("keys_home_focus_ring");
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Guide"));
+  game.Advance(0.5);
+  Shoot("keys_guide");
+  engine::Keyboard::Press(engine::Key::PageDown);
+  game.Advance(0.2);
+  Shoot("keys_guide_scrolled");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_FALSE(game.Shown("Overlays/Guide"));
+
+  StartVoyage();
+  game.Settle();
+  if (game.Shown("Screens/Voyage/Bg/Event")) CloseEvent();
+  game.Settle();
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_TRUE(game.Shown("Screens/Voyage/PauseMenu"));
+  engine::Keyboard::Press(engine::Key::Down);
+  game.Advance(0.1);
+  Shoot("keys_pause_menu");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  EXPECT_FALSE(game.Shown("Screens/Voyage/PauseMenu"));
+}
+
+TEST_F(GamingScreenshots, TalentScreenByKeysWithItsWayBack) {
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  engine::Keyboard::Press(engine::Key::Num2);
+  engine::Keyboard::Press(engine::Key::Right);
+  engine::Keyboard::Press(engine::Key::Down);
+  game.Advance(0.2);
+  Shoot("keys_talent_focus");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_TRUE(game.Shown("Screens/Talent/BackQuestion"));
+  Shoot("keys_talent_back_question");
 }
 
 }  // namespace
