@@ -88,8 +88,8 @@ TEST_F(GamingScreenshots, HomeTalentAndVoyage) {
   CloseEvent();
 
   GameController& c = game.controller();
-  c.体力Debuff = true;
-  c.物资Debuff = true;
+  c.voyage.体力Debuff = true;
+  c.voyage.物资Debuff = true;
   c.显示事件();
   game.Advance(0.1);
   Shoot("gaming_voyage_two_debuffs");
@@ -117,8 +117,8 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
   StartVoyage();
   CloseEvent();
   GameController& c = game.controller();
-  c.拥有健康卡 = 2;
-  c.拥有体力措施卡 = 1;
+  c.voyage.拥有健康卡 = 2;
+  c.voyage.拥有体力措施卡 = 1;
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
   game.Settle();
   Shoot("gaming_cargo_hold");
@@ -129,9 +129,9 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
   game.Settle();
 
-  c.健康Debuff = true;
-  c.体力Debuff = true;
-  Debuff提示界面::instance->显示提示(rules::显示提示(c, DataPool::Instance()));
+  c.voyage.健康Debuff = true;
+  c.voyage.体力Debuff = true;
+  Debuff提示界面::instance->显示提示(rules::显示提示(c.voyage, DataPool::Instance()));
   c.显示事件();
   game.Advance(1);
   Shoot("gaming_debuff_prompt");
@@ -141,9 +141,9 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   StartVoyage();
   CloseEvent();
   GameController& c = game.controller();
-  c.游戏天数 = 64;
-  c.抽卡次数 = 120;
-  c.里程 = 10000;
+  c.voyage.游戏天数 = 64;
+  c.voyage.抽卡次数 = 120;
+  c.voyage.里程 = 10000;
   game.controller().判断游戏结束();
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Advance(3);
@@ -158,7 +158,7 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   ASSERT_TRUE(game.Click("Screens/End/Bg/Again"));
   StartVoyage();
   CloseEvent();
-  game.controller().健康 = 0;
+  game.controller().voyage.健康 = 0;
   game.controller().判断游戏结束();
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Settle();
