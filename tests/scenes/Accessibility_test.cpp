@@ -116,9 +116,9 @@ TEST_F(Accessibility, EveryScreenHoldsItsTextsAtEveryTextSize) {
   engine::EventSystem::Tap({540, 200});
   game.Advance(0.5);
   GameController& c = game.controller();
-  c.体力Debuff = true;
-  c.物资Debuff = true;
-  c.拥有健康卡 = 2;
+  c.voyage.体力Debuff = true;
+  c.voyage.物资Debuff = true;
+  c.voyage.拥有健康卡 = 2;
   c.显示事件();
   game.Advance(0.2);
   stop("voyage");
@@ -131,7 +131,7 @@ TEST_F(Accessibility, EveryScreenHoldsItsTextsAtEveryTextSize) {
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
   game.Settle();
-  c.里程 = 10000;
+  c.voyage.里程 = 10000;
   c.判断游戏结束();
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Advance(3);
