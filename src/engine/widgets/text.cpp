@@ -77,7 +77,7 @@ void Text::Draw(Painter& painter, float alpha) {
   TextStyle s = style();
   s.fontSize = drawnFontSize();
   s.color = DrawColor(alpha);
-  if (s.color.a <= 0) return;
+  if (s.color.a < kMinVisibleAlpha) return;
   const RectTransform& rt = node()->rect();
   painter.DrawText(text, rt.WorldRect(), s, rt.WorldScale());
 }
