@@ -95,7 +95,7 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
   AddVeil(q.panel);
   Node* card = look::AddPanel(q.panel, "Card", {0, 0}, {860, 520});
   AddHeader(card, title, 520, 860);
-  AddInk(card, "Prompt", prompt, 44, {0, 60}, {760, 160});
+  AddInk(card, "Prompt", prompt, 44, {0, 35}, {760, 230});
   // Cancel on the left, the confirmation on the right, as in every other question of the game.
   q.confirm = look::AddButton(card, "Confirm", confirmText, true, {190, -150}, {340, 120});
   q.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
@@ -176,9 +176,9 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   AddInk(energy, "Max", "/ 5", 44, {80, 0}, {100, 80})->color = look::kMutedInk;
   home->_watchAd = look::AddButton(energy, "AddEnergy", "+1", true, {270, 0}, {150, 100}, 48);
   home->疲劳按钮 = home->_watchAd->node();
-  home->恢复倒计时 = look::AddLabel(bg, "EnergyCountdown", "", 36, look::kMist, {0, -160}, {760, 50});
+  home->恢复倒计时 = look::AddLabel(bg, "EnergyCountdown", "", 36, look::kMist, {0, -174}, {760, 78});
 
-  Node* group = Place(bg, "Buttons", {0, -420}, {560, 480});
+  Node* group = Place(bg, "Buttons", {0, -450}, {560, 480});  // its rows start under the countdown
   home->按钮组 = group->AddComponent<engine::GridLayoutGroup>();
   home->按钮组->cellSize = {560, 130};
   home->按钮组->constraintCount = 1;
@@ -196,7 +196,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
     Controller().读取继续游戏();
   });
   // A new voyage over a saved one throws the saved one away: ask first.
-  AddQuestion(root, "NewVoyageQuestion", "重新出航", "消耗 1 点疲劳值重新出航？选定天赋出航后，保存的航行才会被新的航行取代。", "重新出航", restart)
+  AddQuestion(root, "NewVoyageQuestion", "重新出航", "消耗 1 点疲劳值重新出航；选好天赋出航后，保存的航行才被取代。", "重新出航", restart)
       .confirm->onClick.Add([] { Controller().进入游戏(); });
 
   AddPlacement(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd, home->_addTili, home,
