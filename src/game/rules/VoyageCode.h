@@ -45,16 +45,8 @@ CodeReading ReadVoyageCode(std::string_view typed, const std::vector<int>& known
 std::string CodeProblemTip(CodeProblem problem);
 
 // The day's voyage: one code per calendar day, the same for every player on every platform with
-// the same trait table: the seed and three traits of different groups drawn from the date alone.
-// `knownTraits` must hold at least three groups; the order of the list does not matter.
-VoyageCode DailyVoyageCode(int year, int month, int day, const std::vector<int>& knownTraits);
-
-// Days since 1970-01-01 of a civil date, and back: the daily voyage's streak counts whole days.
-std::int64_t DayNumber(int year, int month, int day);
-struct CivilDate {
-  int year = 1970, month = 1, day = 1;
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-CivilDate DateOfDay(std::int64_t dayNumber);
+// the same trait table: the seed and three traits of different groups drawn from the day alone.
+// `day` counts local days since 1970-01-01 (local seconds / 86400, rounded down).
+VoyageCode DailyVoyageCode(std::int64_t day, const std::vector<int>& knownTraits);
 
 }  // namespace rules

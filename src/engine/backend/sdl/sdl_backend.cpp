@@ -9,6 +9,8 @@
 #include "engine/backend/redraw_pacer.h"
 #include "engine/backend/sdl/audio_device.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "engine/backend/sdl/browser_loop.h"
 #endif
 #include "engine/backend/sdl/fonts.h"
@@ -23,6 +25,31 @@
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// SDL keeps the browser's clipboard to itself; the page's clipboard API is the player's. Writing
+// needs the page to be focused, which it is while the player taps the copy button.
+EM_JS(void, CopyToPageClipboard, (const char* text), {
+  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+});
+#endif
+
+void InstallClipboard() {
+  Clipboard::Install(
+      [](const std::string& text) {
+#ifdef __EMSCRIPTEN__
+        CopyToPageClipboard(text.c_str());
+#else
+        SDL_SetClipboardText(text.c_str());
+#endif
+      },
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+      });
+}
 
 Key MapKey(SDL_Keycode k) {
   switch (k) {
@@ -40,6 +67,7 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Other;
   }
 }
@@ -119,9 +147,10 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
   _impl->metrics = metrics.get();
   TextMetrics::Install(std::move(metrics));
   _impl->audio = std::make_unique<AudioDevice>();
+  InstallClipboard();
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() { Clipboard::Install({}, {}); }
 
 void SdlBackend::ToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -183,6 +212,9 @@ void SdlBackend::PollInput() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
         Keyboard::Press(MapKey(e.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        Keyboard::Type(e.text.text);
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
