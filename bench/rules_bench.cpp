@@ -3,7 +3,6 @@
 // cipher.
 #include <benchmark/benchmark.h>
 
-#include "game/rules/SeededRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/rules/policy/CarefulPolicy.h"
@@ -16,7 +15,6 @@ namespace {
 using namespace rules;
 
 struct Services {
-  SeededRandom random{1};
   FixedClock clock{1'766'620'800};
   MemoryProgression progression;
   MemorySaveStore store;
@@ -26,13 +24,13 @@ struct Services {
 void BM_WholeVoyage(benchmark::State& state) {
   Services x;
   PlainTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log, false};
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log, false};
   CarefulPolicy policy;
   std::uint64_t seed = 0;
   long long days = 0, won = 0;
   for (auto _ : state) {
-    x.random = SeededRandom(++seed);
     VoyageState s;
+    s.random = VoyageRandom(++seed);
     VoyageResult r = PlayVoyage(s, c, policy);
     days += r.days;
     won += r.胜利 ? 1 : 0;
@@ -62,7 +60,7 @@ void BM_SaveVoyage(benchmark::State& state) {
   AESHelper::Initialize("benchkey", "benchiv");
   Services x;
   AesTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   const VoyageState s = MidVoyage(c);
   for (auto _ : state) 储存游戏进度(s, c);
   state.counters["bytes"] = static_cast<double>(x.store.GetText(kPlayingKey).size());
@@ -73,7 +71,7 @@ void BM_ContinueVoyage(benchmark::State& state) {
   AESHelper::Initialize("benchkey", "benchiv");
   Services x;
   AesTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   储存游戏进度(MidVoyage(c), c);
   VoyageState s;
   for (auto _ : state) {

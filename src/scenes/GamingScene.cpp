@@ -1,5 +1,7 @@
 #include "scenes/GamingScene.h"
 
+#include <memory>
+
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
 #include "audio/GameSet.h"
@@ -17,7 +19,8 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
+#include "progression/data/DataPool.h"
 #include "game/PlayOptions.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
@@ -28,13 +31,12 @@
 #include "game/选择天赋.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
-#include "progression/screens/ScreenHooks.h"
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/SoundPlayer.h"
-#include "storage/ProgressHooks.h"
+#include "storage/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/look/PageLook.h"
@@ -64,6 +66,8 @@ class GameKeys : public engine::Component {
   Button* nextDay = nullptr;
   Button* cargo = nullptr;
   设置界面* settings = nullptr;
+  加点界面* skillTree = nullptr;
+  成就界面* achievements = nullptr;
 
  protected:
   void OnEnable() override {
@@ -90,8 +94,8 @@ class GameKeys : public engine::Component {
     事件界面* event = 事件界面::instance;
     const bool eventOpen = event && event->node()->activeInHierarchy();
     // A panel over the voyage screen (or one still sliding away) takes the keys of the screen beneath it.
-    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
-                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
+    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(skillTree) ||
+                           Shown(achievements) || (settings && settings->node()->activeInHierarchy());
     if (panelOpen && k != Key::Escape) return;
     switch (k) {
       case Key::Space:
@@ -118,8 +122,8 @@ class GameKeys : public engine::Component {
   // close themselves: KeyDismiss.)
   void Back() {
     if (settings && settings->node()->activeInHierarchy()) return;  // still sliding away
-    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
-                                      static_cast<engine::Component*>(成就界面::instance)})
+    for (engine::Component* screen : {static_cast<engine::Component*>(skillTree),
+                                      static_cast<engine::Component*>(achievements)})
       if (Shown(screen)) {
         screen->node()->SetActive(false);
         return;
@@ -140,10 +144,20 @@ class GameKeys : public engine::Component {
   int _handler = 0;
 };
 
-// Holds the data loading's hooks into the progression screens for as long as the screens live.
-class ProgressionHooksLease : public engine::Component {
+// Owns the game session on the scene's first root, so it outlives every screen it was handed to,
+// and lends it to the data loading for as long as it lives.
+class SessionHolder : public engine::Component {
+ public:
+  explicit SessionHolder(std::unique_ptr<game::GameSession> session) : session(std::move(session)) {
+    ReadAssetbundle::I()->progression = this->session.get();
+  }
+  const std::unique_ptr<game::GameSession> session;
+
  protected:
-  void OnDestroy() override { ProgressHooks::Reset(); }
+  void OnDestroy() override {
+    if (ReadAssetbundle::HasInstance() && ReadAssetbundle::I()->progression == session.get())
+      ReadAssetbundle::I()->progression = nullptr;
+  }
 };
 
 // Value tips: a signed amount in bold accent figures over a navy chip.
@@ -192,7 +206,7 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 
 }  // namespace
 
-void BuildGamingScene(engine::Scene& scene) {
+void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   // The animation speed of the settings holds from the first screen on, not only once they open.
   engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
   AudioManager::I();
@@ -201,8 +215,13 @@ void BuildGamingScene(engine::Scene& scene) {
   CSJSdkManager::I();
   if (!AudioController::main) BuildSoundPlayer(scene);
 
+  game::GameSession& session =
+      *scene.CreateRoot("Session")
+           ->AddComponent<SessionHolder>(std::make_unique<game::GameSession>(DataPool::Instance()))
+           ->session;
+
   Node* controllerNode = scene.CreateRoot("Controller");
-  auto* controller = controllerNode->AddComponent<GameController>();
+  auto* controller = controllerNode->AddComponent<GameController>(session);
 
   Node* screens = scene.CreateRoot("Screens");
   screens->rect().Stretch();
@@ -216,15 +235,11 @@ void BuildGamingScene(engine::Scene& scene) {
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
-  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  // The screens between voyages, over the game screens, showing the session's models.
   Node* progression = scene.CreateRoot("Progression");
   progression->rect().Stretch();
-  const progression::ProgressionContext context = controller->services().progressionContext();
-  加点界面* tree = BuildSkillTreeScreen(progression, context);
-  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
-  ConnectProgressionScreens(*tree, *achievements);
-  ProgressHooks::CheckTables = rules::CheckVoyageData;
-  progression->AddComponent<ProgressionHooksLease>();
+  加点界面* tree = BuildSkillTreeScreen(progression, session.progression.skills);
+  成就界面* achievements = BuildAchievementsScreen(progression, session.progression.achievements);
 
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
@@ -253,8 +268,11 @@ void BuildGamingScene(engine::Scene& scene) {
   keys->nextDay = voyage.nextDay;
   keys->cargo = voyage.cargoButton;
   keys->settings = settings;
+  keys->skillTree = tree;
+  keys->achievements = achievements;
 
-  if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
+  controller->fixedSeed = play.seed;
+  if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
     autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));

@@ -18,7 +18,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "game/故事界面.h"
 #include "game/游戏界面.h"
@@ -287,7 +287,7 @@ TEST_F(GameScreens, TheBannerAnnouncesAnAchievementOnce) {
   const auto announced = [&] { return banner->t > 0 || !banner->成就单.empty(); };
   EXPECT_TRUE(announced()) << "the first voyage started is announced";
   game.TickUntil([&] { return !announced(); }, 10);
-  c().services().progression.存储成就("2*0", 1);
+  c().session().voyageProgression.存储成就("2*0", 1);
   game.Advance(0.1);
   EXPECT_FALSE(announced()) << "reached before, announced before";
 }

@@ -6,7 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
 #include "game/rules/policy/PolicyHelpers.h"
@@ -101,16 +101,16 @@ class VoyageRunner {
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
-    rules::SeededRandom random(seed);
     rules::MemoryProgression progression;
     progression.bonus = _options.skills;
-    rules::VoyageContext c{_data, random, _clock, progression, _store, _cipher, _log, false};
+    rules::VoyageContext c{_data, _clock, progression, _store, _cipher, _log, false};
     // The random policy taps from a stream of its own, apart from the voyage's draws.
     std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, Mix(~seed));
     if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
     ObservingPolicy observer(*player, _tally, _index);
 
     VoyageState s;
+    s.random = rules::VoyageRandom(seed);
     rules::VoyageResult r;
     if (_options.traits) {
       const std::array<int, 3>& t = *_options.traits;

@@ -4,6 +4,7 @@
 
 #include "game/rules/PlayEnergy.h"
 #include "game/rules/RulesDetail.h"
+#include "game/rules/VoyageSave.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/Vocabulary.h"
 
@@ -25,12 +26,12 @@ int TraitGroups(const DataPool& data) {
   return groups;
 }
 
-std::array<int, 4> FourGroups(VoyageContext& c) {
-  const int groups = TraitGroups(c.data);
+std::array<int, 4> FourGroups(VoyageRandom& random, const DataPool& data) {
+  const int groups = TraitGroups(data);
   std::array<int, 4> chosen{};
   int count = 0;
   while (count < 4) {
-    int g = c.random.Int(0, groups);
+    int g = random.Int(0, groups);
     if (std::find(chosen.begin(), chosen.begin() + count, g) == chosen.begin() + count) {
       chosen[count++] = g;
     }
@@ -40,9 +41,9 @@ std::array<int, 4> FourGroups(VoyageContext& c) {
 
 void Deal(VoyageState& s, VoyageContext& c, bool topRarityFirst) {
   s.天赋选择 = {};
-  std::array<int, 4> groups = FourGroups(c);
+  std::array<int, 4> groups = FourGroups(s.random, c.data);
   for (int i = 0; i < 4; ++i) {
-    int rarity = (topRarityFirst && i == 0) ? 3 : TraitRarity(c.random.Float(0.0f, 10000.0f));
+    int rarity = (topRarityFirst && i == 0) ? 3 : TraitRarity(s.random.Float(0.0f, 10000.0f));
     s.天赋候选[i] = kFirstTraitId + 4 * groups[i] + rarity;
   }
 }
@@ -187,7 +188,7 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
   s.事件顺序记录.clear();
   s.事件触发顺序.assign(remaining.size(), 0);
   for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
-    int index = c.random.Int(0, static_cast<int>(remaining.size()));
+    int index = s.random.Int(0, static_cast<int>(remaining.size()));
     index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
     int id = remaining[index];
     remaining.erase(remaining.begin() + index);
@@ -252,6 +253,8 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     out.eventToShow = s.事件触发顺序[0];
   }
   初始化提示(s);
+  // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
+  储存游戏进度(s, c);
   CountUp(c, counter::开始航行);
   out.music = 背景音乐::游戏背景音乐;
   return out;

@@ -6,7 +6,7 @@
 #include "Inputs.h"
 #include "Report.h"
 #include "Simulation.h"
-#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRandom.h"
 #include "game/rules/policy/CarefulPolicy.h"
 
 namespace sim {
@@ -76,14 +76,14 @@ TEST(Simulation, TallyCountsTheVoyagesTheRulesPlay) {
   std::int64_t cures = 0;
   CountingPolicy policy;
   for (std::int64_t v = 0; v < options.voyages; ++v) {
-    rules::SeededRandom random(VoyageSeed(options.seed, v));
     FixedClock clock{0};
     rules::MemoryProgression progression;
     MemorySaveStore store;
     PlainTextCipher cipher;
     NullWarningLog log;
-    rules::VoyageContext c{Fixture(), random, clock, progression, store, cipher, log, false};
+    rules::VoyageContext c{Fixture(), clock, progression, store, cipher, log, false};
     rules::VoyageState s;
+    s.random = rules::VoyageRandom(VoyageSeed(options.seed, v));
     const rules::VoyageResult r = rules::PlayVoyage(s, c, policy);
     expected.wins += r.胜利 ? 1 : 0;
     expected.draws += r.draws;
