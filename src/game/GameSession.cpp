@@ -23,7 +23,8 @@ GameSession::GameSession(DataPool& data)
     : data(data),
       progression(progressionContext()),
       voyageProgression(progression, data),
-      context{data, services.clock, voyageProgression, services.store, services.cipher, services.log} {}
+      context{data, services.clock, voyageProgression, services.store, services.cipher, services.log},
+      records(services.store, services.cipher, services.log, services.clock) {}
 
 progression::ProgressionContext GameSession::progressionContext() {
   return {data, services.store, services.cipher, services.clock, services.log};

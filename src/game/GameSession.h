@@ -12,6 +12,7 @@
 #include "game/rules/VoyageContext.h"
 #include "progression/achievements/Progression.h"
 #include "progression/data/ProgressionRestore.h"
+#include "progression/history/VoyageHistory.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ class GameSession final : public IProgressionRestore {
   progression::Progression progression;  // the skill tree and the achievements
   SessionProgression voyageProgression;  // the two as the voyage rules see them
   rules::VoyageContext context;          // what every voyage operation is handed
+  progression::VoyageRecords records;    // the voyages sailed: history and lifetime statistics
 
   // What the progression models are handed: the pool, the session's store, cipher, clock and log.
   progression::ProgressionContext progressionContext();
@@ -55,7 +57,10 @@ class GameSession final : public IProgressionRestore {
   // The data loading's calls: the tables checked for what a voyage reads, the progression
   // restored, the days-in-a-row counter stored.
   std::string CheckTables(const DataPool& tables) const override;
-  void RestoreProgression() override { progression.Restore(); }
+  void RestoreProgression() override {
+    progression.Restore();
+    records.Restore();
+  }
   void StoreCounter(std::string_view key, int value) override { progression.achievements.存储成就(key, value); }
 };
 
