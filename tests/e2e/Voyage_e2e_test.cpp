@@ -108,9 +108,9 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
 };
 
 TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
-  // A voyage seed whose careful voyage reaches port with the shipped tables.
+  // A voyage seed whose careful voyage reaches port within 100 days with the shipped tables.
   HarnessOptions options = Options(2);
-  options.play.seed = 24;
+  options.play.seed = 26;
   GameHarness game(options);
   rules::CarefulPolicy policy;
   const int before = 加点界面::instance->model.总点数;

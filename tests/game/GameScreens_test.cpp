@@ -375,4 +375,21 @@ TEST_F(StoryPage, RevealsACharacterPerStepATapFinishesThePageAndTheLastTurnEndsO
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(StoryPage, TwoQuickTapsDuringARevealFinishThePageThenTurnItAndOnlyTheNewPageIsWritten) {
+  story->故事 = {"一二三四五六七八九十", "abcdefghij", "end"};
+  story->开始游戏故事();
+  rt.Advance(1.2, kFrame);  // two characters of the first page
+  story->立刻显示();
+  EXPECT_EQ(story->文字显示框->text, "一二三四五六七八九十") << "the tap shows the page whole at once";
+  EXPECT_TRUE(story->翻页->activeSelf());
+  rt.Advance(0.1, kFrame);
+  story->立刻显示();  // 0.1 s later: turns the page
+  EXPECT_EQ(story->当前页数, 1);
+  // Only the second page's reveal writes: each step adds one of its letters, nothing of the first.
+  for (int step = 1; step <= 4; ++step) {
+    rt.Advance(0.5, kFrame);
+    EXPECT_EQ(story->文字显示框->text, std::string("abcdefghij").substr(0, static_cast<size_t>(step))) << step;
+  }
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ class ObservingPolicy final : public VoyagePolicy {
       EventCount& count = _tally.events[static_cast<std::size_t>(it->second)];
       ++count.shown;
       count.optionOne += one ? 1 : 0;
+      // A voyage longer than five days for each event of the table meets the first ones again.
+      if (std::find(_met.begin(), _met.end(), it->second) == _met.end()) {
+        _met.push_back(it->second);
+        ++count.voyages;
+      }
     }
     return one;
   }
@@ -89,6 +94,7 @@ class ObservingPolicy final : public VoyagePolicy {
   Tally& _tally;
   const TableIndex& _index;
   std::array<bool, kDebuffKinds> _seen{};
+  std::vector<int> _met;  // events answered in this voyage, by table position
 };
 
 class VoyageRunner {
@@ -200,6 +206,7 @@ void Tally::Merge(const Tally& o) {
   for (std::size_t i = 0; i < o.events.size(); ++i) {
     events[i].shown += o.events[i].shown;
     events[i].optionOne += o.events[i].optionOne;
+    events[i].voyages += o.events[i].voyages;
   }
   if (traits.size() < o.traits.size()) traits.resize(o.traits.size());
   for (std::size_t i = 0; i < o.traits.size(); ++i) {

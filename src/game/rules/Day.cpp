@@ -73,7 +73,7 @@ std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
 
 // An id the table does not have (an order restored from an older table) makes a quiet day.
 bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
-  return s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+  return s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
 }
 
 // What the overlay's second half changes: the day's event opens and the reward box counts down.

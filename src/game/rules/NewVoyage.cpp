@@ -272,16 +272,20 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
   if (!t) {
     throw std::runtime_error("Character_Trait has no trait " + std::to_string(天赋编号));
   }
-  const float v = t->val_2;
+  ApplyTraitEffect(s, *t);
+}
+
+void ApplyTraitEffect(VoyageState& s, const Character_Traits& trait) {
+  const float v = trait.val_2;
   const float weight = v * 100;
   const int whole = Trunc(v);
   auto bar = [&](float& maximum, int& value) {
     maximum = v + 100;
     value = Add(whole, 100);
   };
-  switch (t->traits_type) {
+  switch (trait.traits_type) {
     case 1:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: bar(s.健康上限, s.健康); break;
         case 2: bar(s.体力上限, s.体力); break;
         case 3: bar(s.物资上限, s.物资); break;
@@ -291,8 +295,8 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
     case 2:
     case 3: {
       // Type 2 moves weight from an attribute card to its measure card, type 3 back.
-      const float shift = t->traits_type == 2 ? weight : -weight;
-      switch (t->val_1) {
+      const float shift = trait.traits_type == 2 ? weight : -weight;
+      switch (trait.val_1) {
         case 1: s.健康措施卡概率 += shift; s.健康卡概率 -= shift; break;
         case 2: s.体力措施卡概率 += shift; s.体力卡概率 -= shift; break;
         case 3: s.物资措施卡概率 += shift; s.物资卡概率 -= shift; break;
@@ -300,14 +304,14 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
       break;
     }
     case 4:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: s.每日健康减少 = Add(s.每日健康减少, whole); break;
         case 2: s.每日体力减少 = Add(s.每日体力减少, whole); break;
         case 3: s.每日物资减少 = Add(s.每日物资减少, whole); break;
       }
       break;
     case 5:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: s.健康Debuff概率 += weight; break;
         case 2: s.体力Debuff概率 += weight; break;
         case 3: s.物资Debuff概率 += weight; break;

@@ -51,6 +51,8 @@ std::string CheckVoyageData(const DataPool& data);
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c);
 // Applies one trait to the voyage fields and records it among the traits ever chosen.
 void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号);
+// The trait's effect on the voyage fields alone (the data checker reads a trait's numbers from it).
+void ApplyTraitEffect(VoyageState& s, const Character_Traits& trait);
 
 // ---- a day -----------------------------------------------------------------------------------
 

@@ -509,7 +509,8 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   s.里程数 = 0;
   前进(s, c, s.里程, out);
   // An event left unanswered opens again: the day's, or before the first event day the opening one.
-  if (!s.事件解决 && (s.游戏天数 % 5 == 0 || s.游戏天数 / 5 == 0) && !s.事件触发顺序.empty()) {
+  if (!s.事件解决 && (s.游戏天数 % kEventEveryDays == 0 || s.游戏天数 / kEventEveryDays == 0) &&
+      !s.事件触发顺序.empty()) {
     const int event = EventOfDay(s);
     if (c.data.EDPool.find(event)) {
       显示事件(s, event);

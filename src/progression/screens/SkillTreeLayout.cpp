@@ -15,6 +15,7 @@
 #include "ui/effects/CurveAnimation.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/ProgressionArt.h"
 
@@ -148,6 +149,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   look::AddLabel(box, "Text", text, 44, look::kInk, {0, 40}, {780, 200});
   anchor._confirm = look::AddButton(box, "Watch", "观看广告", true, {190, -200}, {340, 120}, 48);
   anchor._cancel = look::AddButton(box, "Cancel", "取消", false, {-190, -200}, {340, 120}, 48);
+  anchor._confirm->node()->AddComponent<FocusDefault>();
   anchor._confirm->onClick.Add([prompt] {
     ClickSound();
     prompt->消失使用();
@@ -222,6 +224,7 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
   screen->_dialogDetail = look::AddLabel(dialogBox, "Detail", "", 38, look::kMutedInk, {0, -30}, {800, 120});
   engine::Button* confirm = look::AddButton(dialogBox, "Confirm", "确定", true, {190, -230}, {340, 120}, 48);
   engine::Button* cancel = look::AddButton(dialogBox, "Cancel", "取消", false, {-190, -230}, {340, 120}, 48);
+  confirm->node()->AddComponent<FocusDefault>();
   confirm->onClick.Add([screen, dialog] {
     ClickSound();
     screen->点技能();
