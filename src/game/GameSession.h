@@ -9,7 +9,10 @@
 #include <string_view>
 
 #include "game/GameServices.h"
+#include "game/rules/Outcome.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageState.h"
 #include "game/rules/VoyageState.h"
 #include "progression/achievements/Progression.h"
 #include "progression/data/ProgressionRestore.h"
@@ -52,6 +55,12 @@ class GameSession final : public IProgressionRestore {
   SessionProgression voyageProgression;  // the two as the voyage rules see them
   rules::VoyageContext context;          // what every voyage operation is handed
   progression::VoyageRecords records;    // the voyages sailed: history and lifetime statistics
+
+  // A voyage has ended: it joins the history and the statistics (the day's voyage, if it was),
+  // written in the same frame as its finished save, and the debug log names it for a replay.
+  void RecordVoyageEnd(const rules::VoyageState& voyage, bool won, rules::EndCause cause);
+  // The day's voyage code, from the local date.
+  rules::VoyageCode DailyCode() const;
 
   // What the progression models are handed: the pool, the session's store, cipher, clock and log.
   progression::ProgressionContext progressionContext();

@@ -10,6 +10,8 @@
 #include "engine/widgets/graphic.h"
 #include "progression/data/DataPool.h"
 #include "progression/screens/ScreenFrame.h"
+#include "ui/effects/KeyDismiss.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 
 namespace records {
@@ -57,15 +59,14 @@ engine::ScrollRect* AddList(Node* bg, Node* header, Node*& content) {
   return scroll;
 }
 
-}  // namespace
-
-std::vector<int> CodeTraits(const DataPool& data) {
-  std::vector<int> ids;
-  for (const auto& [id, trait] : data.CTPool) {
-    if (trait.traits_switch == 1) ids.push_back(id);
-  }
-  return ids;
+// The page takes the keys while it is shown: Esc closes it, the arrows move the focus over it.
+KeyDismiss* TakeKeys(Node* root) {
+  auto* keys = root->AddComponent<KeyDismiss>();
+  keys->close = [root] { root->SetActive(false); };
+  return keys;
 }
+
+}  // namespace
 
 std::string EndWords(progression::VoyageEnd end) {
   switch (end) {
@@ -110,7 +111,7 @@ void HistoryScreen::Refresh() {
     if (r.code.empty()) continue;  // a voyage begun before codes cannot be sailed again
     AddLeftText(panel, "Code", r.code, 34, look::kMutedInk, {330, 62}, {260, 50});
     engine::Button* again = look::AddButton(panel, "Again", "再航此线", true, {350, -30}, {240, 122}, 40);
-    const std::vector<int> known = CodeTraits(_data);
+    const std::vector<int> known = rules::CodeTraits(_data);
     const std::string code = r.code;
     again->onClick.Add([this, code, known] {
       if (const auto read = rules::ReadVoyageCode(code, known); read.code && _sail) _sail(*read.code);
@@ -184,7 +185,7 @@ void CodeEntryScreen::Paste() {
 }
 
 void CodeEntryScreen::Sail() {
-  const rules::CodeReading read = rules::ReadVoyageCode(_typed, CodeTraits(_data));
+  const rules::CodeReading read = rules::ReadVoyageCode(_typed, rules::CodeTraits(_data));
   if (!read.code) {
     problem->text = rules::CodeProblemTip(read.problem);
     return;
@@ -206,9 +207,9 @@ void CodeEntryScreen::Show() {
 void CodeEntryScreen::OnEnable() {
   _typed.clear();
   Show();
+  // Enter presses the focused key or the default, 出航 (the game's keys do that for every page).
   _keys = engine::Keyboard::onKeyDown().Add([this](engine::Key key) {
     if (key == engine::Key::Backspace) Erase();
-    else if (key == engine::Key::Enter) Sail();
   });
   _text = engine::Keyboard::onText().Add([this](std::string typed) {
     for (char c : typed) Type(c);
@@ -238,6 +239,7 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -620}, {960, 420});
   pages.stats->chart = chartPanel->AddChild("Chart");
   pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 360});
+  TakeKeys(stats.root);
   stats.root->SetActive(false);
 
   const ScreenFrame history = AddScreenFrame(parent, "History", "航海记录", 300);
@@ -248,6 +250,7 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   pages.history->statsPage = stats.root;
   engine::Button* toStats = look::AddButton(history.header, "Statistics", "统计", false, {410, 0}, {200, 122}, 44);
   toStats->onClick.Add([root = stats.root] { root->SetActive(true); });
+  TakeKeys(history.root)->scrolls = pages.history->list->node();
   history.root->SetActive(false);
 
   const ScreenFrame codes = AddScreenFrame(parent, "VoyageCode", "输入航线码", 300);
@@ -273,6 +276,8 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   paste->onClick.Add([screen = pages.codes] { screen->Paste(); });
   engine::Button* go = look::AddButton(codes.bg, "Sail", "出航", true, {300, -330}, {260, 122}, 48);
   go->onClick.Add([screen = pages.codes] { screen->Sail(); });
+  go->node()->AddComponent<FocusDefault>();
+  TakeKeys(codes.root);
   look::AddLabel(codes.bg, "Cost", "按航线码出航同样消耗1点疲劳值", 36, look::kMist, {0, -450}, {960, 60});
   codes.root->SetActive(false);
   return pages;

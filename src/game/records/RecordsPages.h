@@ -24,8 +24,6 @@ namespace records {
 // What the pages call to sail a code (energy and the voyage's start are the controller's).
 using SailCode = std::function<void(const rules::VoyageCode&)>;
 
-// The ids a code may name: the switched-on traits of the table.
-std::vector<int> CodeTraits(const DataPool& data);
 // "健康耗尽" and the like: how a voyage ended, in words.
 std::string EndWords(progression::VoyageEnd end);
 // The three trait names joined by "、" (a missing id shows as its number).

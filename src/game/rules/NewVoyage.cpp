@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kFirstTraitId = 10000;
 
+// The voyage's own stream from its seed: a hash of the seed, so it shares no stretch with the
+// deal's stream of the same seed.
+std::uint64_t VoyageStreamStart(std::uint64_t seed) {
+  std::uint64_t z = seed ^ 0x6A09E667F3BCC909ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 int TraitGroups(const DataPool& data) {
   int groups = static_cast<int>(data.CTPool.size() / 4);
   // Four offers need four different groups; fewer would never finish dealing.
@@ -52,6 +61,17 @@ int TogglesOn(const VoyageState& s) {
   return static_cast<int>(std::count(s.天赋选择.begin(), s.天赋选择.end(), true));
 }
 
+// One play energy for a voyage; without one, the tip and the error sound.
+bool TakeEnergy(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (s.游戏体力 <= 0) {
+    out.tips.push_back(SliderTip("体力不足"));
+    out.sounds.push_back(音效::报错音效);
+    return false;
+  }
+  SpendEnergy(s, c);
+  return true;
+}
+
 std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
 
 }  // namespace
@@ -60,12 +80,7 @@ std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(co
 
 Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  if (s.游戏体力 <= 0) {
-    out.tips.push_back(SliderTip("体力不足"));
-    out.sounds.push_back(音效::报错音效);
-    return out;
-  }
-  SpendEnergy(s, c);
+  if (!TakeEnergy(s, c, out)) return out;
   out.music = 背景音乐::选择天赋bgm;
   out.refreshHome = true;
   if (c.store.GetInt("First") != 0) {
@@ -111,6 +126,27 @@ const char* RarityColour(int rarity) {
     case 1: return "#298E29";
     default: return "#535353";
   }
+}
+
+void SeedVoyage(VoyageState& s, std::uint64_t seed) {
+  s.seed = seed;
+  s.random.Resume(seed);
+}
+
+void ChooseCode(VoyageState& s, const VoyageCode& code) {
+  SeedVoyage(s, code.seed);
+  s.天赋候选 = {code.traits[0], code.traits[1], code.traits[2], code.traits[0]};
+  s.天赋选择 = {true, true, true, false};
+}
+
+Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code) {
+  Outcome out;
+  if (!TakeEnergy(s, c, out)) return out;
+  ChooseCode(s, code);
+  out.refreshHome = true;
+  out.screen = ScreenSwitch{界面::游戏界面, true, false, {}};
+  out.screen->handlers.push_back(翻页操作::开始新游戏);
+  return out;
 }
 
 void 随机天赋(VoyageState& s, VoyageContext& c) { Deal(s, c, false); }
@@ -220,6 +256,7 @@ void ClampDailyValues(VoyageState& s) {
 
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
+  s.random.Resume(VoyageStreamStart(s.seed));
   ReadConstants(s, c.data);
   c.constants.Load(c.data);
   ShuffleEvents(s, c);
@@ -238,6 +275,9 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     }
     s.天赋选择[j] = false;
   }
+  s.voyageCode = s.seed < kCodeSeedLimit
+                     ? WriteVoyageCode({static_cast<std::uint32_t>(s.seed), s.天赋编号}).value_or("")
+                     : "";
   ClampDailyValues(s);
   s.健康Debuff = s.体力Debuff = s.物资Debuff = false;
   // The attributes always start full, whatever "Att_Init_*" say.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/data/DataPool.h"
+
 namespace rules {
 namespace {
 
@@ -128,6 +130,14 @@ std::string CodeProblemTip(CodeProblem problem) {
     case CodeProblem::Trait: return "这条航线码不属于当前版本";
   }
   return "";
+}
+
+std::vector<int> CodeTraits(const DataPool& data) {
+  std::vector<int> ids;
+  for (const auto& [id, trait] : data.CTPool) {
+    if (trait.traits_switch == 1) ids.push_back(id);
+  }
+  return ids;
 }
 
 VoyageCode DailyVoyageCode(std::int64_t day, const std::vector<int>& knownTraits) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class DataPool;
+
 namespace rules {
 
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
@@ -43,6 +45,9 @@ CodeReading ReadVoyageCode(std::string_view typed, const std::vector<int>& known
 
 // The tip for a code that cannot be read (empty for None).
 std::string CodeProblemTip(CodeProblem problem);
+
+// The trait ids a code may name: the switched-on traits of the table.
+std::vector<int> CodeTraits(const DataPool& data);
 
 // The day's voyage: one code per calendar day, the same for every player on every platform with
 // the same trait table: the seed and three traits of different groups drawn from the day alone.

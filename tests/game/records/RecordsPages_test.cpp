@@ -30,7 +30,7 @@ class RecordsPagesTest : public test_support::CleanStateTest {
     std::stringstream text;
     text << in.rdbuf();
     data.Start_Character_Traits(text.str());
-    known = records::CodeTraits(data);
+    known = rules::CodeTraits(data);
     for (int i = 0; i < 12; ++i) {
       progression::VoyageRecord r;
       r.endedAt = 1'800'000'000 + i * 86400;
@@ -117,7 +117,7 @@ TEST_F(RecordsPagesTest, ACodeIsTypedErasedPastedAndSailedOrGetsItsTip) {
   EXPECT_EQ(entry->typed(), code);
 
   engine::Keyboard::Press(engine::Key::Backspace);
-  engine::Keyboard::Press(engine::Key::Enter);
+  Tap(entry->node()->Find("Bg/Sail"));
   EXPECT_EQ(entry->problem->text, rules::CodeProblemTip(rules::CodeProblem::Length));
   EXPECT_TRUE(sailed.empty());
   Save("records_code_entry_tip");
