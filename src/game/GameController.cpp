@@ -151,7 +151,7 @@ void GameController::切换界面(int 使用界面) { StartRoutine(Switch(nullpt
 engine::Routine GameController::Switch(engine::Node* target, int index) {
   _switching = true;
   遮挡图片->node()->SetActive(true);
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     遮挡图片->color = engine::Color::Black().WithAlpha(t);

@@ -65,7 +65,7 @@ void 游戏界面::显示里程图片(int number) {
   auto* delayed = holder->GetComponent<图片延迟消失>();
   if (!delayed && holder->parent()) delayed = holder->parent()->GetComponent<图片延迟消失>();
   if (delayed) delayed->修改图片(里程图片库[number], static_cast<float>(engine::Time::PresentationWait(2)));
-  if (里程UR) 里程UR->SetActive(number == 0);
+  if (里程UR) 里程UR->SetActive(number == 0 && !engine::Time::reducedMotion);  // no burst for a calm screen
 }
 
 void 游戏界面::过渡界面出现(const std::string& 过渡文字, bool 后半) {
@@ -77,7 +77,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
   过渡界面->node()->SetActive(true);
   过渡天数显示->text = std::move(过渡文字);
   过渡里程显示->text = 里程显示->text;
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     过渡界面->alpha = t;

@@ -167,7 +167,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   look::AddSeaBackground(bg);
   auto* home = root->AddComponent<首界面>();
 
-  look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 280})->bold = true;
+  look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 300})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, 410}, {960, 80});
   AddPicture(bg, "Ship", {0, 180}, {420, 300}, look::ShipSprite());
 
@@ -491,7 +491,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   // The voyage's three traits.
   for (int k = 0; k < 3; ++k) {
     Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-340.0f + 340 * k, -520}, {320, 290});
-    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 60});
+    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 64});
     s->天赋[k]->bold = true;
     s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -30}, {300, 200});
     s->天赋介绍[k]->color = look::kMutedInk;
@@ -565,13 +565,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   end->游戏成功 = Place(bg, "Victory", {0, 600}, {960, 560});
   AddPicture(end->游戏成功, "Burst", {0, 90}, {440, 440}, look::RareBurstSprite())->color = Color::White().WithAlpha(0.7f);
   AddPicture(end->游戏成功, "Ship", {0, 60}, {260, 190}, look::ShipSprite());
-  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 160})->bold = true;
   look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -265}, {900, 70});
   end->游戏失败 = Place(bg, "Defeat", {0, 600}, {960, 560});
   const char* pictureNames[] = {"Storm", "Disease", "Famine"};
   for (int i = 0; i < 3; ++i)  // event pictures 1 storm, 2 disease, 3 famine
     end->失败图片[i] = AddPicture(end->游戏失败, pictureNames[i], {0, 90}, {700, 380}, look::EventPicture(1 + i))->node();
-  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 160})->bold = true;
 
   Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});
   for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,162 @@
+// What a player who needs larger text, bigger targets or calmer screens meets on every screen: each
+// control a finger can hit, each text inside its box at every text size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "GameHarness.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+#include "game/GameController.h"
+#include "engine/widgets/tap_targets.h"
+#include "startup/StartInitSequence.h"
+#include "startup/pages/InfoAgree.h"
+#include "support/CleanStateTest.h"
+
+using test_support::GameHarness;
+using test_support::HarnessOptions;
+
+namespace {
+
+class Accessibility : public test_support::CleanStateTest {
+ protected:
+  Accessibility()
+      : game(HarnessOptions{.seed = 5, .presentationSpeed = 20, .offscreen = true, .throughStartup = true}) {}
+  // Through the terms page of a first launch to the home screen.
+  void Launch() {
+    InfoAgree* agreement = game.startup()->_infoAgree;
+    ASSERT_TRUE(game.TickUntil([&] { return agreement->IsShowing() && agreement->CanvasGroup()->alpha >= 1; }));
+    ASSERT_TRUE(game.Click(agreement->_agree->node()));
+    ASSERT_TRUE(game.StartupFinished());
+    ASSERT_TRUE(game.Settle());
+  }
+  GameHarness game;
+};
+
+TEST_F(Accessibility, EveryControlOfEveryScreenIsBigEnoughForAFinger) {
+  Launch();
+  std::string small;
+  int controls = 0;
+  for (const engine::TapTarget& t : engine::TapTargets(game.runtime().scenes())) {
+    ++controls;
+    if (t.hit.width + 0.5f >= engine::kMinTapSide && t.hit.height + 0.5f >= engine::kMinTapSide) continue;
+    char size[48];
+    std::snprintf(size, sizeof size, " %.0f × %.0f\n", t.hit.width, t.hit.height);
+    small += t.path + size;
+  }
+  EXPECT_GT(controls, 50);
+  EXPECT_EQ(small, "") << "tap targets under " << engine::kMinTapSide << " × " << engine::kMinTapSide;
+}
+
+// Every label of the loaded scenes (shown or not) whose text overflows its box at the current
+// text size, one line each.
+std::string Overflowing(const engine::SceneManager& scenes) {
+  std::string out;
+  std::function<void(const engine::Node&, const std::string&)> walk = [&](const engine::Node& n,
+                                                                         const std::string& path) {
+    if (auto* text = n.GetComponent<engine::Text>(); text && !text->Fits())
+      out += path + " \"" + text->text.substr(0, 60) + "\" at " + std::to_string(text->drawnFontSize()) + "\n";
+    for (auto& child : n.children()) walk(*child, path + "/" + child->name);
+  };
+  for (auto& scene : scenes.loaded())
+    for (auto& root : scene->roots()) walk(*root, root->name);
+  return out;
+}
+
+// Every screen at the largest text size, pictured in build/screenshots/, and at each stop every
+// text of the loaded scenes (shown or not) inside its box at every text size.
+TEST_F(Accessibility, EveryScreenHoldsItsTextsAtEveryTextSize) {
+  std::string overflowing;
+  auto stop = [&](const std::string& name) {
+    for (float scale : {1.0f, 1.25f, 1.5f}) {
+      engine::Text::sizeScale = scale;
+      const std::string over = Overflowing(game.runtime().scenes());
+      if (!over.empty()) overflowing += name + " at " + std::to_string(int(scale * 100)) + " %:\n" + over;
+    }
+    game.Screenshot("text150_" + name);
+  };
+  InfoAgree* agreement = game.startup()->_infoAgree;
+  ASSERT_TRUE(game.TickUntil([&] { return agreement->IsShowing() && agreement->CanvasGroup()->alpha >= 1; }));
+  stop("terms");
+  Launch();
+  stop("home");
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Settings"));
+  game.Advance(1);
+  stop("settings");
+  ASSERT_TRUE(game.Click("Overlays/SettingsPanel/Box/Privacy"));
+  game.Advance(1);
+  stop("privacy");
+  ASSERT_TRUE(game.Click("StartupPages/YinsiShow/Bg/Panel/Close"));
+  game.Advance(1);
+  ASSERT_TRUE(game.Click("Overlays/SettingsPanel/Box/Header/Close"));
+  game.Advance(1);
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  game.Advance(1.5);
+  stop("story");
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  stop("talent");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
+  game.Settle();
+  stop("event");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+  game.Advance(0.5);
+  stop("event_result");
+  engine::EventSystem::Tap({540, 200});
+  game.Advance(0.5);
+  GameController& c = game.controller();
+  c.voyage.体力Debuff = true;
+  c.voyage.物资Debuff = true;
+  c.voyage.拥有健康卡 = 2;
+  c.显示事件();
+  game.Advance(0.2);
+  stop("voyage");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
+  game.Settle();
+  stop("cargo");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card1"));
+  game.Advance(0.2);
+  stop("cargo_details");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
+  game.Settle();
+  c.voyage.里程 = 10000;
+  c.判断游戏结束();
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Advance(3);
+  for (int taps = 0; game.Shown("Screens/End/SuccessStory") && taps < 100; ++taps) {
+    game.Click("Screens/End/SuccessStory");
+    game.Advance(0.05);
+  }
+  game.Settle();
+  stop("victory");
+
+  c.切换界面(0);
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/SkillTree"));
+  game.Advance(0.8);
+  stop("skill_tree");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node1"));
+  game.Advance(0.8);
+  stop("purchase_dialog");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Cancel"));
+  game.Advance(0.8);
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Header/Back"));
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
+  game.Advance(0.8);
+  stop("achievements");
+  EXPECT_EQ(overflowing, "");
+}
+
+}  // namespace
