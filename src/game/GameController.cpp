@@ -225,6 +225,11 @@ void GameController::ShowTraitsOnVoyageScreen() {
     screen->天赋[k]->text = trait ? trait->name_CN : "";
     screen->天赋介绍[k]->text = trait ? trait->desc_CN : "";
     look::FitText(screen->天赋介绍[k], 34, 28);
+    if (engine::Text* rarity = screen->天赋稀有度[k]) {
+      const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
+      rarity->text = trait ? rules::RarityLabel(r) : "";
+      rarity->color = look::HexColor(rules::RarityColour(r));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/游戏界面.h"
 
+#include <tuple>
+
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
@@ -40,10 +42,14 @@ void 游戏界面::显示事件() {
 
 void 游戏界面::刷新变色() {
   const rules::VoyageState& s = GameController::main->voyage;
-  const std::pair<engine::Slider*, int> bars[] = {{健康, s.健康}, {物资, s.物资}, {体力, s.体力}};
-  for (auto [bar, value] : bars)
+  const std::tuple<engine::Slider*, engine::Text*, int> bars[] = {
+      {健康, 健康警示, s.健康}, {物资, 物资警示, s.物资}, {体力, 体力警示, s.体力}};
+  for (auto [bar, mark, value] : bars) {
+    const int state = rules::变色序号(value);
     if (bar && bar->fillRect)
-      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[rules::变色序号(value)];
+      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[state];
+    if (mark) mark->text = rules::警示文字(state);
+  }
 }
 
 void 游戏界面::前进() {

@@ -221,7 +221,8 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   // The sail board glides in with every deal.
   Node* sail = Place(bg, "Sail", {0, 760}, {900, 200});
   look::AddLabel(sail, "Title", "选择三项天赋", 72, look::kParchmentLight, {0, 20}, {900, 120})->bold = true;
-  look::AddLabel(sail, "Hint", "四项中选三项，稀有度由低到高：灰、绿、蓝、红", 40, look::kMist, {0, -60}, {900, 70});
+  look::AddLabel(sail, "Hint", "四项中选三项，稀有度由低到高：普通、稀有、史诗、传说", 40, look::kMist, {0, -60}, {900, 70})
+      ->minFontSize = 34;
   talent->帆板 = sail->AddComponent<物体位置变化>();
   talent->帆板->初始位置 = {0, 1100, 0};
   talent->帆板->结束位置 = {0, 760, 0};
@@ -239,7 +240,10 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
     Text* desc = AddInk(card, "Desc", "", 38, {0, -30}, {400, 250});
     desc->lineSpacing = 1.2f;
     talent->天赋介绍文字[i] = desc;
-    Node* tick = Place(card, "Tick", {0, -210}, {76, 76});
+    Text* rarity = AddInk(card, "Rarity", "", 36, {60, -210}, {300, 60});
+    rarity->bold = true;
+    talent->天赋稀有度[i] = rarity;
+    Node* tick = Place(card, "Tick", {-150, -210}, {76, 76});
     tick->AddComponent<engine::Image>()->sprite = look::TickBoxSprite(false);
     auto* ticked = Place(tick, "On", {0, 0}, {76, 76})->AddComponent<engine::Image>();
     ticked->sprite = look::TickBoxSprite(true);
@@ -481,10 +485,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   const char* names[3] = {"健康", "体力", "物资"};
   engine::Slider** sliders[3] = {&s->健康, &s->体力, &s->物资};
   Text** values[3] = {&s->健康文字, &s->体力文字, &s->物资文字};
+  Text** marks[3] = {&s->健康警示, &s->体力警示, &s->物资警示};
   for (int i = 0; i < 3; ++i) {
     const float y = 100.0f - 100 * i;
     AddInk(bars, std::string("Label") + std::to_string(i), names[i], 42, {-385, y}, {130, 70})->bold = true;
-    *sliders[i] = AddBar(bars, names[i], {-20, y}, {520, 34});
+    *sliders[i] = AddBar(bars, names[i], {-70, y}, {420, 34});
+    *marks[i] = AddInk(bars, std::string("Mark") + std::to_string(i), "", 36, {200, y}, {100, 70});
+    (*marks[i])->bold = true;
     *values[i] = AddInk(bars, std::string("Value") + std::to_string(i), "100/100", 40, {355, y}, {200, 70});
   }
 
@@ -493,8 +500,10 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
     Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-340.0f + 340 * k, -520}, {320, 290});
     s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 64});
     s->天赋[k]->bold = true;
-    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -30}, {300, 200});
+    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -5}, {300, 160});
     s->天赋介绍[k]->color = look::kMutedInk;
+    s->天赋稀有度[k] = AddInk(box, "Rarity", "", 34, {0, -112}, {300, 52});
+    s->天赋稀有度[k]->bold = true;
   }
 
   // The day's actions.

@@ -2,17 +2,25 @@
 // control a finger can hit, each text inside its box at every text size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameHarness.h"
+#include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
-#include "game/GameController.h"
 #include "engine/widgets/tap_targets.h"
+#include "engine/widgets/ui_system.h"
+#include "game/GameController.h"
+#include "game/游戏界面.h"
+#include "game/选择天赋.h"
 #include "startup/StartInitSequence.h"
 #include "startup/pages/InfoAgree.h"
 #include "support/CleanStateTest.h"
@@ -50,6 +58,39 @@ TEST_F(Accessibility, EveryControlOfEveryScreenIsBigEnoughForAFinger) {
   }
   EXPECT_GT(controls, 50);
   EXPECT_EQ(small, "") << "tap targets under " << engine::kMinTapSide << " × " << engine::kMinTapSide;
+}
+
+// Relative luminance of an 0xAARRGGBB pixel (sRGB), 0 black to 1 white.
+double Luminance(std::uint32_t argb) {
+  auto lin = [](std::uint32_t v) {
+    const double c = static_cast<double>(v & 0xFF) / 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(argb >> 16) + 0.7152 * lin(argb >> 8) + 0.0722 * lin(argb);
+}
+
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The pixels of a canvas rectangle in the last frame.
+std::vector<std::uint32_t> PixelsIn(engine::OffscreenBackend& off, const engine::Rect& r) {
+  const engine::Vec2 a = off.CanvasToPixel(r.min()), b = off.CanvasToPixel(r.max());
+  std::vector<std::uint32_t> out;
+  for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y)
+    for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+      if (x >= 0 && y >= 0 && x < off.width() && y < off.height()) out.push_back(off.PixelAt(x, y));
+  return out;
+}
+
+// How far the strongest stroke in a label's box stands out from its background (the median).
+double StrokeContrast(engine::OffscreenBackend& off, const engine::Text* label) {
+  std::vector<double> lum;
+  for (std::uint32_t p : PixelsIn(off, label->node()->rect().WorldRect())) lum.push_back(Luminance(p));
+  if (lum.empty()) return 0;
+  std::sort(lum.begin(), lum.end());
+  const double background = lum[lum.size() / 2];
+  double best = 1;
+  for (double l : lum) best = std::max(best, ContrastRatio(l, background));
+  return best;
 }
 
 // Every label of the loaded scenes (shown or not) whose text overflows its box at the current
@@ -157,6 +198,59 @@ TEST_F(Accessibility, EveryScreenHoldsItsTextsAtEveryTextSize) {
   game.Advance(0.8);
   stop("achievements");
   EXPECT_EQ(overflowing, "");
+}
+
+
+// Seen in greyscale, every trait still says its rarity, every debuff and every low bar its name:
+// in words, drawn clear of their background. The greyscale pictures go to build/screenshots/.
+TEST_F(Accessibility, RarityDebuffsAndLowBarsReadWithoutColour) {
+  Launch();
+  engine::UiSystem::colourMap = [](engine::Color c) {
+    const float grey = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    return engine::Color{grey, grey, grey, c.a};
+  };
+  engine::OffscreenBackend& off = *game.offscreen();
+  auto check = [&](const engine::Text* label, const std::vector<std::string>& words) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->node()->name + ": " + label->text);
+    bool named = false;
+    for (const std::string& w : words) named = named || label->text.find(w) != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_GE(StrokeContrast(off, label), 3.0);
+  };
+  const std::vector<std::string> rarities = {"普通 ◆", "稀有 ◆◆", "史诗 ◆◆◆", "传说 ◆◆◆◆"};
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; !game.Shown("Screens/Talent") && taps < 200; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  game.Screenshot("greyscale_talent");
+  for (int i = 0; i < 4; ++i) check(选择天赋::instance->天赋稀有度[i], rarities);
+
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+  game.Advance(0.5);
+  engine::EventSystem::Tap({540, 200});
+  game.Advance(0.5);
+  GameController& c = game.controller();
+  c.voyage.健康Debuff = c.voyage.体力Debuff = c.voyage.物资Debuff = true;
+  c.voyage.健康 = 15;
+  c.voyage.体力 = 40;
+  c.显示事件();
+  game.Advance(0.2);
+  game.Screenshot("greyscale_voyage");
+  游戏界面& screen = *游戏界面::instance;
+  for (int k = 0; k < 3; ++k) check(screen.天赋稀有度[k], rarities);
+  for (const char* debuff : {"疾病", "风暴", "饥荒"}) check(screen.事件显示, {debuff});
+  check(screen.健康警示, {"危急"});
+  check(screen.体力警示, {"偏低"});
+  EXPECT_EQ(screen.物资警示->text, "") << "a full bar needs no word";
 }
 
 }  // namespace
