@@ -228,7 +228,7 @@ void GameController::ShowTraitsOnVoyageScreen() {
     if (engine::Text* rarity = screen->天赋稀有度[k]) {
       const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
       rarity->text = trait ? rules::RarityLabel(r) : "";
-      rarity->color = look::HexColor(rules::RarityColour(r));
+      rarity->color = look::Legible(look::HexColor(rules::RarityColour(r)), look::kParchment, 4.5f);
     }
   }
 }
