@@ -28,6 +28,7 @@ struct ScreenSwitch;
 }
 class 显示抽卡;
 class 选择天赋;
+class 首航提示界面;
 
 class GameController : public engine::Component {
  public:
@@ -37,6 +38,7 @@ class GameController : public engine::Component {
   std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
   显示抽卡* 显示抽卡界面 = nullptr;
   选择天赋* 选择天赋界面 = nullptr;
+  首航提示界面* 首航提示 = nullptr;  // the first-voyage hints the screen flow asks for
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;

@@ -24,6 +24,8 @@ const char* DefeatLog(EndCause cause) {
   return "";
 }
 
+constexpr int Hint(rules::首航提示 hint) { return 1 << static_cast<int>(hint); }
+
 constexpr Row kTable[] = {
     {Kind::VoyageEntered,
      [](const VoyageEvent& e, ScreenDirections& out) {
@@ -55,7 +57,12 @@ constexpr Row kTable[] = {
      [](const VoyageEvent&, ScreenDirections& out) {
        out.dayTransition = true;
        out.secondHalf = true;
+       out.hints |= Hint(rules::首航提示::一天结束);
      }},
+    {Kind::CardDrawn, [](const VoyageEvent&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::抽卡); }},
+    {Kind::CardUsed, [](const VoyageEvent&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::货仓); }},
+    {Kind::EventOpened, [](const VoyageEvent&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::事件); }},
+    {Kind::DebuffCaught, [](const VoyageEvent&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::危机); }},
     // The end screen comes under the fade and the story after it; a day that ended the voyage
     // shows its transition without the second half.
     {Kind::VoyageEnded,

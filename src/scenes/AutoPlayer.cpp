@@ -42,6 +42,12 @@ void AutoPlayer::Update() {
   // A panel that slides away must be gone before the next move (another tap would recall it).
   if (_closing && _closing->activeInHierarchy()) return;
   _closing = nullptr;
+  // A first-voyage hint goes with a tap before anything else.
+  if (Shown("Voyage/FirstHint")) {
+    engine::EventSystem::Tap({540, 960});
+    _wait = pause;
+    return;
+  }
   if (_taps.empty()) Plan();
   if (_taps.empty()) return;
   const std::string path = _taps.front();

@@ -21,6 +21,7 @@ class 事件界面;
 class Debuff提示界面;
 class 货仓界面;
 class 航海指南;
+class 首航提示界面;
 struct DataPool;
 
 namespace layouts {
@@ -56,6 +57,7 @@ struct VoyageScreen {
   engine::Button* pause = nullptr;
   engine::Button* pauseSettings = nullptr;
   engine::Button* pauseGuide = nullptr;
+  首航提示界面* hints = nullptr;  // the scene hands it the store and the tables
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent);
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/首航提示界面.h"
 #include "game/rules/policy/VoyagePolicy.h"
 #include "game/事件界面.h"
 #include "game/故事界面.h"
@@ -161,14 +162,19 @@ bool GameHarness::TickUntil(const std::function<bool()>& pred, double maxSeconds
 void GameHarness::Advance(double seconds) { _runtime->Advance(seconds, kFrame); }
 
 bool GameHarness::Settle(double maxSeconds) {
-  return TickUntil(
-      [] {
-        GameController* c = GameController::main;
-        游戏界面* screen = 游戏界面::instance;
-        return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
-               !(c->显示抽卡界面 && c->显示抽卡界面->showing());
-      },
-      maxSeconds);
+  const auto settled = [] {
+    GameController* c = GameController::main;
+    游戏界面* screen = 游戏界面::instance;
+    return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
+           !(c->显示抽卡界面 && c->显示抽卡界面->showing()) && !(c->首航提示 && c->首航提示->due());
+  };
+  if (!TickUntil(settled, maxSeconds)) return false;
+  // A first-voyage hint goes with a tap, as a player's would (unless the test answers it itself).
+  for (int hints = 0; _options.tapHintsAway && hints < 8 && Shown(kFirstHint); ++hints) {
+    Click(kFirstHint);
+    if (!TickUntil(settled, maxSeconds)) return false;
+  }
+  return true;
 }
 
 int GameHarness::ScreenShown() const {
