@@ -161,13 +161,13 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
     pages->log->node()->SetActive(true);
   };
   voyage.pauseLog->onClick.Add(openLog);
-  // The end screen names the voyage's code; its log is a tap away.
+  // The end screen names the voyage's code on the button that copies it; its log is a tap away.
   Node* endBg = end->node()->Find("Bg");
-  engine::Text* codeLine = look::AddLabel(endBg, "Code", "", 36, look::kMist, {0, -790}, {900, 50});
-  end->node()->AddComponent<records::CodeCaption>(controller->voyage)->caption = codeLine;
-  look::AddButton(endBg, "Log", "航海日志", false, {-230, -885}, {400, 122}, 44)->onClick.Add(openLog);
-  look::AddButton(endBg, "CopyCode", "复制航线码", false, {230, -885}, {400, 122}, 44)
-      ->onClick.Add([pages] { pages->log->CopyCode(); });
+  look::AddButton(endBg, "Log", "航海日志", false, {-230, -860}, {400, 122}, 44)->onClick.Add(openLog);
+  Button* copy = look::AddButton(endBg, "CopyCode", "", false, {230, -860}, {400, 122}, 40);
+  copy->onClick.Add([pages] { pages->log->CopyCode(); });
+  end->node()->AddComponent<records::CodeCaption>(controller->voyage)->caption =
+      copy->node()->Find("Label")->GetComponent<engine::Text>();
 
   Node* bg = home->node()->Find("Bg");
   auto click = [] {

@@ -348,7 +348,7 @@ void VoyageLogScreen::Refresh() {
 }
 
 void CodeCaption::OnEnable() {
-  if (caption) caption->text = _voyage.voyageCode.empty() ? "" : "航线码 " + _voyage.voyageCode;
+  if (caption) caption->text = _voyage.voyageCode.empty() ? "无航线码" : "复制 " + _voyage.voyageCode;
 }
 
 void VoyageLogScreen::CopyCode() {

@@ -115,7 +115,8 @@ class VoyageLogScreen final : public engine::Component {
   const DataPool& _data;
 };
 
-// Writes "航线码 <code>" of the voyage on show into `caption` whenever its screen opens.
+// Writes "复制 <code>" of the voyage on show into `caption` (the copy button's label) whenever its
+// screen opens.
 class CodeCaption final : public engine::Component {
  public:
   explicit CodeCaption(const rules::VoyageState& voyage) : _voyage(voyage) {}
