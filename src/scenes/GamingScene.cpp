@@ -277,6 +277,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   keys->pause = voyage.pause;
 
   controller->fixedSeed = play.seed;
+  controller->fixedCode = play.code;
   if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
