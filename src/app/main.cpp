@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
   } else {
     try {
       engine::Prefs::Open(folder + "/prefs.db");
+      engine::Prefs::HoldWrites();  // until the start-up has loaded the data
     } catch (const engine::PrefsError& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return kPrefs;

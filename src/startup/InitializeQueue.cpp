@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
@@ -74,7 +75,10 @@ engine::Routine InitializeSteps::OnLoadGameData() {
   } catch (const DataLoadError& e) {
     failure = e.what();
   }
-  if (!failure) co_return;
+  if (!failure) {
+    engine::Prefs::ReleaseWrites();  // the data is in: what the start-up changed may be saved now
+    co_return;
+  }
   // The game cannot run without its tables: say why, offer to quit, and go no further. Nothing was
   // written to the saves on the way here.
   engine::Application::SetExitCode(StartInitSequence::kDataLoadFailedExitCode);

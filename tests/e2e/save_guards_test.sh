@@ -3,11 +3,11 @@
 # copies at once, links, a stray journal, folder names SQLite would read as URIs, a bad command
 # line, another program holding the store's lock, a small disk, a memory limit. Each ends in a
 # clear message and its own exit code, and no byte of the player's files changes.
-#   save_guards_test.sh <voyage binary> <work folder> <lock holder> [san]
+#   save_guards_test.sh <voyage binary> <work folder> <store_tool> [san]
 set -u
 app=$1
 work=$2
-holder=$3
+tool=$3
 san=${4:-}
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -92,7 +92,7 @@ done
 # Another program holds the store's write lock: play goes on without waiting for it, says so
 # once, and commits once the lock is free.
 cp -r "$work/seed" "$work/locked"
-"$holder" "$work/locked/prefs.db" 1 > "$work/holder.out" &
+"$tool" hold "$work/locked/prefs.db" 1 > "$work/holder.out" &
 holding=$!
 for _ in $(seq 100); do grep -q held "$work/holder.out" && break; sleep 0.05; done
 timeout 100 "$app" --headless --frames 100000 --accept-terms --autoplay --data-dir "$work/locked" > "$work/locked.out" 2>&1
@@ -100,6 +100,14 @@ code=$?
 wait $holding
 [ $code -eq 0 ] || fail "play under another program's lock exited $code (124: it waited): $(cat "$work/locked.out")"
 grep -q "locked" "$work/locked/voyage.log" || fail "the lock was not reported"
+
+# A start-up that fails on its data writes nothing, even a save it cannot read (another build's).
+cp -r "$work/seed" "$work/nodata"
+"$tool" set "$work/nodata/prefs.db" Playing "written by another build" || fail "could not write the hostile save"
+before=$(store_digest "$work/nodata")
+"$app" --headless --frames 300 --accept-terms --assets "$work/nowhere" --data-dir "$work/nodata" > "$work/nodata.out" 2>&1
+[ $? -eq 6 ] || fail "a missing bundle did not exit 6: $(cat "$work/nodata.out")"
+[ "$(store_digest "$work/nodata")" = "$before" ] || fail "the saves were written before the data had loaded"
 
 # A memory limit: one line and exit 8, never an abort or a failure reported as success.
 if [ -z "$san" ]; then

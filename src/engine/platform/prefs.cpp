@@ -35,6 +35,7 @@ struct Store {
   // The header stamps every commit writes (see the journal notes below), and the journal's length.
   std::uint32_t base = 0, stamp = 0;
   int journalPages = 0;
+  bool held = false;  // HoldWrites
   // Prepared once per store and reused by every commit.
   sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *put = nullptr, *del = nullptr,
                *clear = nullptr;
@@ -429,7 +430,7 @@ int CountJournal(void* store, sqlite3*, const char*, int pages) {
 }
 
 void Commit(Store& s) {
-  if (!s.db || (s.changed.empty() && !s.cleared)) return;
+  if (!s.db || s.held || (s.changed.empty() && !s.cleared)) return;
   // No busy wait: a write lock held by another program keeps the changes pending, as a full disk
   // does, and the next frame tries again.
   bool ok = Run(s.begin);
@@ -540,6 +541,10 @@ void Prefs::UseMemory() {
 
 void Prefs::Close() {
   if (!g_store) return;
+  if (g_store->held) {
+    g_store.reset();  // what a start-up that never finished changed is not kept
+    return;
+  }
   // Quitting may wait a moment for another program's lock, as no frame does.
   if (g_store->db) sqlite3_busy_timeout(g_store->db, 2000);
   Commit(*g_store);
@@ -599,6 +604,8 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
   if (g_store) Commit(*g_store);
 }
+void Prefs::HoldWrites() { S().held = true; }
+void Prefs::ReleaseWrites() { S().held = false; }
 std::uint64_t Prefs::commits() { return g_commits; }
 bool Prefs::dirty() { return g_store && (!g_store->changed.empty() || g_store->cleared); }
 
