@@ -103,6 +103,16 @@ bool Offers(const std::string& app, const std::string& option) {
   return text.find(option) != std::string::npos;
 }
 
+// Whether the process has the file open (Linux: its /proc fd links): a copy that plays has its store
+// open, one still starting or refused has not.
+bool HasOpen(pid_t pid, const std::string& file) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(file, ec);
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
+    if (fs::read_symlink(fd.path(), ec) == target) return true;
+  return false;
+}
+
 // The events the game's log of its last run says were answered, by event key (see EventKeyOfDay).
 void AddAnsweredEvents(const std::string& gameLog, std::set<int>& answered) {
   std::ifstream in(gameLog);
@@ -239,14 +249,11 @@ int main(int argc, char** argv) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    int running = 0, refused = 0;
+    int running = 0, playing = 0;
     bool exited = false;
     for (size_t c = 0; c < pids.size(); ++c) {
       if (ended[c]) {
-        if (WIFEXITED(statuses[c]) && WEXITSTATUS(statuses[c]) == kAlreadyOpen && copies > 1) {
-          ++refused;
-          continue;
-        }
+        if (WIFEXITED(statuses[c]) && WEXITSTATUS(statuses[c]) == kAlreadyOpen && copies > 1) continue;
         exited = true;
         if (!WIFEXITED(statuses[c]) || WEXITSTATUS(statuses[c]) != 0) {
           std::printf("the game ended by itself with status %d; its output is in %s\n", statuses[c], logFile.c_str());
@@ -255,12 +262,13 @@ int main(int argc, char** argv) {
         continue;
       }
       ++running;
+      playing += HasOpen(pids[c], prefsFile);
       kill(pids[c], SIGKILL);
       waitpid(pids[c], &statuses[c], 0);
     }
     watcher.Close();
-    if (running > 1) {
-      std::printf("after launch %d: %d copies played on one folder at once\n", made + exitedEarly + 1, running);
+    if (playing > 1) {
+      std::printf("after launch %d: %d copies played on one folder at once\n", made + exitedEarly + 1, playing);
       ++broken;
     }
     if (exited || running == 0) {
