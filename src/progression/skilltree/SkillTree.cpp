@@ -255,8 +255,10 @@ SaveRead SkillTree::读取数据() {
     if (!save.is_object()) throw Unreadable{"it is not a JSON object"};
 
     // Everything is read before anything is set, so a bad save leaves the current values as they are.
-    const int remaining = TruncatedInt(NumberMember(save, "Achievement_Points"));
-    const int total = TruncatedInt(NumberMember(save, "All_Points"));
+    const double savedRemaining = NumberMember(save, "Achievement_Points");
+    const double savedTotal = NumberMember(save, "All_Points");
+    const int remaining = TruncatedInt(savedRemaining);
+    const int total = TruncatedInt(savedTotal);
     SkillBonus bonus;
     for (const SkillBonusField& f : kSkillBonusFields) {
       const double value = NumberMember(save, f.saveMember);
@@ -280,9 +282,9 @@ SaveRead SkillTree::读取数据() {
     // Points outside what play can make (negative, more left than ever earned) are put in range.
     const int keptTotal = std::max(total, 0);
     const int keptRemaining = std::clamp(remaining, 0, keptTotal);
-    if (keptTotal != total || keptRemaining != remaining)
-      _context.log.Warning("the progression save holds skill points out of range (" + std::to_string(remaining) +
-                           " left of " + std::to_string(total) + "); they were put in range");
+    if (keptTotal != savedTotal || keptRemaining != savedRemaining)
+      _context.log.Warning("the progression save holds skill points out of range (" + std::to_string(savedRemaining) +
+                           " left of " + std::to_string(savedTotal) + "); they were put in range");
     剩余点数 = keptRemaining;
     总点数 = keptTotal;
     static_cast<SkillBonus&>(*this) = bonus;
