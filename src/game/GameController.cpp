@@ -57,6 +57,9 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
   overlay.健康 = s.健康;
   overlay.体力 = s.体力;
   overlay.物资 = s.物资;
+  overlay.健康上限 = s.健康上限;
+  overlay.体力上限 = s.体力上限;
+  overlay.物资上限 = s.物资上限;
   for (const rules::VoyageEvent& e : events) {
     if (e.kind != rules::VoyageEvent::Kind::AttributeChanged) continue;
     const int change = static_cast<int>(e.change);
@@ -158,6 +161,9 @@ void GameController::显示事件() {
   }
   screen->天数显示->text = rules::天数文字(voyage.游戏天数);
   screen->行动点数->text = rules::行动点文字(voyage.行动点数);
+  // Still pressable when dimmed: a press says why nothing is drawn.
+  if (screen->抽卡按钮 && screen->抽卡按钮->targetGraphic)
+    screen->抽卡按钮->targetGraphic->color.a = rules::能抽卡(voyage) ? 1.0f : 0.45f;
   const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
