@@ -136,7 +136,7 @@ small_disk() {
   kill -KILL $pid
   wait $pid 2>/dev/null
   if grep -q "cannot be written" "$dir/voyage.log"; then
-    grep -q "saved again" "$dir/voyage.log" || { echo "the store did not save again after the disk had room"; return 1; }
+    grep -q "saved again" "$dir/voyage.log" || { echo "the store did not save again after the disk had room" >&2; return 1; }
   fi
   [ "$(stat -c %s "$dir/prefs.db")" -lt 262144 ] && [ "$(stat -c %s "$dir/prefs.db-wal")" -lt 1048576 ] ||
     { echo "the store grew: $(ls -l "$dir")"; return 1; }
