@@ -7,8 +7,7 @@
 #include "game/rules/VoyageSave.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "ShippedData.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace {
 
@@ -57,9 +56,8 @@ VoyageState MidVoyage(VoyageContext& c) {
 }
 
 void BM_SaveVoyage(benchmark::State& state) {
-  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesTextCipher cipher;
+  AesCipher cipher("benchkey", "benchiv");
   VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   const VoyageState s = MidVoyage(c);
   for (auto _ : state) 储存游戏进度(s, c);
@@ -68,9 +66,8 @@ void BM_SaveVoyage(benchmark::State& state) {
 BENCHMARK(BM_SaveVoyage);
 
 void BM_ContinueVoyage(benchmark::State& state) {
-  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesTextCipher cipher;
+  AesCipher cipher("benchkey", "benchiv");
   VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   储存游戏进度(MidVoyage(c), c);
   VoyageState s;

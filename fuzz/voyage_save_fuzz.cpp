@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = fuzz::StoredText(data, size);
   MemorySaveStore store;
   store.texts[rules::kPlayingKey] = text;
-  AesTextCipher cipher;
+  AesCipher cipher = AesCipher::Saves();
   FixedClock clock(1'700'000'000);
   rules::MemoryProgression progression;
   NullWarningLog log;

@@ -1,7 +1,6 @@
 #include "game/GameController.h"
 
 #include "audio/AudioController.h"
-#include "build_settings.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
@@ -21,7 +20,6 @@
 #include "game/首界面.h"
 #include "game/故事界面.h"
 #include "progression/data/DataPool.h"
-#include "storage/AESHelper.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
@@ -33,11 +31,6 @@ GameController::~GameController() {
 }
 
 rules::VoyageContext& GameController::context() { return _session.context; }
-
-// The cipher is set as soon as the controller exists, before any screen is enabled: the home
-// screen reads the voyage save when it is first shown, and with another key it would take a
-// saved voyage for a damaged one.
-void GameController::Awake() { AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv); }
 
 void GameController::Start() {
   for (engine::Node* screen : 界面)

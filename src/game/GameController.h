@@ -83,8 +83,6 @@ class GameController : public engine::Component, public rules::VoyageState {
   bool switching() const { return _switching; }
 
  protected:
-  // Sets the save cipher.
-  void Awake() override;
   // Shows home, starts the energy and its refill routine.
   void Start() override;
 

@@ -1,11 +1,11 @@
 // The engine behind the interfaces the rules and the progression models are handed: the prefs
-// store as their text store, AESHelper as their cipher, the engine's clock and
+// store as their text store, the saves' cipher (made with its key and IV), the engine's clock and
 // debug log. The game session (GameSession.h) owns one set.
 #pragma once
 
 #include "engine/platform/services.h"
 #include "progression/data/SaveStore.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ class DebugWarningLog final : public IWarningLog {
 // All of them.
 struct GameServices {
   PrefsSaveStore store;
-  ::AesTextCipher cipher;  // AESHelper with the key the controller set
+  AesCipher cipher = AesCipher::Saves();
   EngineClock clock;
   DebugWarningLog log;
 };

@@ -21,7 +21,7 @@
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就界面.h"
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 #include "support/CleanStateTest.h"
 #include "game/PlayOptions.h"
 
@@ -58,7 +58,7 @@ class CarefulUntil final : public rules::VoyagePolicy {
 };
 
 nlohmann::json ReadSave(const std::string& key) {
-  return nlohmann::json::parse(AESHelper::AESDecrypt(engine::Prefs::GetString(key)));
+  return nlohmann::json::parse(AesCipher::Saves().AESDecrypt(engine::Prefs::GetString(key)));
 }
 
 std::string TextOf(GameHarness& game, const std::string& path) {

@@ -25,7 +25,7 @@
 #include "game/结束界面.h"
 #include "game/选择天赋.h"
 #include "progression/screens/成就提示.h"
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -51,7 +51,7 @@ class GameScreens : public test_support::CleanStateTest {
     ASSERT_FALSE(game.Shown("Screens/Voyage/Bg/Event"));
   }
   int SavedDraws() {
-    return nlohmann::json::parse(AESHelper::AESDecrypt(engine::Prefs::GetString("Playing")))["Gamble_Count"].get<int>();
+    return nlohmann::json::parse(AesCipher::Saves().AESDecrypt(engine::Prefs::GetString("Playing")))["Gamble_Count"].get<int>();
   }
   engine::Button* ButtonAt(const std::string& path) { return game.Find(path)->GetComponent<engine::Button>(); }
 

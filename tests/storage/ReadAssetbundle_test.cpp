@@ -13,8 +13,7 @@
 #include "engine/platform/prefs.h"
 #include "progression/achievements/Progression.h"
 #include "progression/data/DataPool.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 #include "support/CleanStateTest.h"
 
 using namespace engine;
@@ -201,21 +200,21 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
 // on from the defaults under the new key.
 TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
   MemorySaveStore store;
-  AesTextCipher cipher;
+  AesCipher first("FirstKey", "FirstIV");
+  AesCipher cipher("OtherKey", "OtherIV");
   FixedClock clock{1'766'620'800};
   MemoryWarningLog log;
-  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   Clock::Set({2026, 12, 23, 10, 0, 0});
-  AESHelper::Initialize("FirstKey", "FirstIV");
   {
-    progression::Progression models(context);
+    const progression::ProgressionContext before{DataPool::Instance(), store, first, clock, log};
+    progression::Progression models(before);
     SessionStandIn session(&models);
     ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
     models.skills.获取点数(12);
   }
   const std::string oldSave = store.GetText("Save");
   DataPool::Instance() = DataPool{};
-  AESHelper::Initialize("OtherKey", "OtherIV");
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   progression::Progression models(context);
   auto& [tree, achievements] = models;
   SessionStandIn session(&models);

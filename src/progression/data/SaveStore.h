@@ -1,6 +1,6 @@
 // What the rules and the progression models need of the world outside: where saved texts live,
 // the cipher over them, a clock and a warning log. The game supplies them from the prefs store,
-// AESHelper, the local clock and the debug log; the in-memory versions below serve tests and the
+// the saves' AesCipher, the local clock and the debug log; the in-memory versions below serve tests and the
 // simulator, so nothing touches a disk or a process-wide object unless asked.
 #pragma once
 
