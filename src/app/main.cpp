@@ -63,7 +63,7 @@ std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   auto total = std::make_shared<int>(0);
   auto last = std::make_shared<int>(0);
   runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
-    const int day = GameController::main ? GameController::main->游戏天数 : 0;
+    const int day = GameController::main ? GameController::main->voyage.游戏天数 : 0;
     if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
     *last = day;
   });

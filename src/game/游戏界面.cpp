@@ -35,11 +35,11 @@ void 游戏界面::HideTransition() {
 void 游戏界面::ShowPicture(int index) { 事件图片显示->sprite = 事件图片[index]; }
 
 void 游戏界面::显示事件() {
-  if (GameController::main) ShowPicture(rules::事件图片序号(*GameController::main));
+  if (GameController::main) ShowPicture(rules::事件图片序号(GameController::main->voyage));
 }
 
 void 游戏界面::刷新变色() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   const std::pair<engine::Slider*, int> bars[] = {{健康, s.健康}, {物资, s.物资}, {体力, s.体力}};
   for (auto [bar, value] : bars)
     if (bar && bar->fillRect)
@@ -47,7 +47,7 @@ void 游戏界面::刷新变色() {
 }
 
 void 游戏界面::前进() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   里程->maxValue = static_cast<float>(s.最大里程);
   里程->SetValueWithoutNotify(s.里程数);
   里程显示->text = rules::里程文字(s.里程数, s.最大里程);
@@ -98,7 +98,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
 }
 
 engine::Routine 游戏界面::循环显示事件() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   auto anyDebuff = [&s] { return s.体力Debuff || s.健康Debuff || s.物资Debuff; };
   auto stand = [this] { return engine::Wait::Seconds(engine::Time::PresentationWait(事件图片时间)); };
   while (true) {

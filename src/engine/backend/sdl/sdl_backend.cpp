@@ -76,6 +76,8 @@ struct SdlBackend::Impl {
   bool fingerDown = false;
   SDL_FingerID finger = 0;
   RedrawPacer pacer;
+  bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place before full screen
   bool presentThisFrame = false;
 
   ~Impl() {
@@ -139,9 +141,45 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
 
 SdlBackend::~SdlBackend() = default;
 
+// Full screen is a borderless window over the whole display, not the video mode's full screen:
+// without a window manager X never resizes a window that asks for that, and SDL would draw at the
+// display's size into the old window (a corner showing, taps missing). Both ways the window really
+// changes size, so the picture and the pointer follow it.
 void SdlBackend::ToggleFullscreen() {
-  bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Impl& m = *_impl;
+#ifdef __EMSCRIPTEN__
+  SDL_SetWindowFullscreen(m.window, m.fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  m.fullscreen = !m.fullscreen;
+#else
+  if (!m.fullscreen) {
+    SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+    SDL_GetWindowSize(m.window, &m.windowed.w, &m.windowed.h);
+    // The place is the window's inside; putting it back places the frame a window manager draws.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m.window, &top, &left, nullptr, nullptr) == 0) {
+      m.windowed.x -= left;
+      m.windowed.y -= top;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &display) != 0) {
+      DebugLog::Warning(std::string("full screen: no display bounds: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(m.window, SDL_FALSE);
+    SDL_SetWindowPosition(m.window, display.x, display.y);
+    SDL_SetWindowSize(m.window, display.w, display.h);
+    // A window manager is asked as well, and lays the window over its panels without a frame.
+    SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(m.window);
+  } else {
+    SDL_SetWindowFullscreen(m.window, 0);
+    SDL_SetWindowBordered(m.window, SDL_TRUE);
+    SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+    SDL_SetWindowPosition(m.window, m.windowed.x, m.windowed.y);
+  }
+  m.fullscreen = !m.fullscreen;
+#endif
+  m.pacer.Invalidate();
 }
 
 void SdlBackend::PollInput() {
