@@ -17,8 +17,8 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-// Fade in, hold, fade out: 1.2 s a logo.
-const AlphaCurve kLogoCurve{{{0, 0}, {0.3f, 1}, {0.9f, 1}, {1.2f, 0}}};
+// Fade in, hold, fade out: half a second a logo, so a launch is not spent waiting on them.
+const AlphaCurve kLogoCurve{{{0, 0}, {0.12f, 1}, {0.38f, 1}, {0.5f, 0}}};
 
 Vec2 Polar(Vec2 c, float radius, float degrees) {
   const float a = degrees * 3.14159265f / 180;

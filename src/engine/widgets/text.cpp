@@ -25,7 +25,7 @@ void Text::Draw(Painter& painter, float alpha) {
   if (text.empty()) return;
   TextStyle s = style();
   s.color = DrawColor(alpha);
-  if (s.color.a <= 0) return;
+  if (s.color.a < kMinVisibleAlpha) return;
   const RectTransform& rt = node()->rect();
   painter.DrawText(text, rt.WorldRect(), s, rt.WorldScale());
 }
