@@ -151,7 +151,7 @@ void GameController::切换界面(int 使用界面) { StartRoutine(Switch(nullpt
 engine::Routine GameController::Switch(engine::Node* target, int index) {
   _switching = true;
   遮挡图片->node()->SetActive(true);
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     遮挡图片->color = engine::Color::Black().WithAlpha(t);
@@ -221,6 +221,11 @@ void GameController::ShowTraitsOnVoyageScreen() {
     screen->天赋[k]->text = trait ? trait->name_CN : "";
     screen->天赋介绍[k]->text = trait ? trait->desc_CN : "";
     look::FitText(screen->天赋介绍[k], 34, 28);
+    if (engine::Text* rarity = screen->天赋稀有度[k]) {
+      const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
+      rarity->text = trait ? rules::RarityLabel(r) : "";
+      rarity->color = look::HexColor(rules::RarityColour(r));
+    }
   }
 }
 

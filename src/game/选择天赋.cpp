@@ -29,6 +29,10 @@ void 选择天赋::ShowOffers() {
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
     天赋文字[i]->text = trait ? trait->name_CN : "";
     天赋文字[i]->color = look::HexColor(rules::RarityColour(rules::RarityOfTrait(id)));
+    if (天赋稀有度[i]) {
+      天赋稀有度[i]->text = rules::RarityLabel(rules::RarityOfTrait(id));
+      天赋稀有度[i]->color = 天赋文字[i]->color;
+    }
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
     look::FitText(天赋介绍文字[i], 38, 30);
   }
