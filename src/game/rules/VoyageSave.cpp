@@ -124,6 +124,14 @@ void AppendFloat(std::string& out, float v) {
 
 void AppendText(std::string& out, const std::string& text) {
   out += '"';
+  // The usual text (the event order, the log) needs no escape: one copy.
+  if (std::none_of(text.begin(), text.end(), [](char ch) {
+        return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+      })) {
+    out += text;
+    out += '"';
+    return;
+  }
   for (char ch : text) {
     if (ch == '"' || ch == '\\') {
       out += '\\';
