@@ -128,4 +128,11 @@
     if (el) { el.textContent = '游戏出错了，请刷新页面重试。'; el.hidden = false; }
     console.error('voyage: aborted', what);
   };
+
+  // The game's texts for a screen reader go into the page's live region as they come.
+  setInterval(function () {
+    if (!Module.calledRun) return;
+    var text = Module.ccall('engine_take_announcement', 'string', [], []);
+    if (text) document.getElementById('announce').textContent = text;
+  }, 250);
 })();

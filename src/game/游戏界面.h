@@ -81,6 +81,8 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
  private:
   engine::Routine 循环显示事件();
   engine::Routine 过渡(std::string 过渡文字, bool 后半);
+  // The day's summary for a screen reader: day, mileage, the three values, the debuffs.
+  void AnnounceDay() const;
   void ShowPicture(int index);
   bool _transitioning = false;
 };

@@ -1,6 +1,7 @@
-// What the browser tests ask the running game, from the page: where a node is, so they can tap
-// it with the browser's own pointer events as a player would, and what its label says.
-// Read-only; browser build only.
+// What the page asks the running game: where a node is, so the browser tests can tap it with the
+// browser's own pointer events as a player would, and what its label says; every shown control's
+// hit area; and the texts for the screen reader's live region.
+// Browser build only.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -9,7 +10,9 @@
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/announcer.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/tap_targets.h"
 
 namespace {
 
@@ -42,6 +45,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_probe_node(const char* path) 
     if (!label)
       if (const engine::Node* child = node->Find("Label")) label = child->GetComponent<engine::Text>();
     if (label) answer += label->text;
+  }
+  return answer.c_str();
+}
+
+// The next text for the page's ARIA live region (a tip, the day's summary, the focused control),
+// or "" when none is waiting; the page asks a few times a second.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_take_announcement() {
+  static std::string answer;
+  answer = engine::Announcer::Take();
+  return answer.c_str();
+}
+
+// Every control shown now with its hit area, one a line: "<path>\t<x> <y> <width> <height>" in
+// canvas units (1080 × 1920, y up), so a browser test can check each against a finger.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_probe_tap_targets() {
+  static std::string answer;
+  answer.clear();
+  if (!engine::Runtime::Exists()) return answer.c_str();
+  for (const engine::TapTarget& t : engine::TapTargets(engine::Runtime::Current().scenes())) {
+    if (!t.shown) continue;
+    char rect[96];
+    std::snprintf(rect, sizeof rect, "\t%.1f %.1f %.1f %.1f\n", t.hit.x, t.hit.y, t.hit.width, t.hit.height);
+    answer += t.path + rect;
   }
   return answer.c_str();
 }
