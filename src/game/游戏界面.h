@@ -47,6 +47,8 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Node* 里程UR = nullptr;
   engine::Text* 天数显示 = nullptr;
   engine::Text* 事件显示 = nullptr;
+  // Beside the words, one mark per debuff under way (disease, storm, famine), shown by shape.
+  std::array<engine::Node*, 3> 异常图标{};
   engine::Text* 里程显示 = nullptr;
   engine::Image* 事件图片显示 = nullptr;
   std::array<engine::Sprite, 5> 事件图片;  // calm sea, storm, disease, famine, between

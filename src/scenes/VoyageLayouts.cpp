@@ -474,8 +474,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->事件图片显示 = AddPicture(bg, "Picture", {0, 380}, {960, 520}, look::EventPicture(0));
   for (int i = 0; i < 5; ++i) s->事件图片[i] = look::EventPicture(i);
   look::AddLabel(bg, "DebuffLabel", "当前事件：", 42, look::kMist, {-300, 70}, {300, 70})->hAlign = engine::HAlign::Right;
-  s->事件显示 = look::AddLabel(bg, "Debuffs", "  无", 42, Color::Hex(0xFBE5AE), {150, 70}, {600, 70});
+  s->事件显示 = look::AddLabel(bg, "Debuffs", "  无", 42, Color::Hex(0xFBE5AE), {60, 70}, {420, 70});
   s->事件显示->hAlign = engine::HAlign::Left;
+  for (int i = 0; i < 3; ++i) {
+    s->异常图标[i] = AddPicture(bg, "DebuffIcon" + std::to_string(i), {315.0f + 60 * i, 70}, {52, 52},
+                                look::DebuffIcon(i))->node();
+    s->异常图标[i]->SetActive(false);
+  }
   s->事件显示->bold = true;
 
   // The three attribute bars.

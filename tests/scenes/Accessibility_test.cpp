@@ -337,6 +337,7 @@ TEST_F(Accessibility, RarityDebuffsAndLowBarsReadWithoutColour) {
   游戏界面& screen = *游戏界面::instance;
   for (int k = 0; k < 3; ++k) check(screen.天赋稀有度[k], rarities);
   for (const char* debuff : {"疾病", "风暴", "饥荒"}) check(screen.事件显示, {debuff});
+  for (engine::Node* icon : screen.异常图标) EXPECT_TRUE(icon->activeInHierarchy()) << "each debuff has its mark";
   check(screen.健康警示, {"危急"});
   check(screen.体力警示, {"偏低"});
   EXPECT_EQ(screen.物资警示->text, "") << "a full bar needs no word";
