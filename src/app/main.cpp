@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/PlayerNotices.h"
 #include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   {
     engine::Runtime runtime;
     // The player hears of a save that cannot be written (the log has the details).
-    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction("进度暂时无法保存，腾出存储空间后会自动保存"); });
+    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction(notices::kSaveNoSpace); });
     const std::string firstScene = RegisterScenes(runtime.scenes());
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;

@@ -72,7 +72,7 @@ engine::Routine InitializeSteps::OnLoadGameData() {
     LoadGameData step;
     co_await step.LoadData();
   } catch (const DataLoadError& e) {
-    failure = e.what();
+    failure = e.reason;
   }
   if (!failure) co_return;
   // The game cannot run without its tables: say why, offer to quit, and go no further. Nothing was
