@@ -6,8 +6,7 @@
 #include "ShippedData.h"
 #include "progression/achievements/AchievementStore.h"
 #include "progression/skilltree/SkillTree.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace {
 
@@ -16,13 +15,12 @@ using namespace progression;
 struct Progress {
   DataPool pool = ShippedData();
   MemorySaveStore store;
-  AesTextCipher cipher;
+  AesCipher cipher{"benchkey", "benchiv"};
   FixedClock clock{1'766'620'800};
   NullWarningLog log;
   ProgressionContext context{pool, store, cipher, clock, log};
 
   Progress() {
-    AESHelper::Initialize("benchkey", "benchiv");
     pool.GetPoint.push_back(0);
   }
 };

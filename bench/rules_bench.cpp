@@ -3,20 +3,17 @@
 // cipher.
 #include <benchmark/benchmark.h>
 
-#include "game/rules/SeededRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "ShippedData.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace {
 
 using namespace rules;
 
 struct Services {
-  SeededRandom random{1};
   FixedClock clock{1'766'620'800};
   MemoryProgression progression;
   MemorySaveStore store;
@@ -26,13 +23,13 @@ struct Services {
 void BM_WholeVoyage(benchmark::State& state) {
   Services x;
   PlainTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log, false};
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log, false};
   CarefulPolicy policy;
   std::uint64_t seed = 0;
   long long days = 0, won = 0;
   for (auto _ : state) {
-    x.random = SeededRandom(++seed);
     VoyageState s;
+    s.random = VoyageRandom(++seed);
     VoyageResult r = PlayVoyage(s, c, policy);
     days += r.days;
     won += r.胜利 ? 1 : 0;
@@ -59,10 +56,9 @@ VoyageState MidVoyage(VoyageContext& c) {
 }
 
 void BM_SaveVoyage(benchmark::State& state) {
-  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  AesCipher cipher("benchkey", "benchiv");
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   const VoyageState s = MidVoyage(c);
   for (auto _ : state) 储存游戏进度(s, c);
   state.counters["bytes"] = static_cast<double>(x.store.GetText(kPlayingKey).size());
@@ -70,10 +66,9 @@ void BM_SaveVoyage(benchmark::State& state) {
 BENCHMARK(BM_SaveVoyage);
 
 void BM_ContinueVoyage(benchmark::State& state) {
-  AESHelper::Initialize("benchkey", "benchiv");
   Services x;
-  AesTextCipher cipher;
-  VoyageContext c{ShippedData(), x.random, x.clock, x.progression, x.store, cipher, x.log};
+  AesCipher cipher("benchkey", "benchiv");
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
   储存游戏进度(MidVoyage(c), c);
   VoyageState s;
   for (auto _ : state) {

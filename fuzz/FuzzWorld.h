@@ -14,15 +14,13 @@
 #include "build_settings.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace fuzz {
 
 // The shipped tables, read once per process.
 inline const DataPool& Tables() {
   static const DataPool pool = [] {
-    AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
     DataPool p;
     for (const DataTable& t : kDataTables) {
       std::ifstream in(std::string(VOYAGE_DATA_DIR) + "/" + t.assetName + ".json", std::ios::binary);
@@ -42,7 +40,7 @@ inline std::string StoredText(const uint8_t* data, size_t size) {
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] % 2 == 0) {
     try {
-      return AESHelper::AESEncrypt(rest);
+      return AesCipher::Saves().AESEncrypt(rest);
     } catch (const CipherError&) {  // not UTF-8: no build of the game could have written it
     }
   }

@@ -15,7 +15,7 @@ struct ProgressionWorld {
 
   DataPool pool = Tables();
   MemorySaveStore store;
-  AesTextCipher cipher;
+  AesCipher cipher = AesCipher::Saves();
   FixedClock clock{1'700'000'000};
   NullWarningLog log;
   progression::ProgressionContext context{pool, store, cipher, clock, log};

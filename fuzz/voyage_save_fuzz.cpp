@@ -5,28 +5,16 @@
 #include "game/rules/VoyageSave.h"
 #include "game/rules/VoyageState.h"
 
-namespace {
-class CountingRandom final : public engine::RandomSource {
- public:
-  int Int(int lo, int hi) override { return hi > lo ? lo + static_cast<int>(_n++ % static_cast<unsigned>(hi - lo)) : lo; }
-  float Float(float lo, float) override { return lo; }
-
- private:
-  unsigned _n = 0;
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DataPool& tables = fuzz::Tables();
   const std::string text = fuzz::StoredText(data, size);
   MemorySaveStore store;
   store.texts[rules::kPlayingKey] = text;
-  AesTextCipher cipher;
-  CountingRandom random;
+  AesCipher cipher = AesCipher::Saves();
   FixedClock clock(1'700'000'000);
   rules::MemoryProgression progression;
   NullWarningLog log;
-  rules::VoyageContext context{tables, random, clock, progression, store, cipher, log};
+  rules::VoyageContext context{tables, clock, progression, store, cipher, log};
   // A save that reads may go on (and end, when its numbers say so); one that does not must stay.
   bool continued = false;
   if (rules::有进行中的航行(context)) {

@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "voyage: %s (see --help)\n", e.what());
     return kUsage;
   }
-  if (*autoplayOption) game::PlayOptions::Current().autoplay = autoplay.empty() ? "careful" : autoplay;
-  if (*seedOption) game::PlayOptions::Current().seed = seed;
+  game::PlayOptions play;
+  if (*autoplayOption) play.autoplay = autoplay.empty() ? "careful" : autoplay;
+  if (*seedOption) play.seed = seed;
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);
   engine::Network::Set(reachability);
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     // The player hears of a save that cannot be written (the log has the details).
     runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction(notices::kSaveNoSpace); });
-    const std::string firstScene = RegisterScenes(runtime.scenes());
+    const std::string firstScene = RegisterScenes(runtime.scenes(), play);
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;
     try {

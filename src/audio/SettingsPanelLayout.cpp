@@ -86,7 +86,7 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -180}, {360, 110}, 44);
   settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -180}, {360, 110}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
-  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  1/2 选项  C 货仓\nEsc 返回  F11 全屏", 36, look::kMutedInk,
+  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
                  {0, -310}, {840, 96});
   settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -395}, {800, 50});
   return panel;

@@ -1,7 +1,6 @@
 #include "game/GameController.h"
 
 #include "audio/AudioController.h"
-#include "build_settings.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
@@ -9,8 +8,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
-#include "game/GameServices.h"
-#include "game/PlayOptions.h"
+#include "game/GameSession.h"
 #include "game/rules/StatusText.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -22,23 +20,17 @@
 #include "game/首界面.h"
 #include "game/故事界面.h"
 #include "progression/data/DataPool.h"
-#include "storage/AESHelper.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-GameController::GameController() : _services(std::make_unique<game::GameServices>()) { main = this; }
+GameController::GameController(game::GameSession& session) : _session(session) { main = this; }
 
 GameController::~GameController() {
   if (main == this) main = nullptr;
 }
 
-rules::VoyageContext& GameController::context() { return _services->context; }
-
-// The cipher is set as soon as the controller exists, before any screen is enabled: the home
-// screen reads the voyage save when it is first shown, and with another key it would take a
-// saved voyage for a damaged one.
-void GameController::Awake() { AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv); }
+rules::VoyageContext& GameController::context() { return _session.context; }
 
 void GameController::Start() {
   for (engine::Node* screen : 界面)
@@ -204,11 +196,12 @@ void GameController::进入游戏() {
 }
 
 void GameController::SeedVoyage() {
-  // The seed is drawn from the running source, so a seeded launch stays reproducible too.
-  const std::uint64_t seed = game::PlayOptions::Current().seed.value_or(
+  // A fresh seed comes from the engine's source, so a launch with a seeded engine stays
+  // reproducible too.
+  const std::uint64_t seed = fixedSeed.value_or(
       (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
       static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
-  engine::Random::Seed(seed);
+  random = rules::VoyageRandom(seed);
   engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
                          std::to_string(seed) + ")");
 }

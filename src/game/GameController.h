@@ -5,7 +5,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -21,7 +22,7 @@ namespace rules {
 struct VoyageContext;
 }
 namespace game {
-struct GameServices;
+class GameSession;
 }
 class 显示抽卡;
 class 选择天赋;
@@ -37,8 +38,12 @@ class GameController : public engine::Component, public rules::VoyageState {
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;
+  // The seed of every voyage when the command line fixed one (a bug report's voyage played again);
+  // none: each voyage draws a seed of its own.
+  std::optional<std::uint64_t> fixedSeed;
 
-  GameController();
+  // Plays the voyages of `session`, which outlives the controller.
+  explicit GameController(game::GameSession& session);
   ~GameController() override;
 
   void 开始新游戏();
@@ -73,13 +78,11 @@ class GameController : public engine::Component, public rules::VoyageState {
   void Present(const rules::Outcome& outcome);
   static void PlaySound(rules::音效 sound);
   rules::VoyageContext& context();
-  game::GameServices& services() { return *_services; }
+  game::GameSession& session() { return _session; }
   // A screen switch is running.
   bool switching() const { return _switching; }
 
  protected:
-  // Sets the save cipher.
-  void Awake() override;
   // Shows home, starts the energy and its refill routine.
   void Start() override;
 
@@ -88,9 +91,9 @@ class GameController : public engine::Component, public rules::VoyageState {
   engine::Routine ShowTips(rules::Outcome outcome);
   engine::Routine 疲劳值检测();
   void ShowTraitsOnVoyageScreen();
-  // Seeds the random source as a voyage starts or continues and writes the seed to the debug log.
+  // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
 
-  std::unique_ptr<game::GameServices> _services;
+  game::GameSession& _session;
   bool _switching = false;
 };

@@ -6,20 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/globals.h"
-
 namespace game {
 
+// Handed by main (or a test's launch) to the scene registry, which gives it to the game scene.
 struct PlayOptions {
   std::optional<std::uint64_t> seed;  // none: each voyage draws a seed of its own
   std::string autoplay;               // a policy name (rules::kPolicyNames); empty: the player plays
-
-  static PlayOptions& Current() {
-    static PlayOptions options;
-    static const bool joinsReset = engine::Globals::OnReset([] { options = {}; });
-    (void)joinsReset;
-    return options;
-  }
 };
 
 }  // namespace game

@@ -27,14 +27,24 @@ void 故事界面::开始游戏故事() {
     下一页();
     return;
   }
-  StartRoutine(Reveal(故事[0]));
+  _reveal = StartRoutine(Reveal(故事[0]));
 }
 
 void 故事界面::立刻显示() {
-  if (!正在显示)
+  if (!正在显示) {
     下一页();
-  else
-    正在显示 = false;
+    return;
+  }
+  // The page shows whole at once, not at the reveal's next step: a second tap right after turns
+  // this page, never one still being written.
+  正在显示 = false;
+  StopRoutine(_reveal);
+  ShowWhole();
+}
+
+void 故事界面::ShowWhole() {
+  if (当前页数 >= 0 && 当前页数 < static_cast<int>(故事.size())) 文字显示框->text = 故事[当前页数];
+  if (翻页) 翻页->SetActive(true);
 }
 
 void 故事界面::下一页() {
@@ -45,8 +55,10 @@ void 故事界面::下一页() {
     结束触发();
     return;
   }
+  // One reveal at a time: the old page's must not go on writing beside the new one.
+  StopRoutine(_reveal);
   正在显示 = true;
-  StartRoutine(Reveal(故事[当前页数]));
+  _reveal = StartRoutine(Reveal(故事[当前页数]));
 }
 
 engine::Routine 故事界面::Reveal(std::string page) {
@@ -60,6 +72,5 @@ engine::Routine 故事界面::Reveal(std::string page) {
     i += n;
   }
   正在显示 = false;
-  文字显示框->text = page;
-  if (翻页) 翻页->SetActive(true);
+  ShowWhole();
 }

@@ -32,5 +32,7 @@ class 故事界面 : public engine::Component {
 
  private:
   engine::Routine Reveal(std::string page);
+  void ShowWhole();
   bool _ended = false;
+  engine::RoutineHandle _reveal;
 };

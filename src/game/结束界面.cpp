@@ -6,7 +6,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
 #include "game/rules/VoyageSave.h"
 #include "game/故事界面.h"
 #include "ui/tips/TipQueue.h"
@@ -50,7 +50,7 @@ void 结束界面::结束点数翻倍() {
   }
   if (sound) sound->Play(sound->使用按钮);
   const int points = GameController::main->游戏结束获得积分;
-  GameController::main->services().progression.AddPointsSilently(2 * points);
+  GameController::main->session().voyageProgression.AddPointsSilently(2 * points);
   获取额外技能点 = true;
   StartRoutine(PointTips(points));
 }

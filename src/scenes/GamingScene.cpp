@@ -1,5 +1,7 @@
 #include "scenes/GamingScene.h"
 
+#include <memory>
+
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
 #include "audio/GameSet.h"
@@ -17,7 +19,8 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
+#include "progression/data/DataPool.h"
 #include "game/PlayOptions.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
@@ -26,17 +29,18 @@
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
+#include "game/航海指南.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
-#include "progression/screens/ScreenHooks.h"
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就界面.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
-#include "storage/ProgressHooks.h"
+#include "storage/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
-#include "ui/effects/KeyDismiss.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipsLayout.h"
@@ -46,7 +50,6 @@
 namespace {
 
 using engine::Button;
-using engine::Key;
 using engine::Node;
 
 // Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
@@ -57,93 +60,20 @@ constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of 
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 
-// Desktop keys: each presses the button a player would, when that button is on screen and free.
-class GameKeys : public engine::Component {
+// Owns the game session on the scene's first root, so it outlives every screen it was handed to,
+// and lends it to the data loading for as long as it lives.
+class SessionHolder : public engine::Component {
  public:
-  Button* draw = nullptr;
-  Button* nextDay = nullptr;
-  Button* cargo = nullptr;
-  设置界面* settings = nullptr;
+  explicit SessionHolder(std::unique_ptr<game::GameSession> session) : session(std::move(session)) {
+    ReadAssetbundle::I()->progression = this->session.get();
+  }
+  const std::unique_ptr<game::GameSession> session;
 
  protected:
-  void OnEnable() override {
-    _handler = engine::Keyboard::onKeyDown().Add([this](Key k) { OnKey(k); });
+  void OnDestroy() override {
+    if (ReadAssetbundle::HasInstance() && ReadAssetbundle::I()->progression == session.get())
+      ReadAssetbundle::I()->progression = nullptr;
   }
-  void OnDisable() override { engine::Keyboard::onKeyDown().Remove(_handler); }
-
- private:
-  static bool Shown(const engine::Component* c) { return c && c->node()->activeInHierarchy(); }
-  static bool Pressable(Button* b) { return b && b->node()->activeInHierarchy() && b->IsInteractable(); }
-  static bool Press(Button* b) {
-    if (!Pressable(b)) return false;
-    b->Press();
-    return true;
-  }
-  void OnKey(Key k) {
-    if (GameController::main && GameController::main->switching()) return;
-    // A question, notice or page over the screens takes every key: Esc (or a confirm key where a
-    // tap goes on) closes it, the screens beneath hear nothing.
-    if (KeyDismiss* top = KeyDismiss::Topmost()) {
-      if (k == Key::Escape || (top->confirmKeysToo && (k == Key::Space || k == Key::Enter))) top->Dismiss();
-      return;
-    }
-    事件界面* event = 事件界面::instance;
-    const bool eventOpen = event && event->node()->activeInHierarchy();
-    // A panel over the voyage screen (or one still sliding away) takes the keys of the screen beneath it.
-    const bool panelOpen = Shown(货仓界面::instance) || Shown(Debuff提示界面::instance) || Shown(加点界面::instance) ||
-                           Shown(成就界面::instance) || (settings && settings->node()->activeInHierarchy());
-    if (panelOpen && k != Key::Escape) return;
-    switch (k) {
-      case Key::Space:
-        if (!eventOpen) Press(draw);
-        break;
-      case Key::N:
-        if (!eventOpen) Press(nextDay);
-        break;
-      case Key::C:
-        if (!eventOpen) Press(cargo);
-        break;
-      case Key::Num1:
-        if (eventOpen) Press(event->选项一);
-        break;
-      case Key::Num2:
-        if (eventOpen) Press(event->选项二);
-        break;
-      case Key::Escape: Back(); break;
-      default: break;
-    }
-  }
-  // Closes the topmost screen open: the skill tree or achievements, the cargo detail, the cargo
-  // hold; on the home screen, when nothing lies over it, it leaves the game. (Panels and questions
-  // close themselves: KeyDismiss.)
-  void Back() {
-    if (settings && settings->node()->activeInHierarchy()) return;  // still sliding away
-    for (engine::Component* screen : {static_cast<engine::Component*>(加点界面::instance),
-                                      static_cast<engine::Component*>(成就界面::instance)})
-      if (Shown(screen)) {
-        screen->node()->SetActive(false);
-        return;
-      }
-    if (货仓界面* hold = 货仓界面::instance; hold && hold->node()->activeInHierarchy()) {
-      if (hold->详细界面->activeSelf())
-        hold->详细界面->SetActive(false);
-      else
-        hold->退出货仓();
-      return;
-    }
-    // The home screen stays active under the talent screen and the voyage: only a bare home quits
-    // (on the talent screen the voyage's energy is already spent).
-    const bool homeOnTop = Shown(首界面::instance) && !Shown(选择天赋::instance) && !Shown(游戏界面::instance) &&
-                           !Shown(结束界面::instance);
-    if (homeOnTop) engine::Application::Quit();
-  }
-  int _handler = 0;
-};
-
-// Holds the data loading's hooks into the progression screens for as long as the screens live.
-class ProgressionHooksLease : public engine::Component {
- protected:
-  void OnDestroy() override { ProgressHooks::Reset(); }
 };
 
 // Value tips: a signed amount in bold accent figures over a navy chip.
@@ -167,23 +97,29 @@ void BuildValueTipLayer(engine::Scene& scene) {
   root->AddComponent<ValueTipManager>()->_prefab = BuildValueTip;
 }
 
-// The home screen's row of the screens between voyages: skill tree, achievements, settings.
-void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 设置界面* settings) {
+// The home screen's row of the screens between voyages: skill tree, achievements, the guide,
+// settings.
+void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements, 航海指南* guide, 设置界面* settings) {
   Node* bg = home->node()->Find("Bg");
   auto click = [] {
     if (AudioController::main) AudioController::main->通用按钮使用();
   };
-  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-340, -800}, {300, 120}, 44);
+  Button* skills = look::AddButton(bg, "SkillTree", "技能树", false, {-390, -800}, {240, 120}, 44);
   skills->onClick.Add([click, tree] {
     click();
     tree->node()->SetActive(true);
   });
-  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {0, -800}, {300, 120}, 44);
+  Button* trophies = look::AddButton(bg, "Achievements", "成就", false, {-130, -800}, {240, 120}, 44);
   trophies->onClick.Add([click, achievements] {
     click();
     achievements->node()->SetActive(true);
   });
-  Button* options = look::AddButton(bg, "Settings", "设置", false, {340, -800}, {300, 120}, 44);
+  Button* rules = look::AddButton(bg, "Guide", "航海指南", false, {130, -800}, {240, 120}, 44);
+  rules->onClick.Add([click, guide] {
+    click();
+    guide->打开();
+  });
+  Button* options = look::AddButton(bg, "Settings", "设置", false, {390, -800}, {240, 120}, 44);
   options->onClick.Add([click, settings] {
     click();
     settings->出现使用();
@@ -192,7 +128,7 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 
 }  // namespace
 
-void BuildGamingScene(engine::Scene& scene) {
+void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   // The animation speed of the settings holds from the first screen on, not only once they open.
   engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
   AudioManager::I();
@@ -201,8 +137,13 @@ void BuildGamingScene(engine::Scene& scene) {
   CSJSdkManager::I();
   if (!AudioController::main) BuildSoundPlayer(scene);
 
+  game::GameSession& session =
+      *scene.CreateRoot("Session")
+           ->AddComponent<SessionHolder>(std::make_unique<game::GameSession>(DataPool::Instance()))
+           ->session;
+
   Node* controllerNode = scene.CreateRoot("Controller");
-  auto* controller = controllerNode->AddComponent<GameController>();
+  auto* controller = controllerNode->AddComponent<GameController>(session);
 
   Node* screens = scene.CreateRoot("Screens");
   screens->rect().Stretch();
@@ -216,21 +157,20 @@ void BuildGamingScene(engine::Scene& scene) {
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
 
-  // The screens between voyages, over the game screens, on the controller's store and cipher.
+  // The screens between voyages, over the game screens, showing the session's models.
   Node* progression = scene.CreateRoot("Progression");
   progression->rect().Stretch();
-  const progression::ProgressionContext context = controller->services().progressionContext();
-  加点界面* tree = BuildSkillTreeScreen(progression, context);
-  成就界面* achievements = BuildAchievementsScreen(progression, context, *tree);
-  ConnectProgressionScreens(*tree, *achievements);
-  ProgressHooks::CheckTables = rules::CheckVoyageData;
-  progression->AddComponent<ProgressionHooksLease>();
+  加点界面* tree = BuildSkillTreeScreen(progression, session.progression.skills);
+  成就界面* achievements = BuildAchievementsScreen(progression, session.progression.achievements);
 
   Node* overlays = scene.CreateRoot("Overlays");
   overlays->rect().Stretch();
   // Its privacy and terms pages live in the start-up scene, which draws over this one.
+  航海指南* guide = layouts::BuildGuidePage(overlays, controller->context().data);
   设置界面* settings = BuildSettingsPanel(overlays);
-  AddHomeRow(home, tree, achievements, settings);
+  AddHomeRow(home, tree, achievements, guide, settings);
+  voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
+  voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
   BuildAchievementBanner(overlays);
 
   // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.
@@ -248,13 +188,30 @@ void BuildGamingScene(engine::Scene& scene) {
                                {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
 
+  // The focus ring over everything, the start-up's text pages included; it shows only on a
+  // control a tap could reach, so never over the switch cover.
+  Node* ring = scene.CreateRoot("FocusRing");
+  ring->rect().Stretch();
+  ring->sortingOrder = 200;
   auto* keys = controllerNode->AddComponent<GameKeys>();
+  keys->controller = controller;
+  keys->focus = ring->AddComponent<KeyFocus>();
+  keys->home = home;
+  keys->talent = talent;
+  keys->voyage = voyage.screen;
+  keys->end = end;
+  keys->event = voyage.event;
+  keys->cargo = voyage.cargo;
+  keys->skillTree = tree;
+  keys->achievements = achievements;
+  keys->settings = settings;
   keys->draw = voyage.draw;
   keys->nextDay = voyage.nextDay;
-  keys->cargo = voyage.cargoButton;
-  keys->settings = settings;
+  keys->cargoButton = voyage.cargoButton;
+  keys->pause = voyage.pause;
 
-  if (const game::PlayOptions& play = game::PlayOptions::Current(); !play.autoplay.empty()) {
+  controller->fixedSeed = play.seed;
+  if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
     autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));

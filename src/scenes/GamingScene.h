@@ -3,10 +3,12 @@
 // switch cover, the value tips and the tip layer.
 #pragma once
 
+#include "game/PlayOptions.h"
+
 namespace engine {
 class Scene;
 }
 
 inline constexpr const char* kGamingScene = "Gaming";
 
-void BuildGamingScene(engine::Scene& scene);
+void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play = {});

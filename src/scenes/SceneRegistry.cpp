@@ -4,8 +4,9 @@
 #include "scenes/GamingScene.h"
 #include "scenes/StartupScene.h"
 
-std::string RegisterScenes(engine::SceneManager& scenes) {
+std::string RegisterScenes(engine::SceneManager& scenes, const game::PlayOptions& play) {
   scenes.Register(kStartupScene, BuildStartupScene);
-  scenes.Register(kGamingScene, BuildGamingScene);  // loaded additively by the start-up
+  // Loaded additively by the start-up.
+  scenes.Register(kGamingScene, [play](engine::Scene& scene) { BuildGamingScene(scene, play); });
   return kStartupScene;
 }

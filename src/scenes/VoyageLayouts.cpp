@@ -15,12 +15,14 @@
 #include "game/结束界面.h"
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
+#include "game/航海指南.h"
 #include "game/首界面.h"
 #include "scenes/VoyageTexts.h"
 #include "ui/effects/CurveAnimation.h"
 #include "ui/effects/DelayedImage.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/VoyageArt.h"
 
@@ -97,6 +99,7 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
   // Cancel on the left, the confirmation on the right, as in every other question of the game.
   q.confirm = look::AddButton(card, "Confirm", confirmText, true, {190, -150}, {340, 120});
   q.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
+  q.confirm->node()->AddComponent<FocusDefault>();
   Node* panel = q.panel;
   q.confirm->onClick.Add([panel] { panel->SetActive(false); });
   q.cancel->onClick.Add([panel] {
@@ -183,6 +186,9 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   auto* resume = look::AddButton(group, "Continue", "继续航行", true, {0, 0}, {560, 130});
   auto* restart = look::AddButton(group, "NewVoyage", "重新出航", false, {0, 0}, {560, 130});
   home->全部按钮 = {start->node(), resume->node(), restart->node()};
+  // Enter starts a voyage, or continues the saved one.
+  start->node()->AddComponent<FocusDefault>();
+  resume->node()->AddComponent<FocusDefault>();
   start->onClick.Add([] { Controller().进入游戏(); });
   resume->onClick.Add([] {
     Click();
@@ -248,6 +254,13 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   auto* confirm = look::AddButton(bg, "Confirm", "确定选择 0/3", true, {250, -640}, {420, 120}, 44);
   talent->确认文字 = confirm->node()->Find("Label")->GetComponent<Text>();
   confirm->onClick.Add([talent] { talent->确认选择(); });
+  confirm->node()->AddComponent<FocusDefault>();
+  // Back to port. The play energy the start took stays spent: it paid for this deal, and a
+  // refund would make every start and back a free new hand of traits (what the ad offers).
+  auto* back = look::AddButton(bg, "Back", "返回港口", false, {-390, 890}, {260, 110}, 40);
+  AddQuestion(root, "BackQuestion", "返回港口", "返回港口？出航已消耗的 1 点疲劳值不退还；保存的航行仍可继续。", "返回港口",
+              back)
+      .confirm->onClick.Add([] { Controller().切换界面(0); });
   look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   AddPlacement(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal, talent->_refreshTalent, talent,
@@ -375,6 +388,7 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   cargo->显示卡片介绍 = AddInk(card, "Desc", "", 40, {0, -180}, {740, 160});
   cargo->显示卡片数量 = AddInk(card, "Count", "x0", 48, {0, -300}, {300, 70});
   auto* use = look::AddButton(card, "Use", "使用", true, {-190, -480}, {340, 120});
+  use->node()->AddComponent<FocusDefault>();
   use->onClick.Add([cargo] { cargo->使用卡片(); });
   auto* close = look::AddButton(card, "Close", "关闭", false, {190, -480}, {340, 120});
   close->onClick.Add([detail] {
@@ -385,6 +399,37 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   detail->SetActive(false);
   root->SetActive(false);
   return cargo;
+}
+
+// Over the voyage screen: go on, the settings, the guide, or back to port with the voyage saved.
+void BuildPauseMenu(Node* root, VoyageScreen& v) {
+  Node* menu = root->AddChild("PauseMenu");
+  menu->rect().Stretch();
+  AddVeil(menu);
+  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 860});
+  AddHeader(card, "暂停", 860, 760);
+  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 200}, {560, 130});
+  resume->node()->AddComponent<FocusDefault>();
+  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 40}, {560, 130});
+  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -120}, {560, 130});
+  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -280}, {560, 130});
+  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -380}, {700, 56});
+  resume->onClick.Add([menu] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    menu->SetActive(false);
+  });
+  port->onClick.Add([menu] {
+    Click();
+    menu->SetActive(false);
+    Controller().储存游戏进度();
+    Controller().切换界面(0);
+  });
+  v.pause->onClick.Add([menu] {
+    Click();
+    menu->SetActive(true);
+  });
+  menu->AddComponent<KeyDismiss>()->close = [resume] { resume->Press(); };
+  menu->SetActive(false);
 }
 
 }  // namespace
@@ -409,6 +454,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->天数显示->hAlign = engine::HAlign::Left;
   s->行动点数 = look::AddLabel(top, "Action", "行动点：0", 44, look::kParchmentLight, {395, 0}, {250, 110});
   s->行动点数->hAlign = engine::HAlign::Right;
+  v.pause = look::AddButton(top, "Pause", "菜单", false, {-150, 0}, {150, 100}, 40);
 
   // The mileage bar with the ship sailing on it.
   s->里程 = look::AddSlider(bg, "Mileage", {0, 730}, {900, 26});
@@ -500,6 +546,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
+  BuildPauseMenu(root, v);
   AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());
   return v;
@@ -535,6 +582,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   // Under the button and hidden with it once the points are paid.
   look::AddLabel(end->_add->node(), "Hint", "看广告，本次技能点再得两份", 36, look::kMist, {0, -95}, {700, 60});
   auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
+  again->node()->AddComponent<FocusDefault>();
   auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
   again->onClick.Add([] {
     Click();
@@ -553,6 +601,40 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   for (故事界面* story : {end->成功故事, end->超时故事})
     story->结束触发.Add([story] { story->node()->SetActive(false); });
   return end;
+}
+
+// ---- the guide ----------------------------------------------------------------------------------
+
+航海指南* BuildGuidePage(Node* parent, const DataPool& data) {
+  Node* root = parent->AddChild("Guide");
+  root->rect().Stretch();
+  AddVeil(root);
+  Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1700});
+  AddHeader(panel, "航海指南", 1700, 980);
+  auto* guide = root->AddComponent<航海指南>();
+  guide->data = &data;
+  Node* view = Place(panel, "Scroll", {0, -50}, {880, 1480});
+  guide->滚动 = view->AddComponent<engine::ScrollRect>();
+  view->AddComponent<engine::Image>()->color = Color::Clear();  // a surface to drag and wheel on
+  Node* content = view->AddChild("Content");
+  content->rect().Place({0.5f, 1}, {0, 0}, {880, 1480});
+  guide->滚动->content = content;
+  guide->正文 = content->AddComponent<Text>();
+  guide->正文->fontSize = 40;
+  guide->正文->color = look::kInk;
+  guide->正文->hAlign = engine::HAlign::Left;
+  guide->正文->vAlign = engine::VAlign::Top;
+  guide->正文->lineSpacing = 1.3f;
+  Button* close = look::AddCloseButton(panel->Find("Header"), "Close", {400, 0}, 96);
+  close->onClick.Add([guide] {
+    if (AudioController::main) AudioController::main->返回按钮使用();
+    guide->关闭();
+  });
+  auto* keys = root->AddComponent<KeyDismiss>();
+  keys->close = [close] { close->Press(); };
+  keys->scrolls = view;
+  root->SetActive(false);
+  return guide;
 }
 
 }  // namespace layouts

@@ -20,6 +20,8 @@ class 显示抽卡;
 class 事件界面;
 class Debuff提示界面;
 class 货仓界面;
+class 航海指南;
+struct DataPool;
 
 namespace layouts {
 
@@ -48,9 +50,17 @@ struct VoyageScreen {
   engine::Button* draw = nullptr;
   engine::Button* nextDay = nullptr;
   engine::Button* cargoButton = nullptr;
+  // The pause menu (its button in the top bar, Esc): 继续航行 closes it, 返回港口 saves and
+  // leaves; the scene wires its settings and guide buttons.
+  engine::Button* pause = nullptr;
+  engine::Button* pauseSettings = nullptr;
+  engine::Button* pauseGuide = nullptr;
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent);
 
 结束界面* BuildEndScreen(engine::Node* parent);
+
+// The guide to the rules over every screen, hidden; its close button or Esc closes it.
+航海指南* BuildGuidePage(engine::Node* parent, const DataPool& data);
 
 }  // namespace layouts

@@ -1,4 +1,4 @@
-// The cryptography under AESHelper: OpenSSL on the desktop (CipherOpenSSL.cpp), mbedTLS in the
+// The cryptography under AesCipher: OpenSSL on the desktop (CipherOpenSSL.cpp), mbedTLS in the
 // browser (CipherMbedTLS.cpp). Both give byte-identical results, so a save moves between builds.
 // Callers have checked the key (16, 24 or 32 bytes), the IV (16 bytes) and the Base64 text.
 #pragma once

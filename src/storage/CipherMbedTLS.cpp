@@ -1,7 +1,7 @@
 #include <mbedtls/base64.h>
 #include <mbedtls/cipher.h>
 
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 #include "storage/CipherBackend.h"
 
 namespace cipher_backend {

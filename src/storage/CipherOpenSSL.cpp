@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 #include "storage/CipherBackend.h"
 
 namespace cipher_backend {

@@ -5,7 +5,6 @@
 #include "engine/platform/prefs.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
-#include "storage/ProgressHooks.h"
 
 namespace {
 constexpr const char* kBundleName = "data.assetbundle";
@@ -20,7 +19,7 @@ int ReadAssetbundle::DateTimeToStamp(const engine::DateTime& time) {
   return static_cast<int>(time.ToSeconds() - 28800);
 }
 
-void ReadAssetbundle::CountDaysInARow() {
+void ReadAssetbundle::CountDaysInARow(IProgressionRestore* progression) {
   engine::DateTime today = engine::Clock::Now();
   today.hour = today.minute = today.second = 0;
   const int stamp = DateTimeToStamp(today);
@@ -30,7 +29,10 @@ void ReadAssetbundle::CountDaysInARow() {
   if (d < 30) return;  // same day, or the clock went back
   const int* previous = DataPool::Instance().GetOverPool.find(counter::连续登录);
   const int value = d >= 87000 ? 1 : (previous ? *previous : 0) + 1;
-  ProgressHooks::StoreAchievement(counter::连续登录, value);
+  if (progression)
+    progression->StoreCounter(counter::连续登录, value);
+  else
+    DataPool::Instance().GetOverPool[counter::连续登录] = value;
 }
 
 engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
@@ -66,14 +68,14 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
   }
   // Tables that parse but lack what a voyage reads would fail later, under a player's tap: refuse
   // them here, before the progression is restored or anything is written.
-  if (const std::string problem = ProgressHooks::CheckTables(pool); !problem.empty()) {
+  if (const std::string problem = progression ? progression->CheckTables(pool) : std::string();
+      !problem.empty()) {
     lastError = m_PathURL + ": " + problem;
     fail("数据包 " + m_PathURL + " 的数据不完整，游戏读不了（详情见日志）");
   }
   pool.GetPoint.push_back(0);
-  ProgressHooks::ReadSkillTree();
-  ProgressHooks::ReadAchievements();
-  CountDaysInARow();
+  if (progression) progression->RestoreProgression();
+  CountDaysInARow(progression);
   bundle->Unload();
   loaded = true;
 }

@@ -21,7 +21,7 @@
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就按钮.h"
 #include "progression/screens/成就界面.h"
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 #include "support/CleanStateTest.h"
 #include "game/PlayOptions.h"
 
@@ -58,7 +58,7 @@ class CarefulUntil final : public rules::VoyagePolicy {
 };
 
 nlohmann::json ReadSave(const std::string& key) {
-  return nlohmann::json::parse(AESHelper::AESDecrypt(engine::Prefs::GetString(key)));
+  return nlohmann::json::parse(AesCipher::Saves().AESDecrypt(engine::Prefs::GetString(key)));
 }
 
 std::string TextOf(GameHarness& game, const std::string& path) {
@@ -99,7 +99,7 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
     EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line2").rfind("游戏积分：", 0), 0u);
     EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line3"), "获得技能点：" + std::to_string(c.游戏结束获得积分));
     // The points reached the skill tree and its save, and the voyage save says it is over.
-    EXPECT_EQ(加点界面::instance->总点数, pointsBefore + c.游戏结束获得积分);
+    EXPECT_EQ(加点界面::instance->model.总点数, pointsBefore + c.游戏结束获得积分);
     EXPECT_EQ(ReadSave("Save")["All_Points"].get<int>(), pointsBefore + c.游戏结束获得积分);
     EXPECT_FALSE(ReadSave("Playing")["Playing"].get<bool>());
   }
@@ -108,12 +108,12 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
 };
 
 TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
-  // A voyage seed whose careful voyage reaches port with the shipped tables.
+  // A voyage seed whose careful voyage reaches port within 100 days with the shipped tables.
   HarnessOptions options = Options(2);
-  options.play.seed = 22;
+  options.play.seed = 26;
   GameHarness game(options);
   rules::CarefulPolicy policy;
-  const int before = 加点界面::instance->总点数;
+  const int before = 加点界面::instance->model.总点数;
   ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;
   game.Settle();
   EXPECT_GE(game.controller().里程, 10000);
@@ -128,19 +128,19 @@ TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
 
   // The triple-points placement pays the voyage's points twice more, once.
   const int points = game.controller().游戏结束获得积分;
-  const int total = 加点界面::instance->总点数;
+  const int total = 加点界面::instance->model.总点数;
   for (int i = 0; i < 2 && game.Shown("Screens/End/Bg/Triple"); ++i) {
     ASSERT_TRUE(game.Click("Screens/End/Bg/Triple"));
     ASSERT_TRUE(game.Click("Screens/End/TripleAd/Card/Confirm"));
   }
-  EXPECT_EQ(加点界面::instance->总点数, total + 2 * points);
+  EXPECT_EQ(加点界面::instance->model.总点数, total + 2 * points);
   EXPECT_FALSE(game.Shown("Screens/End/Bg/Triple"));
 }
 
 TEST_F(VoyageEndToEnd, AnIdleVoyageIsLostThenASkillIsBoughtAndAnAchievementClaimed) {
   GameHarness game(Options(3));
   IdlePolicy idle;
-  const int before = 加点界面::instance->总点数;
+  const int before = 加点界面::instance->model.总点数;
   ASSERT_TRUE(game.PlayVoyage(idle)) << game.stuck;
   game.Settle();
   ExpectEndScreenAndPoints(game, false, before);
@@ -151,18 +151,18 @@ TEST_F(VoyageEndToEnd, AnIdleVoyageIsLostThenASkillIsBoughtAndAnAchievementClaim
   game.Settle();
   ASSERT_TRUE(game.Click("Screens/Home/Bg/SkillTree"));
   game.Advance(0.5);
-  for (int i = 0; i < 3 && 加点界面::instance->剩余点数 < 20; ++i) {
+  for (int i = 0; i < 3 && 加点界面::instance->model.剩余点数 < 20; ++i) {
     ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/AddPoint")) << game.lastCovered;
     game.Advance(0.8);  // the prompt slides in
     ASSERT_TRUE(game.Click("Progression/SkillTree/PointsPrompt/Box/Watch"));
     game.Advance(0.8);
   }
-  const int level = 加点界面::instance->所有按钮[0].当前等级;
+  const int level = 加点界面::instance->model.所有按钮[0].当前等级;
   ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Tree/Node0"));
   game.Advance(0.8);
   ASSERT_TRUE(game.Click("Progression/SkillTree/PurchaseDialog/Box/Confirm"));
   game.Advance(0.8);  // the dialog slides out
-  EXPECT_EQ(加点界面::instance->所有按钮[0].当前等级, level + 1);
+  EXPECT_EQ(加点界面::instance->model.所有按钮[0].当前等级, level + 1);
   EXPECT_EQ(ReadSave("Save")["Level"].get<std::string>().substr(0, 1), std::to_string(level + 1));
   ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Header/Back"));
 
@@ -173,11 +173,11 @@ TEST_F(VoyageEndToEnd, AnIdleVoyageIsLostThenASkillIsBoughtAndAnAchievementClaim
   for (成就按钮* row : 成就界面::instance->行)
     if (row->成就().可领取()) claimable = row;
   ASSERT_NE(claimable, nullptr);
-  const int points = 加点界面::instance->剩余点数;
+  const int points = 加点界面::instance->model.剩余点数;
   const int reward = claimable->成就().奖励数;
   ASSERT_TRUE(game.Click(claimable->领取按钮->node()));
   EXPECT_TRUE(claimable->成就().已领取);
-  EXPECT_EQ(加点界面::instance->剩余点数, points + reward);
+  EXPECT_EQ(加点界面::instance->model.剩余点数, points + reward);
   EXPECT_NE(ReadSave("Save")["GetPoint"].get<std::string>().find(std::to_string(claimable->成就().成就id)),
             std::string::npos);
 }
@@ -288,7 +288,7 @@ TEST_F(VoyageEndToEnd, AVoyageLostInItsLastSavedFrameEndsWhenContinued) {
     game.controller().储存游戏进度();
   }
   GameHarness game(Options(6));
-  const int before = 加点界面::instance->总点数;
+  const int before = 加点界面::instance->model.总点数;
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Continue"));
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Settle();

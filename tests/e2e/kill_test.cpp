@@ -25,11 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "save_checks.h"
-#include "storage/AESHelper.h"
 
 namespace fs = std::filesystem;
 using namespace killtest;
@@ -146,7 +144,6 @@ int main(int argc, char** argv) {
   cli.add_option("--max-seconds", maxSeconds, "Stop making kills after this long");
   CLI11_PARSE(cli, argc, argv);
 
-  AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
   engine::DebugLog::SetEcho(false);
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);

@@ -3,15 +3,20 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 
 namespace killtest {
 
 using nlohmann::json;
 
 namespace {
+std::string Decrypt(const std::string& cipher) {
+  static const AesCipher saves = AesCipher::Saves();
+  return saves.AESDecrypt(cipher);
+}
+
 json DecryptJson(const std::string& key, const std::string& cipher) {
-  json j = json::parse(AESHelper::AESDecrypt(cipher));
+  json j = json::parse(Decrypt(cipher));
   if (!j.is_object()) throw std::runtime_error(key + " is not a JSON object");
   return j;
 }
@@ -35,7 +40,7 @@ std::map<std::string, long> ParseCounters(const std::string& text) {
 
 std::optional<std::string> VoyageOf(const std::string& cipher) {
   try {
-    const json j = json::parse(AESHelper::AESDecrypt(cipher));
+    const json j = json::parse(Decrypt(cipher));
     if (!j.value("Playing", false)) return std::nullopt;
     return j.at("Talent1").dump() + "," + j.at("Talent2").dump() + "," + j.at("Talent3").dump() + ":" +
            j.at("Events_Data_Order").get<std::string>();
@@ -88,7 +93,7 @@ std::string CheckSave(const std::optional<std::string>& cipher, Progress& last) 
 std::string Describe(const std::optional<std::string>& cipher) {
   if (!cipher) return "absent";
   try {
-    const json j = json::parse(AESHelper::AESDecrypt(*cipher));
+    const json j = json::parse(Decrypt(*cipher));
     if (!j.value("Playing", false)) return "finished";
     return "day " + std::to_string(j.value("GameDays", 0)) + ", draws " + std::to_string(j.value("Gamble_Count", 0)) +
            ", mileage " + std::to_string(j.value("Explore", 0.0)) + ", action " + std::to_string(j.value("Action", 0));

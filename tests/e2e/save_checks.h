@@ -1,5 +1,5 @@
-// What the kill test checks in the saves after each kill. The texts are as stored (encrypted with
-// the key AESHelper holds).
+// What the kill test checks in the saves after each kill. The texts are as the game stores them
+// (encrypted with the saves' pair, AesCipher::Saves).
 #pragma once
 
 #include <map>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using killtest::CheckSave;
 using killtest::Progress;
 
 std::string Save(int allPoints, const std::string& counters) {
-  return AESHelper::AESEncrypt("{\"Achievement_Points\":0,\"All_Points\":" + std::to_string(allPoints) +
+  return AesCipher::Saves().AESEncrypt("{\"Achievement_Points\":0,\"All_Points\":" + std::to_string(allPoints) +
                                ",\"GetOver\":\"" + counters + "\"}");
 }
 
@@ -25,12 +25,12 @@ TEST(KillTestChecks, PlayingReadsAsAVoyageOrTheFinishedRecordOnly) {
     bool fine;
   } cases[] = {
       {std::nullopt, true},
-      {AESHelper::AESEncrypt(voyage), true},
-      {AESHelper::AESEncrypt(R"({"Playing":false})"), true},
-      {AESHelper::AESEncrypt(R"({"Playing":false,"GameDays":3})"), false},
-      {AESHelper::AESEncrypt(R"({"Playing":true,"GameDays":3})"), false},
-      {AESHelper::AESEncrypt(R"({"Playing":"yes"})"), false},
-      {AESHelper::AESEncrypt("{\"Playing\":tr"), false},  // cut short
+      {AesCipher::Saves().AESEncrypt(voyage), true},
+      {AesCipher::Saves().AESEncrypt(R"({"Playing":false})"), true},
+      {AesCipher::Saves().AESEncrypt(R"({"Playing":false,"GameDays":3})"), false},
+      {AesCipher::Saves().AESEncrypt(R"({"Playing":true,"GameDays":3})"), false},
+      {AesCipher::Saves().AESEncrypt(R"({"Playing":"yes"})"), false},
+      {AesCipher::Saves().AESEncrypt("{\"Playing\":tr"), false},  // cut short
       {std::string("not a cipher text"), false},
   };
   for (const Case& c : cases) {

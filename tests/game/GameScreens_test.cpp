@@ -18,14 +18,14 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
-#include "game/GameServices.h"
+#include "game/GameSession.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "game/故事界面.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "game/选择天赋.h"
 #include "progression/screens/成就提示.h"
-#include "storage/AESHelper.h"
+#include "storage/AesCipher.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -51,7 +51,7 @@ class GameScreens : public test_support::CleanStateTest {
     ASSERT_FALSE(game.Shown("Screens/Voyage/Bg/Event"));
   }
   int SavedDraws() {
-    return nlohmann::json::parse(AESHelper::AESDecrypt(engine::Prefs::GetString("Playing")))["Gamble_Count"].get<int>();
+    return nlohmann::json::parse(AesCipher::Saves().AESDecrypt(engine::Prefs::GetString("Playing")))["Gamble_Count"].get<int>();
   }
   engine::Button* ButtonAt(const std::string& path) { return game.Find(path)->GetComponent<engine::Button>(); }
 
@@ -287,7 +287,7 @@ TEST_F(GameScreens, TheBannerAnnouncesAnAchievementOnce) {
   const auto announced = [&] { return banner->t > 0 || !banner->成就单.empty(); };
   EXPECT_TRUE(announced()) << "the first voyage started is announced";
   game.TickUntil([&] { return !announced(); }, 10);
-  c().services().progression.存储成就("2*0", 1);
+  c().session().voyageProgression.存储成就("2*0", 1);
   game.Advance(0.1);
   EXPECT_FALSE(announced()) << "reached before, announced before";
 }
@@ -373,6 +373,23 @@ TEST_F(StoryPage, RevealsACharacterPerStepATapFinishesThePageAndTheLastTurnEndsO
   EXPECT_EQ(story->文字显示框->text, "last");
   for (int i = 0; i < 3; ++i) story->立刻显示();
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryPage, TwoQuickTapsDuringARevealFinishThePageThenTurnItAndOnlyTheNewPageIsWritten) {
+  story->故事 = {"一二三四五六七八九十", "abcdefghij", "end"};
+  story->开始游戏故事();
+  rt.Advance(1.2, kFrame);  // two characters of the first page
+  story->立刻显示();
+  EXPECT_EQ(story->文字显示框->text, "一二三四五六七八九十") << "the tap shows the page whole at once";
+  EXPECT_TRUE(story->翻页->activeSelf());
+  rt.Advance(0.1, kFrame);
+  story->立刻显示();  // 0.1 s later: turns the page
+  EXPECT_EQ(story->当前页数, 1);
+  // Only the second page's reveal writes: each step adds one of its letters, nothing of the first.
+  for (int step = 1; step <= 4; ++step) {
+    rt.Advance(0.5, kFrame);
+    EXPECT_EQ(story->文字显示框->text, std::string("abcdefghij").substr(0, static_cast<size_t>(step))) << step;
+  }
 }
 
 }  // namespace

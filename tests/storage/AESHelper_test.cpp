@@ -1,6 +1,5 @@
 #include "storage/AESHelper.h"
 
-#include "storage/AesTextCipher.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +95,6 @@ TEST_F(AESHelperTest, MatchesAes256CbcWithPkcs7) {
 TEST_F(AESHelperTest, RoundTripsChineseAndEmojiText) {
   const std::string plain = R"({"健康":80,"体力":65,"物资":40,"航行日志":"风暴过后，船只继续向东 ⛵🌊"})";
   EXPECT_EQ(AESHelper::AESDecrypt(AESHelper::AESEncrypt(plain)), plain);
-  EXPECT_EQ(AESHelper::AESDecrypt(AESHelper::AESEncrypt(plain, false), true), plain);
 }
 
 TEST_F(AESHelperTest, TextFromAnotherKeyFails) {
@@ -153,12 +151,25 @@ TEST_F(AESHelperTest, TextThatIsNotUtf8IsRefused) {
 
 // As the saves see it: a text of another key, or no cipher text at all, is no text.
 TEST_F(AESHelperTest, TextCipherGivesNothingForWhatItCannotRead) {
-  AesTextCipher cipher;
+  AesCipher cipher("Sa1lW1nd", "Tide7Go");
   const std::string save = cipher.Encrypt("{\"All_Points\":3}");
   EXPECT_EQ(cipher.Decrypt(save), "{\"All_Points\":3}");
   EXPECT_EQ(cipher.Decrypt("not base64 at all!"), std::nullopt);
-  AESHelper::Initialize("An0therK", "An0therI");
-  EXPECT_EQ(cipher.Decrypt(save), std::nullopt);
+  AesCipher other("An0therK", "An0therI");
+  EXPECT_EQ(other.Decrypt(save), std::nullopt);
+}
+
+// A cipher object keeps the pair it was made with, whatever the face is set to later, and writes
+// what the face writes under the same pair.
+TEST_F(AESHelperTest, ACipherObjectKeepsItsOwnPair) {
+  const AesCipher cipher("Sa1lW1nd", "Tide7Go");
+  EXPECT_EQ(cipher.key(), AESHelper::Key);
+  EXPECT_EQ(cipher.iv(), AESHelper::IV);
+  const std::string text = R"({"天数":5,"里程":1200})";
+  EXPECT_EQ(cipher.AESEncrypt(text), AESHelper::AESEncrypt(text));
+  AESHelper::Initialize("another-key", "another-iv");
+  EXPECT_EQ(cipher.AESEncrypt(text), "jlI+hrKVjw/omeleYErPNkATcq4e6gw6v5ov3KBXQbU=");
+  EXPECT_THROW(AesCipher("", "Tide7Go"), CipherError);
 }
 
 }  // namespace

@@ -11,18 +11,34 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
-#include "progression/achievements/AchievementStore.h"
+#include "progression/achievements/Progression.h"
 #include "progression/data/DataPool.h"
-#include "progression/skilltree/SkillTree.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
-#include "storage/ProgressHooks.h"
+#include "storage/AesCipher.h"
 #include "support/CleanStateTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the game session is to the loading, over a progression of models (or none: a recorder).
+class SessionStandIn final : public IProgressionRestore {
+ public:
+  explicit SessionStandIn(progression::Progression* models = nullptr) : models(models) {}
+  std::string CheckTables(const DataPool&) const override { return problem; }
+  void RestoreProgression() override {
+    ++restores;
+    if (models) models->Restore();
+  }
+  void StoreCounter(std::string_view key, int value) override {
+    stored.push_back({std::string(key), value});
+    if (models) models->achievements.存储成就(key, value);
+  }
+  progression::Progression* models;
+  std::string problem;
+  int restores = 0;
+  std::vector<std::pair<std::string, int>> stored;
+};
 
 class DataLoadTest : public test_support::CleanStateTest {
  protected:
@@ -42,7 +58,7 @@ class DataLoadTest : public test_support::CleanStateTest {
   }
   void StartOn(DateTime day) {
     Clock::Set(day);
-    ReadAssetbundle::CountDaysInARow();
+    ReadAssetbundle::CountDaysInARow(nullptr);
   }
   std::string Bundle(const std::map<std::string, std::string>& entries) {
     std::string path = (dir / "data.assetbundle").string();
@@ -53,11 +69,12 @@ class DataLoadTest : public test_support::CleanStateTest {
     zip_close(z);
     return path;
   }
-  // Runs the loading routine on a fresh host; returns the error it ended with.
-  std::string Load(const std::string& path) {
+  // Runs the loading routine on a fresh host for `session`; returns the error it ended with.
+  std::string Load(const std::string& path, IProgressionRestore* session = nullptr) {
     Runtime rt;
     auto* reader = ReadAssetbundle::I();
     reader->m_PathURL = path;
+    reader->progression = session;
     reader->StartRoutine(reader->LoadGameObjectPackedTogether());
     rt.Advance(0.2);
     return reader->loaded ? std::string() : reader->lastError;
@@ -85,10 +102,10 @@ TEST_F(DataLoadTest, DaysInARowAcrossDayBoundaries) {
 }
 
 TEST_F(DataLoadTest, CounterGoesThroughTheAchievementStore) {
-  std::vector<std::pair<std::string, int>> stored;
-  ProgressHooks::StoreAchievement = [&](const std::string& k, int v) { stored.push_back({k, v}); };
-  StartOn({2026, 12, 20, 9, 0, 0});
-  EXPECT_EQ(stored, (std::vector<std::pair<std::string, int>>{{"1*0", 1}}));
+  SessionStandIn session;
+  Clock::Set({2026, 12, 20, 9, 0, 0});
+  ReadAssetbundle::CountDaysInARow(&session);
+  EXPECT_EQ(session.stored, (std::vector<std::pair<std::string, int>>{{"1*0", 1}}));
 }
 
 TEST_F(DataLoadTest, BrokenBundlesEndTheLoadNamingTheFileOrTable) {
@@ -116,12 +133,11 @@ TEST_F(DataLoadTest, BrokenBundlesEndTheLoadNamingTheFileOrTable) {
   {  // every table parses, but the game's own check finds something a voyage needs missing
     std::map<std::string, std::string> tables;
     for (const DataTable& table : kDataTables) tables[table.assetName] = R"({"JSON数据":[]})";
-    ProgressHooks::CheckTables = [](const DataPool&) { return std::string("Constants_Values has no \"Gamble_Cost\""); };
-    bool restored = false;
-    ProgressHooks::ReadSkillTree = [&] { restored = true; };
-    std::string error = Load(Bundle(tables));
+    SessionStandIn session;
+    session.problem = "Constants_Values has no \"Gamble_Cost\"";
+    std::string error = Load(Bundle(tables), &session);
     EXPECT_NE(error.find("Gamble_Cost"), std::string::npos) << error;
-    EXPECT_FALSE(restored);  // refused before the progression is restored
+    EXPECT_EQ(session.restores, 0);  // refused before the progression is restored
   }
   EXPECT_EQ(Prefs::GetString("Save"), "player progress");
   EXPECT_FALSE(Prefs::HasKey("timeData"));  // the steps after the failure were skipped
@@ -129,11 +145,9 @@ TEST_F(DataLoadTest, BrokenBundlesEndTheLoadNamingTheFileOrTable) {
 
 #ifdef VOYAGE_BUNDLE_PATH
 TEST_F(DataLoadTest, TheShippedBundleLoadsEveryTableAndRestoresProgress) {
-  int restores = 0;
-  ProgressHooks::ReadSkillTree = [&] { ++restores; };
-  ProgressHooks::ReadAchievements = [&] { restores += 10; };
+  SessionStandIn session;
   Clock::Set({2026, 12, 23, 10, 0, 0});
-  EXPECT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  EXPECT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
   auto& pool = DataPool::Instance();
   EXPECT_FALSE(pool.CVPool.empty());
   EXPECT_GE(pool.EDPool.size(), 60u);
@@ -142,12 +156,12 @@ TEST_F(DataLoadTest, TheShippedBundleLoadsEveryTableAndRestoresProgress) {
   EXPECT_FALSE(pool.ADPool.empty());
   EXPECT_EQ(pool.ETPool.size(), 3u);
   EXPECT_EQ(pool.GetPoint, std::vector<int>{0});
-  EXPECT_EQ(restores, 11);
-  EXPECT_EQ(Counter(), 1);
+  EXPECT_EQ(session.restores, 1);
+  EXPECT_EQ(session.stored, (std::vector<std::pair<std::string, int>>{{"1*0", 1}}));
 }
 
-// The skill tree and the achievements, connected as the game scene connects them, come back as
-// they were on the next start.
+// The skill tree and the achievements, handed to the loading as the game session hands them, come
+// back as they were on the next start.
 TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
   MemorySaveStore store;
   PlainTextCipher cipher;
@@ -155,25 +169,24 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
   NullWarningLog log;
   const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   {
-    progression::SkillTree tree(context);
-    progression::AchievementStore achievements(context, tree);
-    ProgressHooks::Connect(tree, achievements);
+    progression::Progression models(context);
+    auto& [tree, achievements] = models;
+    SessionStandIn session(&models);
     Clock::Set({2026, 12, 23, 10, 0, 0});
-    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
     EXPECT_EQ(achievements.读取成就("1*0"), 1);
     EXPECT_EQ(achievements.成就群.size(), 44u);
     tree.获取点数(12);
     tree.点击加点(0);
     ASSERT_TRUE(tree.点技能().bought);
     EXPECT_EQ(achievements.TakeAnnouncements(), std::vector<std::string>{"学以致用"});
-    ProgressHooks::Reset();
   }
   DataPool::Instance() = DataPool{};
-  progression::SkillTree tree(context);
-  progression::AchievementStore achievements(context, tree);
-  ProgressHooks::Connect(tree, achievements);
+  progression::Progression models(context);
+  auto& [tree, achievements] = models;
+  SessionStandIn session(&models);
   Clock::Set({2026, 12, 24, 9, 0, 0});
-  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
   EXPECT_EQ(tree.总点数, 12);
   EXPECT_EQ(tree.剩余点数, 9);
   EXPECT_EQ(tree.所有按钮[0].当前等级, 1);
@@ -187,27 +200,25 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
 // on from the defaults under the new key.
 TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
   MemorySaveStore store;
-  AesTextCipher cipher;
+  AesCipher first("FirstKey", "FirstIV");
+  AesCipher cipher("OtherKey", "OtherIV");
   FixedClock clock{1'766'620'800};
   MemoryWarningLog log;
-  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
   Clock::Set({2026, 12, 23, 10, 0, 0});
-  AESHelper::Initialize("FirstKey", "FirstIV");
   {
-    progression::SkillTree tree(context);
-    progression::AchievementStore achievements(context, tree);
-    ProgressHooks::Connect(tree, achievements);
-    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
-    tree.获取点数(12);
-    ProgressHooks::Reset();
+    const progression::ProgressionContext before{DataPool::Instance(), store, first, clock, log};
+    progression::Progression models(before);
+    SessionStandIn session(&models);
+    ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
+    models.skills.获取点数(12);
   }
   const std::string oldSave = store.GetText("Save");
   DataPool::Instance() = DataPool{};
-  AESHelper::Initialize("OtherKey", "OtherIV");
-  progression::SkillTree tree(context);
-  progression::AchievementStore achievements(context, tree);
-  ProgressHooks::Connect(tree, achievements);
-  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH), "");
+  const progression::ProgressionContext context{DataPool::Instance(), store, cipher, clock, log};
+  progression::Progression models(context);
+  auto& [tree, achievements] = models;
+  SessionStandIn session(&models);
+  ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
   EXPECT_EQ(store.GetText("Save.unreadable.1766620800"), oldSave);
   EXPECT_EQ(tree.总点数, 0);
   EXPECT_FALSE(log.lines.empty());

@@ -48,7 +48,6 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Launch() {
   engine::Globals::ResetAll();  // as a fresh process starts
-  game::PlayOptions::Current() = _options.play;
   engine::DebugLog::SetEcho(false);  // the ad stand-ins and page registry talk a lot
   if (_options.dataDir.empty())
     engine::Prefs::UseMemory();
@@ -67,7 +66,7 @@ void GameHarness::Launch() {
     _backend = std::make_unique<engine::HeadlessBackend>();
   }
   _backend->Attach(*_runtime);
-  const std::string startupScene = RegisterScenes(_runtime->scenes());
+  const std::string startupScene = RegisterScenes(_runtime->scenes(), _options.play);
   engine::Time::presentationSpeed = _options.presentationSpeed;
   if (_options.throughStartup) {
     engine::Network::Set(_options.network);

@@ -1,5 +1,6 @@
 #include "DataCheck.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/rules/Vocabulary.h"
+#include "game/rules/VoyageRules.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/SkillBonus.h"
 
@@ -31,6 +33,124 @@ std::string Number(float v) {
   return out.str();
 }
 
+// A number written in a player text, and whether a sign (+ or -) stands before it.
+struct WrittenNumber {
+  double value;
+  bool hasSign;
+};
+
+std::vector<WrittenNumber> NumbersIn(const std::string& text) {
+  std::vector<WrittenNumber> numbers;
+  const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  for (std::size_t i = 0; i < text.size();) {
+    if (!digit(i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (digit(i)) ++i;
+    if (i < text.size() && text[i] == '.' && digit(i + 1)) {
+      ++i;
+      while (digit(i)) ++i;
+    }
+    double value = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    bool sign = false;
+    if (start >= 1 && (text[start - 1] == '+' || text[start - 1] == '-')) {
+      sign = true;
+      if (text[start - 1] == '-') value = -value;
+    } else if (start >= 3 && text.compare(start - 3, 3, "\u2212") == 0) {  // the minus sign
+      sign = true;
+      value = -value;
+    }
+    numbers.push_back({value, sign});
+  }
+  return numbers;
+}
+
+// What a description must state of a change: the amount (its direction told by a sign or in
+// words), or, for a start value, the value itself.
+struct StatedChange {
+  double value;
+  bool absolute;
+};
+
+bool Near(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+bool Contains(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (text.find(w) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Whether `text` states every change and nothing else: a signed number must match a change with
+// its sign, an unsigned one its size, with the direction in words (减少/降低, 增加/提高). A value
+// that is not a change (a start value, a target) only has to match in size.
+bool StatesExactly(const std::string& text, const std::vector<StatedChange>& changes) {
+  const std::vector<WrittenNumber> written = NumbersIn(text);
+  const auto matches = [&](const WrittenNumber& n, const StatedChange& c) {
+    if (n.hasSign && !c.absolute) return Near(n.value, c.value);
+    if (!Near(std::fabs(n.value), std::fabs(c.value))) return false;
+    if (c.absolute || n.hasSign) return true;
+    return c.value < 0 ? Contains(text, {"减少", "降低"}) : Contains(text, {"增加", "提高"});
+  };
+  for (const StatedChange& c : changes) {
+    if (std::none_of(written.begin(), written.end(), [&](const WrittenNumber& n) { return matches(n, c); })) {
+      return false;
+    }
+  }
+  for (const WrittenNumber& n : written) {
+    if (std::none_of(changes.begin(), changes.end(), [&](const StatedChange& c) { return matches(n, c); })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Listed(const std::vector<StatedChange>& changes) {
+  std::string list;
+  for (const StatedChange& c : changes) {
+    if (!list.empty()) list += ", ";
+    list += (!c.absolute && c.value > 0 ? "+" : "") + Number(static_cast<float>(c.value));
+  }
+  return list.empty() ? "none" : list;
+}
+
+// The changes a trait makes, read off the trait rule itself: a weight in percent, a daily amount
+// in points, a bar's rise with the value the voyage starts at, the starting action points.
+std::vector<StatedChange> TraitChanges(const Character_Traits& trait) {
+  rules::VoyageState before;
+  rules::VoyageState after = before;
+  rules::ApplyTraitEffect(after, trait);
+  std::vector<StatedChange> changes;
+  const auto add = [&](double value, bool absolute) {
+    for (const StatedChange& c : changes) {
+      if (c.absolute == absolute && Near(c.value, value)) return;
+    }
+    changes.push_back({value, absolute});
+  };
+  using State = rules::VoyageState;
+  std::vector<float State::*> weights;
+  for (const rules::DrawWeight& w : rules::kDrawOrder) weights.push_back(w.weight);
+  for (float State::*w : {&State::健康Debuff概率, &State::体力Debuff概率, &State::物资Debuff概率}) weights.push_back(w);
+  for (float State::*w : weights) {
+    if (after.*w != before.*w) add((after.*w - before.*w) / 100.0, false);
+  }
+  for (int State::*daily : {&State::每日健康减少, &State::每日体力减少, &State::每日物资减少, &State::每日行动恢复}) {
+    if (after.*daily != before.*daily) add(after.*daily - before.*daily, false);
+  }
+  const std::pair<float State::*, int State::*> bars[] = {
+      {&State::健康上限, &State::健康}, {&State::体力上限, &State::体力}, {&State::物资上限, &State::物资}};
+  for (const auto& [maximum, value] : bars) {
+    if (after.*maximum != before.*maximum) {
+      add(after.*maximum - before.*maximum, false);
+      add(after.*value, true);
+    }
+  }
+  if (after.行动点数 != before.行动点数) add(after.行动点数, true);
+  return changes;
+}
+
 // Loads every row alone through the table's loader, so the records come back in table order.
 template <class Record, class Pick>
 std::vector<Record> RowsInOrder(const DataTable& table, std::string_view text, Pick pick) {
@@ -48,8 +168,27 @@ std::vector<Record> RowsInOrder(const DataTable& table, std::string_view text, P
 
 }  // namespace
 
+// Texts that must not repeat within a table: where each was first seen.
+class FirstUse {
+ public:
+  // The row that used `text` before `row`, or -1 when it is new (empty texts are never counted).
+  int Earlier(const std::string& text, int row) {
+    if (text.empty()) return -1;
+    auto [it, fresh] = _rows.emplace(text, row);
+    return fresh ? -1 : it->second;
+  }
+
+ private:
+  std::map<std::string, int> _rows;
+};
+
 void DataCheck::Report(const char* table, int row, std::string key, std::string problem) {
   _problems.push_back(TableProblem{table, row, std::move(key), std::move(problem)});
+}
+
+void DataCheck::Unique(const char* table, FirstUse& seen, int row, const char* key, const std::string& text) {
+  const int earlier = seen.Earlier(text, row);
+  if (earlier >= 0) Report(table, row, key, Quote(text) + " is also the text of row " + std::to_string(earlier));
 }
 
 void DataCheck::LoadFolder(const std::filesystem::path& folder) {
@@ -153,7 +292,8 @@ void DataCheck::CheckTraits() {
            std::to_string(count) + " traits do not make whole groups of four rarities");
   }
   std::map<int, int> rowOf;
-  bool typeUsed[10] = {};
+  std::set<std::pair<int, int>> effectsUsed;  // (type, selector; 0 for a type that takes any)
+  FirstUse names, descriptions;
   for (int i = 0; i < count; ++i) {
     const Character_Traits& t = _traits[i];
     rowOf[t.traits_id] = i;
@@ -166,13 +306,19 @@ void DataCheck::CheckTraits() {
       Report(table, i, "traits_type",
              "type " + std::to_string(t.traits_type) + " has no effect (types are 1 to 9)");
     } else {
-      typeUsed[t.traits_type] = true;
       int selectors = rules::TraitSelectors(t.traits_type);
       if (selectors > 0 && (t.val_1 < 1 || t.val_1 > selectors)) {
         Report(table, i, "val_1",
                "selector " + std::to_string(t.val_1) + " of type " +
                    std::to_string(t.traits_type) + " changes nothing (1 to " +
                    std::to_string(selectors) + ")");
+      } else {
+        effectsUsed.insert({t.traits_type, selectors > 0 ? t.val_1 : 0});
+        const std::vector<StatedChange> changes = TraitChanges(t);
+        if (!StatesExactly(t.desc_CN, changes)) {
+          Report(table, i, "desc1_CN",
+                 Quote(t.desc_CN) + " does not state the trait's numbers (" + Listed(changes) + ")");
+        }
       }
       if (t.traits_type == 1 && t.val_2 + 100 < (t.val_1 == 4 ? 0 : 1)) {
         Report(table, i, "val_2",
@@ -182,10 +328,19 @@ void DataCheck::CheckTraits() {
     }
     if (t.name_CN.empty()) Report(table, i, "name_CN", "empty text");
     if (t.desc_CN.empty()) Report(table, i, "desc1_CN", "empty text");
+    Unique(table, names, i, "name_CN", t.name_CN);
+    Unique(table, descriptions, i, "desc1_CN", t.desc_CN);
   }
   for (int type = 1; type <= 9; ++type) {
-    if (!typeUsed[type]) Report(table, -1, "traits_type", "no trait of type " + std::to_string(type));
+    const int selectors = rules::TraitSelectors(type);
+    for (int x = selectors > 0 ? 1 : 0; x <= std::max(selectors, 0); ++x) {
+      if (!effectsUsed.count({type, x})) {
+        Report(table, -1, "traits_type",
+               "no trait of type " + std::to_string(type) + (x > 0 ? " selector " + std::to_string(x) : ""));
+      }
+    }
   }
+  CheckTraitGroupsApart(rowOf);
   for (int g = 0; g < groups; ++g) {
     const Character_Traits* previous = nullptr;
     for (int rarity = 0; rarity < 4; ++rarity) {
@@ -217,6 +372,38 @@ void DataCheck::CheckTraits() {
       }
       previous = &t;
     }
+  }
+}
+
+// Two groups of one effect are told apart by their strengths: their amounts must not overlap.
+void DataCheck::CheckTraitGroupsApart(const std::map<int, int>& rowOf) {
+  struct Group {
+    int g, row, type, selector;
+    float low, high;
+  };
+  std::vector<Group> groups;
+  for (int g = 0; g < static_cast<int>(_traits.size()) / 4; ++g) {
+    std::vector<const Character_Traits*> rows;
+    for (int rarity = 0; rarity < 4; ++rarity) {
+      if (auto it = rowOf.find(10000 + 4 * g + rarity); it != rowOf.end()) rows.push_back(&_traits[it->second]);
+    }
+    if (rows.empty()) continue;
+    const Character_Traits& first = *rows.front();
+    Group group{g, rowOf.at(first.traits_id), first.traits_type,
+                rules::TraitSelectors(first.traits_type) > 0 ? first.val_1 : 0, first.val_2, first.val_2};
+    for (const Character_Traits* t : rows) {
+      group.low = std::min(group.low, t->val_2);
+      group.high = std::max(group.high, t->val_2);
+    }
+    for (const Group& other : groups) {
+      if (other.type == group.type && other.selector == group.selector && group.low <= other.high &&
+          other.low <= group.high) {
+        Report("Character_Trait", group.row, "val_2",
+               "group " + std::to_string(g) + " repeats the effect of group " + std::to_string(other.g) +
+                   " at overlapping strengths");
+      }
+    }
+    groups.push_back(group);
   }
 }
 
@@ -260,6 +447,12 @@ void DataCheck::CheckTalents() {
       if (t.val_3 != 0) Report(table, i, "val_3", skill + " is the starting level; its bonus must be 0");
       continue;
     }
+    // Debuff chances are weights; the player reads them in percent.
+    const double shown = std::fabs(t.val_3) / (t.val_1 == 4 ? 100.0 : 1.0);
+    if (!StatesExactly(t.CN_desc_1, {{shown, true}})) {
+      Report(table, i, "CN_desc_1",
+             Quote(t.CN_desc_1) + " does not state the bonus of " + skill + " (" + Number(static_cast<float>(shown)) + ")");
+    }
     const Talent_Data& below = _pool.TDPool.at(t.val_1).at(t.val_2).at(lv - 1);
     if (t.val_4 < 1) Report(table, i, "val_4", skill + " must cost at least 1 point");
     if (t.val_4 < below.val_4) Report(table, i, "val_4", skill + " costs less than the level below");
@@ -297,6 +490,7 @@ void DataCheck::CheckAchievements() {
   const std::set<std::string> counted(kAllCounters.begin(), kAllCounters.end());
   std::map<int, int> rowOfId;
   std::map<std::string, int> lastTarget;
+  FirstUse names, descriptions;
   for (int i = 0; i < static_cast<int>(_achievements.size()); ++i) {
     const Achieve_Data& a = _achievements[i];
     const std::string key = CounterKey(a.ach_type, a.para_x);
@@ -336,6 +530,15 @@ void DataCheck::CheckAchievements() {
     if (a.skill_pt < 1) Report(table, i, "skill_pt", "the reward must be at least 1 point");
     if (a.CN_name.empty()) Report(table, i, "CN_name", "empty text");
     if (a.CN_desc.empty()) Report(table, i, "CN_desc", "empty text");
+    Unique(table, names, i, "CN_name", a.CN_name);
+    Unique(table, descriptions, i, "CN_desc", a.CN_desc);
+    // The description states the target (the mileage counter counts hundreds); a target of 1 may
+    // be said in words ("一次").
+    const double target = a.para_y * (key == counter::里程 ? 100.0 : 1.0);
+    if (!(a.para_y == 1 && NumbersIn(a.CN_desc).empty()) && !StatesExactly(a.CN_desc, {{target, true}})) {
+      Report(table, i, "CN_desc",
+             Quote(a.CN_desc) + " does not state the target " + Number(static_cast<float>(target)));
+    }
   }
   for (const char* key : kAllCounters) {
     if (!lastTarget.count(key)) {
@@ -359,8 +562,16 @@ void DataCheck::CheckEvents() {
     const char* yKey;
     int type, x, y;
   };
+  // Each situation and each outcome is told once; the two answers of an event differ.
+  FirstUse situations, outcomes;
   for (int i = 0; i < static_cast<int>(_events.size()); ++i) {
     const Events_Data& e = _events[i];
+    Unique(table, situations, i, "event_desc", e.event_desc);
+    Unique(table, outcomes, i, "select_1_desc", e.select_1_desc);
+    Unique(table, outcomes, i, "select_2_desc", e.select_2_desc);
+    if (!e.select_1.empty() && e.select_1 == e.select_2) {
+      Report(table, i, "select_2", "both answers read " + Quote(e.select_1));
+    }
     // Every text of an event is shown to the player.
     for (const Column<Events_Data>& column : kEventColumns) {
       if (column.kind == Column<Events_Data>::Kind::Text && (e.*column.textMember).empty()) {

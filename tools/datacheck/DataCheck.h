@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "progression/data/DataPool.h"
+
+class FirstUse;
 
 class DataCheck {
  public:
@@ -26,9 +29,12 @@ class DataCheck {
  private:
   bool Loaded(const char* table) const { return _loaded.count(table) != 0; }
   void Report(const char* table, int row, std::string key, std::string problem);
+  // Reports `text` when an earlier row of the table already shows it.
+  void Unique(const char* table, FirstUse& seen, int row, const char* key, const std::string& text);
 
   void CheckConstants();
   void CheckTraits();
+  void CheckTraitGroupsApart(const std::map<int, int>& rowOf);
   void CheckTalents();
   void CheckAchievements();
   void CheckEvents();

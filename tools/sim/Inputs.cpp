@@ -8,8 +8,7 @@
 #include "build_settings.h"
 #include "engine/platform/prefs.h"
 #include "progression/skilltree/SkillTree.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace sim {
 
@@ -92,13 +91,12 @@ SkillBonus SkillPreset(const DataPool& data, const std::string& preset) {
   FixedClock clock{0};
   CollectingLog log;
   PlainTextCipher plain;
-  AesTextCipher aes;
+  AesCipher aes = AesCipher::Saves();
   ITextCipher* cipher = &plain;
   if (preset != "full") {
     std::string text = SaveText(preset);
     const std::size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos || text[start] != '{') {
-      AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
       cipher = &aes;
     }
     store.texts[progression::kSaveKey] = text;

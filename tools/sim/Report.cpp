@@ -153,6 +153,29 @@ int Quantile(const std::vector<std::int64_t>& histogram, double q) {
   return Largest(histogram);
 }
 
+double EventsMetPerVoyage(const Tally& t) {
+  std::int64_t met = 0;
+  for (const EventCount& e : t.events) met += e.voyages;
+  return Ratio(met, t.voyages);
+}
+
+int VoyagesToMeet(const Tally& t, double share) {
+  if (t.voyages <= 0 || t.events.empty()) return -1;
+  std::vector<double> unmet;  // chance a voyage leaves the event unmet
+  for (const EventCount& e : t.events) unmet.push_back(1.0 - Ratio(e.voyages, t.voyages));
+  std::vector<double> still(unmet.size(), 1.0);  // chance it is unmet after k voyages
+  constexpr int kGiveUp = 100000;
+  for (int k = 1; k <= kGiveUp; ++k) {
+    double metShare = 0;
+    for (std::size_t i = 0; i < still.size(); ++i) {
+      still[i] *= unmet[i];
+      metShare += 1.0 - still[i];
+    }
+    if (metShare / static_cast<double>(still.size()) >= share) return k;
+  }
+  return -1;
+}
+
 void WriteTable(std::ostream& out, const Tally& t, const DataPool& data, const RunDescription& run) {
   const Interval ci = WinInterval(t.wins, t.voyages);
   out << "Voyage simulation: " << RunLine(t, run) << "\n\n";
@@ -169,7 +192,11 @@ void WriteTable(std::ostream& out, const Tally& t, const DataPool& data, const R
   out << "Score         mean " << Fixed(Mean(t.scores), 1) << "  p10 " << Quantile(t.scores, 0.1) << "  median "
       << Quantile(t.scores, 0.5) << "  p90 " << Quantile(t.scores, 0.9) << "; skill points per voyage "
       << Fixed(Ratio(t.points, t.voyages - t.unfinished), 2) << "; draws per voyage "
-      << Fixed(Ratio(t.draws, t.voyages), 1) << "\n\n";
+      << Fixed(Ratio(t.draws, t.voyages), 1) << "\n";
+  const int toMeet = VoyagesToMeet(t, 0.9);
+  out << "Events        met per voyage " << Fixed(EventsMetPerVoyage(t), 1) << " of " << t.events.size()
+      << "; 90 % of them " << (toMeet < 0 ? std::string("never met") : "met after " + std::to_string(toMeet) + " voyages")
+      << "\n\n";
 
   const Bins bins = LengthBins(t);
   std::int64_t fullest = 1;
@@ -260,6 +287,8 @@ void WriteCsv(std::ostream& out, const Tally& t, const DataPool& data, const Run
   for (double q : {0.1, 0.5, 0.9}) row("score", "", "p" + number(std::lround(q * 100)), number(Quantile(t.scores, q)));
   row("score", "", "skill_points_per_voyage", Fixed(Ratio(t.points, t.voyages - t.unfinished), 4));
   row("score", "", "draws_per_voyage", Fixed(Ratio(t.draws, t.voyages), 4));
+  row("events_met", "", "per_voyage", Fixed(EventsMetPerVoyage(t), 4));
+  row("events_met", "", "voyages_to_90", number(VoyagesToMeet(t, 0.9)));
   for (int i = 0; i < 3; ++i) row("defeats", kCauseKeys[i], "voyages", number(t.causes[static_cast<std::size_t>(i)]));
   for (int i = 0; i < kDebuffKinds; ++i) {
     row("debuffs", kDebuffKeys[i], "caught", number(t.caught[static_cast<std::size_t>(i)]));
@@ -272,6 +301,7 @@ void WriteCsv(std::ostream& out, const Tally& t, const DataPool& data, const Run
     row("events", number(id), "shown", number(n.shown));
     row("events", number(id), "option_one", number(n.optionOne));
     row("events", number(id), "option_two", number(n.shown - n.optionOne));
+    row("events", number(id), "voyages", number(n.voyages));
   }
   for (std::size_t i = 0; i < t.traits.size(); ++i) {
     const Character_Traits* trait = TraitAt(data, i);

@@ -30,6 +30,14 @@ Interval WinInterval(std::int64_t hits, std::int64_t trials);
 // The smallest value v with at least the fraction q of the histogram's count at or below it.
 int Quantile(const std::vector<std::int64_t>& histogram, double q);
 
+// Events a voyage meets on average (the events answered, each counted once a voyage).
+double EventsMetPerVoyage(const Tally& tally);
+// How many voyages a player sails before the share of the events table met reaches `share`
+// (0..1), in expectation: voyages are independent, so event e is still unmet after k voyages with
+// probability (1 − p_e)^k, p_e the share of voyages that met it. -1 when the share is never reached
+// (an event no voyage met, or no voyage at all).
+int VoyagesToMeet(const Tally& tally, double share);
+
 void WriteTable(std::ostream& out, const Tally& tally, const DataPool& data, const RunDescription& run);
 void WriteCsv(std::ostream& out, const Tally& tally, const DataPool& data, const RunDescription& run);
 // Histogram of voyage length (won part marked) and bars of the win rate per trait.

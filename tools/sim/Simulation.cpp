@@ -6,7 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
 #include "game/rules/policy/PolicyHelpers.h"
@@ -66,6 +66,11 @@ class ObservingPolicy final : public VoyagePolicy {
       EventCount& count = _tally.events[static_cast<std::size_t>(it->second)];
       ++count.shown;
       count.optionOne += one ? 1 : 0;
+      // A voyage longer than five days for each event of the table meets the first ones again.
+      if (std::find(_met.begin(), _met.end(), it->second) == _met.end()) {
+        _met.push_back(it->second);
+        ++count.voyages;
+      }
     }
     return one;
   }
@@ -89,6 +94,7 @@ class ObservingPolicy final : public VoyagePolicy {
   Tally& _tally;
   const TableIndex& _index;
   std::array<bool, kDebuffKinds> _seen{};
+  std::vector<int> _met;  // events answered in this voyage, by table position
 };
 
 class VoyageRunner {
@@ -101,16 +107,16 @@ class VoyageRunner {
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
-    rules::SeededRandom random(seed);
     rules::MemoryProgression progression;
     progression.bonus = _options.skills;
-    rules::VoyageContext c{_data, random, _clock, progression, _store, _cipher, _log, false};
+    rules::VoyageContext c{_data, _clock, progression, _store, _cipher, _log, false};
     // The random policy taps from a stream of its own, apart from the voyage's draws.
     std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, Mix(~seed));
     if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
     ObservingPolicy observer(*player, _tally, _index);
 
     VoyageState s;
+    s.random = rules::VoyageRandom(seed);
     rules::VoyageResult r;
     if (_options.traits) {
       const std::array<int, 3>& t = *_options.traits;
@@ -200,6 +206,7 @@ void Tally::Merge(const Tally& o) {
   for (std::size_t i = 0; i < o.events.size(); ++i) {
     events[i].shown += o.events[i].shown;
     events[i].optionOne += o.events[i].optionOne;
+    events[i].voyages += o.events[i].voyages;
   }
   if (traits.size() < o.traits.size()) traits.resize(o.traits.size());
   for (std::size_t i = 0; i < o.traits.size(); ++i) {

@@ -37,6 +37,7 @@ inline constexpr int kDebuffKinds = 3;
 struct EventCount {
   std::int64_t shown = 0;      // answered, that is
   std::int64_t optionOne = 0;  // of which with option one
+  std::int64_t voyages = 0;    // voyages that answered it at least once
 };
 
 struct Tally {

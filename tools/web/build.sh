@@ -11,6 +11,6 @@ if [ ! -f "$build/build.ninja" ]; then
     -DVOYAGE_BUILD_BENCH=OFF -DVOYAGE_BUILD_TESTS=ON >/dev/null
 fi
 # The site (the game, its fonts, data and icons) and the tests that prove the browser build's own
-# pieces (cipher, number texts, font).
-cmake --build "$build" -j "$jobs" --target web_site storage_test web_charconv_test
+# pieces (cipher, number texts, font) and that a seed plays the same voyage as on the desktop.
+cmake --build "$build" -j "$jobs" --target web_site storage_test web_charconv_test voyage_random_test
 echo "Built $build/site (index.html, sw.js, the game's files named by their content, compressed copies)"

@@ -68,7 +68,11 @@ class EventSystem {
 };
 
 // Keys the game listens to (the backend maps its key codes to these).
-enum class Key { Space, N, Num1, Num2, C, Escape, F11, Enter, Up, Down, Other };
+enum class Key {
+  Space, N, Num1, Num2, C, Escape, F11, Enter, Up, Down,
+  Left, Right, Tab, PageUp, PageDown, Num3, Num4, Num5, Num6, R, T, G,
+  Other
+};
 
 class Keyboard {
  public:

@@ -14,8 +14,6 @@ using namespace detail;
 
 namespace {
 
-constexpr float kVoyageLength = 10000;
-
 // The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
 // takes the draw; a negative weight gives its size to the ones after it.
 卡片类型 WalkWeights(const VoyageState& s, int r) {
@@ -73,6 +71,27 @@ std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
   return std::nullopt;
 }
 
+// An id the table does not have (an order restored from an older table) makes a quiet day.
+bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
+  return s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+}
+
+// What the overlay's second half changes: the day's event opens and the reward box counts down.
+// It is done with the day advance, in the same save, so a voyage closed or killed under the
+// overlay continues with the day's event open and the box where it was.
+void SettleNewDay(VoyageState& s, VoyageContext& c) {
+  if (IsEventDay(s, c)) 显示事件(s, EventOfDay(s));
+  s.宝箱天数 = Add(s.宝箱天数, -1);
+  if (s.宝箱天数 > 0) return;
+  s.宝箱天数 = 0;
+  if (s.宝箱消失天数 != 0) {
+    s.宝箱消失天数 -= 1;
+  } else {
+    s.宝箱天数 = c.Constants().boxRefresh;
+    s.宝箱消失天数 = c.Constants().boxCancellation;
+  }
+}
+
 void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
   struct Record {
     const char* key;
@@ -103,12 +122,12 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   s.抽卡次数 += 1;
   CountUp(c, counter::抽卡);
 
-  const 卡片类型 card = WalkWeights(s, c.random.Int(0, 10000));
+  const 卡片类型 card = WalkWeights(s, s.random.Int(0, 10000));
   const int kind = static_cast<int>(card);
   out.logText = kDrawLogs[kind];
   if (kind <= static_cast<int>(卡片类型::休整卡)) {
     if (const AttributeCard* a = AttributeCardOf(card)) {
-      const int e = c.random.Int(0, 100);
+      const int e = s.random.Int(0, 100);
       if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
         s.*a->count += 1;
         out.tips.push_back(QueueTip(a->extraTip));
@@ -162,7 +181,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   if (判断游戏结束(s, c, out)) return out;
 
   if (!s.健康Debuff && !s.体力Debuff && !s.物资Debuff) {
-    const float r = static_cast<float>(c.random.Int(0, 10000));
+    const float r = static_cast<float>(s.random.Int(0, 10000));
     if (s.体力Debuff概率 > r) {
       s.体力Debuff = true;
     } else if (s.体力Debuff概率 + s.健康Debuff概率 > r) {
@@ -173,6 +192,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   }
   s.行动点数 = Add(s.行动点数, Add(s.每日行动恢复, c.progression.加成().额外行动点));
   s.游戏天数 = Add(s.游戏天数, 1);
+  SettleNewDay(s, c);
   储存游戏进度(s, c);
   out.secondHalfDue = true;
   return out;
@@ -180,28 +200,13 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  // An id the table does not have (an order restored from an older table) makes a quiet day.
-  const bool eventDay = s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty() &&
-                        c.data.EDPool.find(EventOfDay(s)) != nullptr;
-  if (eventDay) {
-    const int event = EventOfDay(s);
-    显示事件(s, event);
-    out.eventToShow = event;
+  if (IsEventDay(s, c)) {
+    out.eventToShow = EventOfDay(s);
   } else {
     out.prompt = 显示提示(s, c.data);
   }
-  s.宝箱天数 = Add(s.宝箱天数, -1);
-  if (s.宝箱天数 <= 0) {
-    out.rewardBox = true;
-    s.宝箱天数 = 0;
-    if (s.宝箱消失天数 != 0) {
-      s.宝箱消失天数 -= 1;
-    } else {
-      s.宝箱天数 = c.Constants().boxRefresh;
-      s.宝箱消失天数 = c.Constants().boxCancellation;
-      out.rewardBox = false;
-    }
-  }
+  // The button shows exactly while the box is open.
+  out.rewardBox = s.宝箱天数 == 0;
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/rules/PlayEnergy.h"
 #include "game/rules/RulesDetail.h"
+#include "game/rules/VoyageSave.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/Vocabulary.h"
 
@@ -25,12 +26,12 @@ int TraitGroups(const DataPool& data) {
   return groups;
 }
 
-std::array<int, 4> FourGroups(VoyageContext& c) {
-  const int groups = TraitGroups(c.data);
+std::array<int, 4> FourGroups(VoyageRandom& random, const DataPool& data) {
+  const int groups = TraitGroups(data);
   std::array<int, 4> chosen{};
   int count = 0;
   while (count < 4) {
-    int g = c.random.Int(0, groups);
+    int g = random.Int(0, groups);
     if (std::find(chosen.begin(), chosen.begin() + count, g) == chosen.begin() + count) {
       chosen[count++] = g;
     }
@@ -40,9 +41,9 @@ std::array<int, 4> FourGroups(VoyageContext& c) {
 
 void Deal(VoyageState& s, VoyageContext& c, bool topRarityFirst) {
   s.天赋选择 = {};
-  std::array<int, 4> groups = FourGroups(c);
+  std::array<int, 4> groups = FourGroups(s.random, c.data);
   for (int i = 0; i < 4; ++i) {
-    int rarity = (topRarityFirst && i == 0) ? 3 : TraitRarity(c.random.Float(0.0f, 10000.0f));
+    int rarity = (topRarityFirst && i == 0) ? 3 : TraitRarity(s.random.Float(0.0f, 10000.0f));
     s.天赋候选[i] = kFirstTraitId + 4 * groups[i] + rarity;
   }
 }
@@ -187,7 +188,7 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
   s.事件顺序记录.clear();
   s.事件触发顺序.assign(remaining.size(), 0);
   for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
-    int index = c.random.Int(0, static_cast<int>(remaining.size()));
+    int index = s.random.Int(0, static_cast<int>(remaining.size()));
     index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
     int id = remaining[index];
     remaining.erase(remaining.begin() + index);
@@ -252,6 +253,8 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     out.eventToShow = s.事件触发顺序[0];
   }
   初始化提示(s);
+  // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
+  储存游戏进度(s, c);
   CountUp(c, counter::开始航行);
   out.music = 背景音乐::游戏背景音乐;
   return out;
@@ -269,16 +272,20 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
   if (!t) {
     throw std::runtime_error("Character_Trait has no trait " + std::to_string(天赋编号));
   }
-  const float v = t->val_2;
+  ApplyTraitEffect(s, *t);
+}
+
+void ApplyTraitEffect(VoyageState& s, const Character_Traits& trait) {
+  const float v = trait.val_2;
   const float weight = v * 100;
   const int whole = Trunc(v);
   auto bar = [&](float& maximum, int& value) {
     maximum = v + 100;
     value = Add(whole, 100);
   };
-  switch (t->traits_type) {
+  switch (trait.traits_type) {
     case 1:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: bar(s.健康上限, s.健康); break;
         case 2: bar(s.体力上限, s.体力); break;
         case 3: bar(s.物资上限, s.物资); break;
@@ -288,8 +295,8 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
     case 2:
     case 3: {
       // Type 2 moves weight from an attribute card to its measure card, type 3 back.
-      const float shift = t->traits_type == 2 ? weight : -weight;
-      switch (t->val_1) {
+      const float shift = trait.traits_type == 2 ? weight : -weight;
+      switch (trait.val_1) {
         case 1: s.健康措施卡概率 += shift; s.健康卡概率 -= shift; break;
         case 2: s.体力措施卡概率 += shift; s.体力卡概率 -= shift; break;
         case 3: s.物资措施卡概率 += shift; s.物资卡概率 -= shift; break;
@@ -297,14 +304,14 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
       break;
     }
     case 4:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: s.每日健康减少 = Add(s.每日健康减少, whole); break;
         case 2: s.每日体力减少 = Add(s.每日体力减少, whole); break;
         case 3: s.每日物资减少 = Add(s.每日物资减少, whole); break;
       }
       break;
     case 5:
-      switch (t->val_1) {
+      switch (trait.val_1) {
         case 1: s.健康Debuff概率 += weight; break;
         case 2: s.体力Debuff概率 += weight; break;
         case 3: s.物资Debuff概率 += weight; break;

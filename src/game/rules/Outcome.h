@@ -11,25 +11,13 @@
 #include <string>
 #include <type_traits>
 
+#include "progression/data/CardKind.h"
 #include "progression/data/GameSound.h"
 
 namespace rules {
 
-// The card-draw display's card kind; 0..5 are also the cargo indices.
-enum class 卡片类型 : int {
-  物资卡 = 0,
-  健康卡 = 1,
-  体力卡 = 2,
-  补给卡 = 3,
-  治疗卡 = 4,
-  休整卡 = 5,
-  里程卡01 = 6,
-  里程卡02 = 7,
-  里程卡03 = 8,
-  里程卡04 = 9,
-  里程卡05 = 10,
-  无行动点 = 11,
-};
+// The card kinds (shared with the voyage's pictures).
+using ::卡片类型;
 
 // The sound player's clips (shared with the progression models).
 using ::音效;

@@ -47,7 +47,7 @@ bool 疲劳值检测(VoyageState& s, VoyageContext& c) {
   if (since <= s.游戏体力恢复时间) return false;
   // All the steps that are due at once: the fewest 1800 s steps that bring `since` within the
   // refill time (a clock set back gives none).
-  constexpr std::int64_t kStep = 1800;
+  constexpr std::int64_t kStep = kEnergyRefillSeconds;
   const std::int64_t steps = (since - s.游戏体力恢复时间 + kStep - 1) / kStep;
   const std::int64_t stamp = s.游戏体力计时 + steps * kStep;
   s.游戏体力计时 = static_cast<int>(std::clamp<std::int64_t>(stamp, INT_MIN, INT_MAX));

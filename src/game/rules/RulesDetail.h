@@ -13,6 +13,9 @@
 
 namespace rules::detail {
 
+// The mileage that completes the voyage.
+inline constexpr float kVoyageLength = 10000;
+
 // A constant's val_1. A key missing from the table is a data error: say which.
 inline int Constant(const DataPool& data, const char* key) {
   const Constants_Values* c = data.CVPool.find(key);
@@ -42,11 +45,14 @@ inline Tip QueueTip(const char* text, int number, float delay = 0) {
 }
 inline Tip SliderTip(const char* text) { return Tip{Tip::Kind::Slider, text, false, 0, 0}; }
 
+// An event comes on the days that are a multiple of this (the first day of a voyage included).
+inline constexpr int kEventEveryDays = 5;
+
 // The event of a day: entry 游戏天数 / 5 of the event order. A voyage longer than the events
 // table wraps around the order instead of running out. The order must not be empty.
 inline int EventOfDay(const VoyageState& s) {
   const int n = static_cast<int>(s.事件触发顺序.size());
-  int entry = (s.游戏天数 / 5) % n;
+  int entry = (s.游戏天数 / kEventEveryDays) % n;
   if (entry < 0) entry += n;
   return s.事件触发顺序[entry];
 }

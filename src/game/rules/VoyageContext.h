@@ -1,4 +1,4 @@
-// What a voyage operation is handed: the data tables, a random source, the clock, the progression
+// What a voyage operation is handed: the data tables, the clock, the progression
 // (skill tree and achievements), where texts are stored, the cipher and a warning log. Nothing
 // process-wide is reached, so many voyages can run at once on different threads, each with its
 // own context.
@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/services.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
 #include "progression/data/SkillBonus.h"
@@ -71,7 +70,6 @@ struct VoyageConstants {
 
 struct VoyageContext {
   const DataPool& data;
-  engine::RandomSource& random;
   IClock& clock;
   IProgression& progression;
   ISaveStore& store;    // "Playing", "FatigueTime", "FatigueCount", "First" and backups

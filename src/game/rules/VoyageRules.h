@@ -51,6 +51,8 @@ std::string CheckVoyageData(const DataPool& data);
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c);
 // Applies one trait to the voyage fields and records it among the traits ever chosen.
 void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号);
+// The trait's effect on the voyage fields alone (the data checker reads a trait's numbers from it).
+void ApplyTraitEffect(VoyageState& s, const Character_Traits& trait);
 
 // ---- a day -----------------------------------------------------------------------------------
 
@@ -58,10 +60,11 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号);
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c);
 // The card display has ended: saves the voyage and accepts the next draw.
 void 抽卡显示结束(VoyageState& s, VoyageContext& c);
-// Next-day button: losses, end check, maybe a debuff, action points, day + 1, save. When the
-// voyage goes on, `secondHalfDue` asks the screen to call 进入下一天后半 once its overlay stands.
+// Next-day button: losses, end check, maybe a debuff, action points, day + 1, the day's event
+// opened and the reward-box countdown, save. When the voyage goes on, `secondHalfDue` asks the
+// screen to call 进入下一天后半 once its overlay stands.
 Outcome 进入下一天(VoyageState& s, VoyageContext& c);
-// The day's event or the debuff prompt check, and the reward-box countdown.
+// What the overlay shows: the day's event or the debuff prompt check, and the reward-box button.
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c);
 // The voyage screen's mileage gain (前进): the bar's counter, the mileage counter, the end check.
 void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out);

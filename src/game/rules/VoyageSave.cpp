@@ -462,7 +462,7 @@ std::string 存档文字(const VoyageState& s) {
 void 储存游戏进度(const VoyageState& s, VoyageContext& c) {
   if (!c.saveVoyage) return;
   // A finished voyage is never stored as playing.
-  if (s.里程 >= 10000) {
+  if (s.里程 >= detail::kVoyageLength) {
     游戏清除存档(c);
     return;
   }
@@ -508,7 +508,9 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   RestoreBarMaxima(s, c.data);
   s.里程数 = 0;
   前进(s, c, s.里程, out);
-  if (!s.事件解决 && s.游戏天数 % 5 == 0 && !s.事件触发顺序.empty()) {
+  // An event left unanswered opens again: the day's, or before the first event day the opening one.
+  if (!s.事件解决 && (s.游戏天数 % kEventEveryDays == 0 || s.游戏天数 / kEventEveryDays == 0) &&
+      !s.事件触发顺序.empty()) {
     const int event = EventOfDay(s);
     if (c.data.EDPool.find(event)) {
       显示事件(s, event);

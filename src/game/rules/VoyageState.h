@@ -1,12 +1,15 @@
 // The state of one voyage: every field of the voyage controller under its own name, in the
 // controller's order, followed by the few values the rules decide although screens show them
 // (bar maxima, the mileage the bar shows, the debuff prompt's records, the talent hand, the event
-// on show). The controller component derives from it, so the screens read and write one state.
+// on show), and the voyage's random source. The controller component derives from it, so the
+// screens read and write one state.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+#include "game/rules/VoyageRandom.h"
 
 namespace rules {
 
@@ -88,6 +91,8 @@ struct VoyageState {
   std::array<bool, 4> 天赋选择{};
   // Id of the event on the event panel (当前事件), 0 before the first one.
   int 当前事件 = 0;
+  // Every draw of the voyage, from the seed it was given as it started or continued.
+  VoyageRandom random;
 };
 
 }  // namespace rules

@@ -64,6 +64,7 @@ void AchievementStore::存储成就(std::string_view 编号, int 完成个数) {
   if (!rows) {
     _context.log.Warning("the counter \"" + std::string(编号) +
                          "\" has no achievements in the table; it is stored and announces nothing");
+    if (onAnnouncement) onAnnouncement();
     return;
   }
   std::string shown = _context.store.GetText(kOverShowKey);
@@ -80,6 +81,7 @@ void AchievementStore::存储成就(std::string_view 编号, int 完成个数) {
     shown += entry + "#";
     _context.store.SetText(kOverShowKey, shown);
   }
+  if (onAnnouncement) onAnnouncement();
 }
 
 int AchievementStore::读取成就(std::string_view 编号) const {
@@ -147,6 +149,7 @@ AchievementsRead AchievementStore::读取成就() {
   for (std::size_t i = 0; i < 排列.size(); ++i) 排列[i] = i;
   读取完毕 = true;
   read.built = true;
+  if (onBuilt) onBuilt();
   return read;
 }
 

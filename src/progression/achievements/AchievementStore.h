@@ -1,11 +1,12 @@
 // The achievement store: counters by key, the announcement of every achievement a counter
 // reaches (once for good, recorded in "OverShow"), the list entries with their progress, claiming
-// their skill points and the list's order. The achievements screen derives from it; the banner
-// takes the queued names; the list rows present the entries.
+// their skill points and the list's order. The game session owns it; the achievements screen is
+// handed it and builds its rows when the entries are built; the banner takes the queued names.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,11 @@ class AchievementStore : public ICounterStore {
   // Names reached and not yet shown, oldest first (the banner's 添加成就 takes them).
   std::vector<std::string> TakeAnnouncements();
   bool HasAnnouncements() const { return !_announcements.empty(); }
+
+  // The screen showing the store (nothing when none does): the entries were built by 读取成就,
+  // and names were queued by 存储成就.
+  std::function<void()> onBuilt;
+  std::function<void()> onAnnouncement;
 
  private:
   ProgressionContext _context;

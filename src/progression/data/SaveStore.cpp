@@ -32,11 +32,21 @@ void MemorySaveStore::SetInt(std::string_view key, int value) {
   }
 }
 
+void MemorySaveStore::DeleteKey(std::string_view key) {
+  if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
+  if (auto it = ints.find(key); it != ints.end()) ints.erase(it);
+}
+
+std::string FreeBackupKey(const ISaveStore& store, std::string_view base) {
+  std::string key(base);
+  for (int n = 2; store.HasKey(key); ++n) key = std::string(base) + "." + std::to_string(n);
+  return key;
+}
+
 std::string BackUpUnreadable(ISaveStore& store, IWarningLog& log, std::string_view key,
                              std::string_view text, std::int64_t stamp) {
-  const std::string base = std::string(key) + ".unreadable." + std::to_string(stamp);
-  std::string backup = base;
-  for (int n = 2; store.HasKey(backup); ++n) backup = base + "." + std::to_string(n);
+  const std::string backup =
+      FreeBackupKey(store, std::string(key) + ".unreadable." + std::to_string(stamp));
   store.SetText(backup, text);
   log.Warning("the save \"" + std::string(key) + "\" could not be read; its text is kept under \"" +
               backup + "\"");

@@ -1,6 +1,6 @@
 // What the rules and the progression models need of the world outside: where saved texts live,
 // the cipher over them, a clock and a warning log. The game supplies them from the prefs store,
-// AESHelper, the local clock and the debug log; the in-memory versions below serve tests and the
+// the saves' AesCipher, the local clock and the debug log; the in-memory versions below serve tests and the
 // simulator, so nothing touches a disk or a process-wide object unless asked.
 #pragma once
 
@@ -22,6 +22,8 @@ class ISaveStore {
   // 0 when the key is absent.
   virtual int GetInt(std::string_view key) const = 0;
   virtual void SetInt(std::string_view key, int value) = 0;
+  // Nothing when the key is absent.
+  virtual void DeleteKey(std::string_view key) = 0;
 };
 
 // Text in, text out. Decrypt gives nothing for text that is not a cipher text of this key.
@@ -54,6 +56,7 @@ class MemorySaveStore final : public ISaveStore {
   void SetText(std::string_view key, std::string_view value) override;
   int GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
+  void DeleteKey(std::string_view key) override;
 
   std::map<std::string, std::string, std::less<>> texts;
   std::map<std::string, int, std::less<>> ints;
@@ -89,5 +92,8 @@ class NullWarningLog final : public IWarningLog {
 // Keeps an unreadable save before anything overwrites it: copies `text` to
 // "<key>.unreadable.<stamp>" (".2", ".3"... appended when that key is taken, so an earlier backup
 // is never overwritten) and writes a warning naming the backup key. Returns the backup key.
+// `base`, or `base` with ".2", ".3"... appended: the first of them the store does not hold yet.
+std::string FreeBackupKey(const ISaveStore& store, std::string_view base);
+
 std::string BackUpUnreadable(ISaveStore& store, IWarningLog& log, std::string_view key,
                              std::string_view text, std::int64_t stamp);

@@ -81,10 +81,10 @@ Node* BuildAchievementRow(Node* parent) {
   return row;
 }
 
-成就界面* BuildAchievementsScreen(Node* parent, const progression::ProgressionContext& context, 加点界面& tree) {
+成就界面* BuildAchievementsScreen(Node* parent, progression::AchievementStore& model) {
   const ScreenFrame frame = AddScreenFrame(parent, "Achievements", "成就", kTipBase);
   Node* root = frame.root;
-  auto* screen = root->AddComponent<成就界面>(context, tree);
+  auto* screen = root->AddComponent<成就界面>(model);
   screen->单个成就按钮 = BuildAchievementRow;
 
   // The window the rows show through: just below the header, as tall as the list's range allows.

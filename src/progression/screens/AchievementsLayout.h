@@ -3,19 +3,17 @@
 // announcement banner. Call them inside a build scope.
 #pragma once
 
-#include "progression/skilltree/ProgressionContext.h"
+#include "progression/achievements/AchievementStore.h"
 
 namespace engine {
 class Node;
 }
-class 加点界面;
 class 成就界面;
 class 成就提示;
 
-// The screen on a new, inactive child "Achievements" of `parent`; its back button hides it again.
-// Claims add their points to `tree`. Open it with `成就界面::instance->node()->SetActive(true)`:
-// opening re-sorts the list.
-成就界面* BuildAchievementsScreen(engine::Node* parent, const progression::ProgressionContext& context, 加点界面& tree);
+// The screen over `model` on a new, inactive child "Achievements" of `parent`; its back button
+// hides it again. Open it by activating the screen's node: opening re-sorts the list.
+成就界面* BuildAchievementsScreen(engine::Node* parent, progression::AchievementStore& model);
 // One row under `parent`, carrying its 成就按钮.
 engine::Node* BuildAchievementRow(engine::Node* parent);
 // The banner on a new child "AchievementBanner" of `parent`, across the top of the screen,

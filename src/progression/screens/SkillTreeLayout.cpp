@@ -15,6 +15,7 @@
 #include "ui/effects/CurveAnimation.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/effects/TapAnywhere.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/look/ProgressionArt.h"
 
@@ -34,11 +35,11 @@ constexpr float kButtonsY = -810;
 class SkillLinks : public engine::Graphic {
  public:
   SkillLinks() { raycastTarget = false; }
+  const progression::SkillTree* tree = nullptr;
   std::vector<加点按钮*> nodes;
   std::vector<Node*> badges;  // the badge of each node, where the lines meet
 
   void Draw(engine::Painter& painter, float alpha) override {
-    const 加点界面* tree = 加点界面::instance;
     if (!tree) return;
     for (size_t i = 0; i < nodes.size() && i < badges.size(); ++i)
       for (int pre : tree->所有按钮.at(nodes[i]->index).前置按钮) {
@@ -148,6 +149,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   look::AddLabel(box, "Text", text, 44, look::kInk, {0, 40}, {780, 200});
   anchor._confirm = look::AddButton(box, "Watch", "观看广告", true, {190, -200}, {340, 120}, 48);
   anchor._cancel = look::AddButton(box, "Cancel", "取消", false, {-190, -200}, {340, 120}, 48);
+  anchor._confirm->node()->AddComponent<FocusDefault>();
   anchor._confirm->onClick.Add([prompt] {
     ClickSound();
     prompt->消失使用();
@@ -175,12 +177,12 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
   return spots;
 }
 
-加点界面* BuildSkillTreeScreen(Node* parent, const progression::ProgressionContext& context) {
+加点界面* BuildSkillTreeScreen(Node* parent, progression::SkillTree& model) {
   const ScreenFrame frame = AddScreenFrame(parent, "SkillTree", "技能树", kTipBase);
   Node* root = frame.root;
   Node* bg = frame.bg;
   Node* header = frame.header;
-  auto* screen = root->AddComponent<加点界面>(context);
+  auto* screen = root->AddComponent<加点界面>(model);
 
   // The points on the right of the header.
   Node* star = header->AddChild("Star");
@@ -192,6 +194,7 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
 
   Node* treePanel = look::AddPanel(bg, "Tree", kTreeCenter, kTreeSize);
   auto* links = treePanel->AddChild("Links")->AddComponent<SkillLinks>();
+  links->tree = &model;
   links->node()->rect().Stretch();
 
   技能介绍框* box = AddDescriptionBox(root);
@@ -200,6 +203,7 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
   for (size_t i = 0; i < layout.size(); ++i) {
     Node* badge = nullptr;
     加点按钮* view = AddNode(treePanel, static_cast<int>(i), layout[i], spots.at(i), box, &badge);
+    view->tree = screen;
     screen->节点.push_back(view);
     links->nodes.push_back(view);
     links->badges.push_back(badge);
@@ -220,6 +224,7 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
   screen->_dialogDetail = look::AddLabel(dialogBox, "Detail", "", 38, look::kMutedInk, {0, -30}, {800, 120});
   engine::Button* confirm = look::AddButton(dialogBox, "Confirm", "确定", true, {190, -230}, {340, 120}, 48);
   engine::Button* cancel = look::AddButton(dialogBox, "Cancel", "取消", false, {-190, -230}, {340, 120}, 48);
+  confirm->node()->AddComponent<FocusDefault>();
   confirm->onClick.Add([screen, dialog] {
     ClickSound();
     screen->点技能();

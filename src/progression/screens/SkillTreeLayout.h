@@ -22,6 +22,6 @@ struct SkillTreeSpot {
 // The cells of progression::DefaultSkillLayout(), node for node.
 const std::vector<SkillTreeSpot>& SkillTreeSpots();
 
-// The screen on a new, inactive child "SkillTree" of `parent`; its back button hides it again.
-// Open it with `加点界面::instance->node()->SetActive(true)`.
-加点界面* BuildSkillTreeScreen(engine::Node* parent, const progression::ProgressionContext& context);
+// The screen over `model` on a new, inactive child "SkillTree" of `parent`; its back button hides
+// it again. Open it by activating the screen's node.
+加点界面* BuildSkillTreeScreen(engine::Node* parent, progression::SkillTree& model);

@@ -18,18 +18,18 @@ size_t Characters(const std::string& text) {
 
 }  // namespace
 
-const progression::SkillNode& 加点按钮::节点() const { return 加点界面::instance->所有按钮.at(index); }
+const progression::SkillNode& 加点按钮::节点() const { return tree->model.所有按钮.at(index); }
 
 bool 加点按钮::点满() const { return 节点().点满(); }
 
 bool 加点按钮::前置达成() {
-  加点界面& tree = *加点界面::instance;
-  const bool open = tree.SkillTree::前置达成(index);
+  const progression::SkillTree& model = tree->model;
+  const bool open = model.前置达成(index);
   if (图片) 图片->color = open ? engine::Color::White() : kLocked;
   if (_lockMark) _lockMark->SetActive(!open);
   const progression::SkillNode& n = 节点();
   if (显示等级) 显示等级->text = std::to_string(n.当前等级) + "/" + std::to_string(n.最大等级);
-  const Talent_Data* top = tree.行(index, n.最大等级);
+  const Talent_Data* top = model.行(index, n.最大等级);
   if (_nameText) _nameText->text = top ? top->name_desc : std::string();
   if (显示描述) {
     显示描述->text = top ? top->CN_desc_1 : std::string();
@@ -42,10 +42,10 @@ bool 加点按钮::前置达成() {
 }
 
 void 加点按钮::点击加点() {
-  if (加点界面::instance) 加点界面::instance->点击加点(index);
+  if (tree) tree->点击加点(index);
 }
 
 void 加点按钮::显示介绍() {
-  if (!加点界面::instance || !介绍) return;
-  if (const Talent_Data* row = 加点界面::instance->行(index, 节点().当前等级)) 介绍->显示介绍(*row, 显示底板);
+  if (!tree || !介绍) return;
+  if (const Talent_Data* row = tree->model.行(index, 节点().当前等级)) 介绍->显示介绍(*row, 显示底板);
 }

@@ -14,11 +14,13 @@ namespace progression {
 struct SkillNode;
 }
 class 技能介绍框;
+class 加点界面;
 
 class 加点按钮 : public engine::Component {
  public:
   // Scene configuration and references.
-  int index = -1;                     // the node's place in 加点界面::所有按钮
+  加点界面* tree = nullptr;            // the screen this node is on
+  int index = -1;                     // the node's place in the tree's 所有按钮
   engine::Text* 显示等级 = nullptr;   // 当前等级 "/" 最大等级
   engine::Node* 显示底板 = nullptr;   // plate under the node; the description box opens there
   engine::Text* 显示描述 = nullptr;   // on the plate: what the node gives at its top level

@@ -1,7 +1,7 @@
 // 加点界面: the skill-tree screen. Everything the tree decides (points, the fifteen bonus values,
-// levels, purchase and its refusals, reset, the progression save) is the SkillTree it derives
-// from, so `加点界面::instance->额外行动点` reads the live bonus. This component presents what
-// those operations return (tips, sounds, the purchase dialog, the nodes' pictures and labels)
+// levels, purchase and its refusals, reset, the progression save) is the game session's SkillTree
+// the screen is handed (`model`). This component presents what those operations return (tips,
+// sounds, the purchase dialog, the nodes' pictures and labels), follows every change of the tree
 // and runs the screen's two rewarded placements.
 #pragma once
 
@@ -20,7 +20,7 @@ class Text;
 class 设置界面;
 class 加点按钮;
 
-class 加点界面 : public engine::Component, public progression::SkillTree, public IGetRewardCallback {
+class 加点界面 : public engine::Component, public IGetRewardCallback {
  public:
   using ADType = progression::SkillTree::ADType;
 
@@ -28,9 +28,11 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
   static inline 加点界面* instance = nullptr;
   static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
-  explicit 加点界面(const progression::ProgressionContext& context,
-                    const std::vector<progression::SkillNodeLayout>& layout = progression::DefaultSkillLayout());
+  // Shows `model` from now on; the tree must outlive the screen.
+  explicit 加点界面(progression::SkillTree& model);
   ~加点界面() override;
+
+  progression::SkillTree& model;
 
   // Scene references.
   AdAnchorPageItem _resetAllPoint;    // the reset placement: watch and cancel buttons
@@ -48,12 +50,13 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
   // in 刷新显示, so what is on show follows whoever made the change.
   void 点击加点(int node);
   void 点技能();
-  using SkillTree::获取点数;  // the silent form (区分), as the tree has it
   progression::PointsGained 获取点数(int 加点);
+  // The silent form (区分 is not read), as the tree has it.
+  progression::PointsGained 获取点数(int 加点, int 区分) { return model.获取点数(加点, 区分); }
   void 重置点数();
   void 观看广告获取技能点();
-  // The model's refresh, then the points, every node's plus sign, picture and labels.
-  void 刷新显示() override;
+  // The model's refresh, which shows the points, every node's plus sign, picture and labels.
+  void 刷新显示() { model.刷新显示(); }
 
   void OnGetReward() override;
   void OnRewardAdClose() override;
@@ -68,5 +71,6 @@ class 加点界面 : public engine::Component, public progression::SkillTree, pu
 
  private:
   void LoadAdOf(ADType type);
-  void ShowPoints();
+  // What the tree is now: the points, every node's plus sign, picture and labels.
+  void ShowTree();
 };

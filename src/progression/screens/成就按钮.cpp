@@ -7,11 +7,11 @@
 #include "engine/widgets/graphic.h"
 #include "progression/screens/成就界面.h"
 
-progression::AchievementEntry& 成就按钮::成就() const { return 成就界面::instance->成就群.at(index); }
+progression::AchievementEntry& 成就按钮::成就() const { return list->model.成就群.at(index); }
 
 void 成就按钮::刷新信息() {
   progression::AchievementEntry& entry = 成就();
-  成就界面::instance->AchievementStore::刷新信息(entry);
+  list->model.刷新信息(entry);
   if (进度条) {
     进度条->maxValue = static_cast<float>(entry.总数);
     进度条->SetValueWithoutNotify(static_cast<float>(entry.当前数));
@@ -31,5 +31,5 @@ void 成就按钮::刷新信息() {
 }
 
 void 成就按钮::领取() {
-  if (成就界面::instance) 成就界面::instance->领取(index);
+  if (list) list->领取(index);
 }

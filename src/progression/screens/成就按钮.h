@@ -17,11 +17,13 @@ class Text;
 namespace progression {
 struct AchievementEntry;
 }
+class 成就界面;
 
 class 成就按钮 : public engine::Component {
  public:
   // Scene configuration and references.
-  std::size_t index = 0;  // the entry's place in 成就界面::成就群
+  成就界面* list = nullptr;  // the screen this row is on
+  std::size_t index = 0;    // the entry's place in the store's 成就群
   engine::Button* 领取按钮 = nullptr;
   engine::Image* 领取按钮图片 = nullptr;  // the claim button's face, in one of the two colours below
   engine::Color 领取面色 = engine::Color::White();    // face while claimable

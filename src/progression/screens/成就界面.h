@@ -1,7 +1,7 @@
 // 成就界面: the achievements screen. The counters, the announcements, the entries, claiming and
-// the list's order are the AchievementStore it derives from; this component builds a row per
-// entry, keeps the rows in the store's order, passes announcements to the banner and presents
-// what a claim returns.
+// the list's order are the game session's AchievementStore the screen is handed (`model`); this
+// component builds a row per entry once the store has built them, keeps the rows in the store's
+// order, passes announcements to the banner and presents what a claim returns.
 #pragma once
 
 #include <vector>
@@ -15,28 +15,28 @@ namespace engine {
 class Node;
 }
 class 成就按钮;
-class 加点界面;
 
-class 成就界面 : public engine::Component, public progression::AchievementStore {
+class 成就界面 : public engine::Component {
  public:
   // The live screen, from its creation until it is destroyed.
   static inline 成就界面* instance = nullptr;
   static inline const bool _joinsReset = engine::Globals::OnReset([] { instance = nullptr; });
 
-  // Claims add their points to `tree` (the skill-tree screen, whose display follows).
-  成就界面(const progression::ProgressionContext& context, 加点界面& tree);
+  // Shows `model` from now on; the store must outlive the screen.
+  explicit 成就界面(progression::AchievementStore& model);
   ~成就界面() override;
+
+  progression::AchievementStore& model;
 
   // Scene configuration and references.
   engine::Prefab 单个成就按钮;               // one row (carries a 成就按钮)
   engine::Node* 成就栏父物体 = nullptr;       // the list's content, with its 成就栏
   std::vector<成就按钮*> 行;                  // the rows made, one per entry of 成就群, same order
 
-  using AchievementStore::读取成就;  // the counter by key, as the store gives it
-  // Stores the counter and hands every achievement it reaches to the banner.
-  void 存储成就(std::string_view 编号, int 完成个数) override;
-  // The start-up restore, then one row per entry under the list.
-  progression::AchievementsRead 读取成就();
+  // The counter by key, as the store gives it.
+  int 读取成就(std::string_view 编号) const { return model.读取成就(编号); }
+  // Stores the counter; the store hands every achievement it reaches to the banner.
+  void 存储成就(std::string_view 编号, int 完成个数) { model.存储成就(编号, 完成个数); }
   // Refreshes every row and re-attaches them in the store's order: claimable first, claimed last.
   void 刷新();
   // Claims the entry and shows the outcome.
@@ -47,5 +47,7 @@ class 成就界面 : public engine::Component, public progression::AchievementSt
   void OnEnable() override;
 
  private:
+  // One row per entry of the store under the list (the store has just built them).
+  void BuildRows();
   void Announce();
 };

@@ -1,8 +1,9 @@
 // What the progression models are handed: the data (tables and the progression lists in the
 // pool), where texts are stored, the cipher over the save, a clock for backup stamps and a
 // warning log. The records name sounds by the game's `音效` and counters by `counter::`
-// (both in progression/data). The game passes the prefs store, AESHelper, the local clock and the debug log;
-// tests and the simulator pass the in-memory versions of progression/data/SaveStore.h.
+// (both in progression/data). The game passes the prefs store, the saves' AesCipher, the local
+// clock and the debug log; tests and the simulator pass the in-memory versions of
+// progression/data/SaveStore.h.
 #pragma once
 
 #include <string_view>

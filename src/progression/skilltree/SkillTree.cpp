@@ -194,7 +194,10 @@ AdClosed SkillTree::OnRewardAdClose() {
   return closed;
 }
 
-void SkillTree::刷新显示() { ComputeMaxima(); }
+void SkillTree::刷新显示() {
+  ComputeMaxima();
+  if (onRefreshed) onRefreshed();
+}
 
 void SkillTree::ComputeMaxima() {
   for (std::size_t i = 0; i < 所有按钮.size(); ++i) {

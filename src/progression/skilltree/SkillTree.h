@@ -1,10 +1,11 @@
 // The skill tree between voyages: the player's points, the fifteen bonus values a voyage reads,
 // the nodes with their levels and prerequisites, purchase, reset, points from ads, and the
-// progression save "Save". The skill-tree screen derives from SkillTree and only presents what
-// the operations return (tips, sounds, the purchase dialog).
+// progression save "Save". The game session owns the tree; the skill-tree screen is handed it and
+// presents what the operations return (tips, sounds, the purchase dialog).
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,7 @@ class SkillTree : public SkillBonus {
   // The layout is fixed when the screen is built, before the tables are loaded; 最大等级 follows
   // the table on every 刷新显示.
   SkillTree(const ProgressionContext& context, const std::vector<SkillNodeLayout>& layout = DefaultSkillLayout());
-  virtual ~SkillTree();
+  ~SkillTree();
   SkillTree(const SkillTree&) = delete;
   SkillTree& operator=(const SkillTree&) = delete;
 
@@ -127,9 +128,11 @@ class SkillTree : public SkillBonus {
   void OnGetReward() { _isGetReward = true; }
   AdClosed OnRewardAdClose();
 
-  // Recomputes every node's 最大等级 from the table. Every operation that changes points or levels
-  // ends here, so a screen overriding it (calling this first) follows every change.
-  virtual void 刷新显示();
+  // Recomputes every node's 最大等级 from the table, then tells `onRefreshed`. Every operation that
+  // changes points or levels ends here, so a screen listening follows every change.
+  void 刷新显示();
+  // The screen showing the tree (nothing when none does).
+  std::function<void()> onRefreshed;
 
   // The plain JSON text of the progression save, members in their fixed order.
   std::string 存档文本() const;

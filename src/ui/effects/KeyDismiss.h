@@ -8,11 +8,16 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+class Node;
+}
+
 class KeyDismiss : public engine::Component {
  public:
   std::function<void()> close;
   bool confirmKeysToo = false;  // Space and Enter close it as well
   bool staysOpen = false;       // a page a key steps through (a story): it keeps the keys until hidden
+  engine::Node* scrolls = nullptr;  // a long text: Up, Down, PageUp and PageDown scroll what lies here
 
   ~KeyDismiss() override;
   // The newest shown overlay, or nullptr.

@@ -28,6 +28,7 @@ inline constexpr engine::Color kInk = engine::Color::Hex(0x3B2A1A);
 inline constexpr engine::Color kMutedInk = engine::Color::Hex(0x7A6A55);  // secondary text on parchment
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xE0872F);
 // The accent for text on parchment: the bright accent reads at under 2 : 1 there, this at 4.6 : 1.
+inline constexpr engine::Color kFocusRing = engine::Color::Hex(0x7FE3FF);  // the keyboard focus
 inline constexpr engine::Color kAccentInk = engine::Color::Hex(0xA4521A);
 inline constexpr engine::Color kAccentText = engine::Color::Hex(0xFFF7E8);  // text and marks on the accent
 

@@ -262,7 +262,7 @@ engine::Sprite EventPicture(int index) {
           }};
 }
 
-engine::Sprite MileagePicture(int number) { return CardSprite(10 - number); }
+engine::Sprite MileagePicture(int number) { return CardSprite(static_cast<int>(卡片类型::里程卡05) - number); }
 
 engine::Sprite ShipSprite() {
   return {"voyage/ship", [](Painter& p, const Rect& box, Color tint) {

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/widgets/graphic.h"
+#include "progression/data/CardKind.h"
 
 namespace look {
 
-// Card kinds in the order of the card-draw display: 0..5 the cargo cards (supplies, health,
-// physique, provision, treatment, rest), 6..10 the mileage cards 01..05.
-inline constexpr int kCardKinds = 11;
+// The card kinds and their order: progression/data/CardKind.h.
+using ::kCardKinds;
 
-// The face of card `kind` (0..10), header coloured by kind, with its icon.
+// The face of card `kind` (a 卡片类型 below kCardKinds), header coloured by kind, with its icon.
 engine::Sprite CardSprite(int kind);
 // Event picture: 0 calm sea, 1 storm, 2 disease, 3 famine, 4 the picture between two debuffs.
 engine::Sprite EventPicture(int index);

@@ -82,7 +82,7 @@ TEST_F(CargoTest, MeasureCards) {
   for (const Case& k : cases) {
     NewVoyage();
     MemoryProgression fresh;
-    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    VoyageContext ctx{FixtureData(), clock, fresh, store, cipher, log};
     s.*k.debuff = k.active;
     *货仓数量(s, k.card) = k.cards;
     Outcome out = 使用卡片(s, ctx, k.card);

@@ -51,7 +51,7 @@ TEST_F(DayTest, CatchesAtMostOneDebuffByTheSummedWeights) {
   for (const Case& k : cases) {
     NewVoyage();
     s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 1000;
-    random.ints = {k.r};
+    pinned.ints = {k.r};
     进入下一天(s, c);
     EXPECT_EQ(s.体力Debuff, k.storm) << k.r;
     EXPECT_EQ(s.健康Debuff, k.disease) << k.r;
@@ -62,11 +62,11 @@ TEST_F(DayTest, CatchesAtMostOneDebuffByTheSummedWeights) {
 TEST_F(DayTest, NoSecondDebuffWhileOneIsActive) {
   s.体力Debuff概率 = s.健康Debuff概率 = s.物资Debuff概率 = 10000;
   s.物资Debuff = true;
-  random.ints = {0};
+  pinned.ints = {0};
   进入下一天(s, c);
   EXPECT_FALSE(s.体力Debuff);
   EXPECT_FALSE(s.健康Debuff);
-  EXPECT_EQ(random.ints.size(), 1u);  // not even drawn
+  EXPECT_EQ(pinned.ints.size(), 1u);  // not even drawn
 }
 
 TEST_F(DayTest, EndCheckOrderAndCounters) {
@@ -86,7 +86,7 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
   };
   for (const Case& k : cases) {
     MemoryProgression fresh;
-    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    VoyageContext ctx{FixtureData(), clock, fresh, store, cipher, log};
     s.体力 = k.physique;
     s.健康 = k.health;
     s.物资 = k.supplies;
@@ -120,11 +120,12 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
 TEST_F(DayTest, DayThatEmptiesAnAttributeEndsBeforeTheDayGrows) {
   s.体力 = s.每日体力减少;  // reaches exactly 0
   const int day = s.游戏天数;
+  const std::string saved = store.GetText("Playing");
   Outcome out = 进入下一天(s, c);
   ASSERT_TRUE(out.end);
   EXPECT_EQ(s.游戏天数, day);
   EXPECT_FALSE(out.secondHalfDue);
-  EXPECT_FALSE(store.HasKey("Playing"));
+  EXPECT_EQ(store.GetText("Playing"), saved);
 
   NewVoyage();
   s.体力 = s.每日体力减少 + 1;  // 1 left: the voyage goes on
@@ -164,17 +165,35 @@ TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
 TEST_F(DayTest, RewardBoxCountsDownStaysOpenThenCloses) {
   s.宝箱天数 = 2;
   s.宝箱消失天数 = 1;
-  s.游戏天数 = 1;
   std::vector<std::optional<bool>> shown;
   std::vector<std::pair<int, int>> counts;
   for (int day = 0; day < 4; ++day) {
-    shown.push_back(进入下一天后半(s, c).rewardBox);
+    进入下一天(s, c);
     counts.emplace_back(s.宝箱天数, s.宝箱消失天数);
+    shown.push_back(进入下一天后半(s, c).rewardBox);
   }
   // 2 → 1; then open (0) with one day to stay; open again with none left; then it closes and
   // the countdown starts over from the constants (10 and 2 in the fixture).
-  EXPECT_EQ(shown, (std::vector<std::optional<bool>>{std::nullopt, true, false, std::nullopt}));
+  EXPECT_EQ(shown, (std::vector<std::optional<bool>>{false, true, false, false}));
   EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{1, 1}, {0, 0}, {10, 2}, {9, 2}}));
+}
+
+TEST_F(DayTest, TheDaysSaveHoldsItsOpenEventAndBoxCountdown) {
+  // Whatever ends the game under the overlay, continuing finds what its second half shows.
+  s.游戏天数 = 9;
+  s.事件解决 = true;  // the previous event was answered
+  s.宝箱天数 = 9;
+  进入下一天(s, c);  // day 10, killed before the overlay's second half
+  VoyageState continued;
+  std::optional<Outcome> out = 读取继续游戏(continued, c);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->eventToShow, s.事件触发顺序[2]);
+  EXPECT_FALSE(continued.事件解决);
+  EXPECT_EQ(continued.宝箱天数, 8);
+  // The second half itself changes nothing that is saved.
+  const std::string saved = 存档文字(s);
+  EXPECT_EQ(进入下一天后半(s, c).eventToShow, s.事件触发顺序[2]);
+  EXPECT_EQ(存档文字(s), saved);
 }
 
 TEST_F(DayTest, RewardBoxGivesThreeOfEachAttributeCardOnlyWhenOpen) {
@@ -213,7 +232,7 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
   };
   for (const Case& k : cases) {
     MemoryProgression fresh;
-    VoyageContext ctx{FixtureData(), random, clock, fresh, store, cipher, log};
+    VoyageContext ctx{FixtureData(), clock, fresh, store, cipher, log};
     s.游戏天数 = k.day;
     s.抽卡次数 = k.draws;
     s.解决事件次数 = k.cures;
@@ -238,7 +257,7 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
 TEST_F(DayTest, BrokenPointDivisorGivesNoPointsAndAWarning) {
   DataPool broken = FixtureData();
   broken.CVPool.find("Skill_Point_Obtain")->val_1 = 0;
-  VoyageContext ctx{broken, random, clock, progression, store, cipher, log};
+  VoyageContext ctx{broken, clock, progression, store, cipher, log};
   s.游戏天数 = 20;
   Outcome out = 结束游戏(s, ctx, false);
   EXPECT_EQ(s.游戏结束获得积分, 0);

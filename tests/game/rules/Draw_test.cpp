@@ -22,7 +22,7 @@ class DrawTest : public VoyageTest {
 
   卡片类型 DrawWith(int r, int extra = 99) {
     s.行动点数 = 30;
-    random.ints = {r, extra};
+    pinned.ints = {r, extra};
     Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
     return *out.card;
@@ -58,7 +58,7 @@ TEST_F(DrawTest, EachDrawnKindWritesItsConsoleLine) {
   };
   for (const Case& k : cases) {
     s.行动点数 = 30;
-    random.ints = {k.r, 99};
+    pinned.ints = {k.r, 99};
     const Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
     EXPECT_STREQ(out.logText, k.log) << "r = " << k.r;
@@ -84,7 +84,7 @@ TEST_F(DrawTest, WeightsOfTenThousandOrMoreNeverReachMileageCardOne) {
 
 TEST_F(DrawTest, SpendsPointsCountsTheDrawAndStoresTheCard) {
   Outcome out;
-  random.ints = {0, 99};
+  pinned.ints = {0, 99};
   out = 抽卡动作(s, c);
   EXPECT_EQ(s.行动点数, 30 - s.抽卡消耗);
   EXPECT_EQ(s.抽卡次数, 1);
@@ -109,7 +109,7 @@ TEST_F(DrawTest, ExtraCardChanceOfHundredAlwaysGivesOneAndZeroNever) {
   for (const Case& k : cases) {
     s.拥有健康卡 = 0;
     progression.bonus.额外健康卡概率 = k.chance;
-    random.ints = {3000, k.e};
+    pinned.ints = {3000, k.e};
     Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
     EXPECT_EQ(s.拥有健康卡, k.cards) << k.chance << " / " << k.e;
@@ -122,13 +122,14 @@ TEST_F(DrawTest, ExtraCardChanceOfHundredAlwaysGivesOneAndZeroNever) {
 
 TEST_F(DrawTest, MeasureCardsTakeNoExtraDraw) {
   progression.bonus.额外物资卡概率 = 100;
-  random.ints = {7000, 0};
+  pinned.ints = {7000, 0};
   抽卡动作(s, c);
   EXPECT_EQ(s.拥有物资措施卡, 1);
-  EXPECT_EQ(random.ints.size(), 1u);  // the second draw was not taken
+  EXPECT_EQ(pinned.ints.size(), 1u);  // the second draw was not taken
 }
 
 TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
+  store.texts.erase("Playing");  // the voyage's own first save
   s.行动点数 = s.抽卡消耗 - 1;
   const std::string before = SaveText();
   Outcome out = 抽卡动作(s, c);
@@ -145,13 +146,13 @@ TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
 
 TEST_F(DrawTest, PointsEqualToTheCostAllowTheDraw) {
   s.行动点数 = s.抽卡消耗;
-  random.ints = {0, 99};
+  pinned.ints = {0, 99};
   EXPECT_EQ(抽卡动作(s, c).card, 卡片类型::物资卡);
   EXPECT_EQ(s.行动点数, 0);
 }
 
 TEST_F(DrawTest, PressWhileACardIsOnShowIsIgnored) {
-  random.ints = {0, 99};
+  pinned.ints = {0, 99};
   抽卡动作(s, c);
   Outcome second = 抽卡动作(s, c);
   EXPECT_FALSE(second.card);
@@ -162,7 +163,7 @@ TEST_F(DrawTest, PressWhileACardIsOnShowIsIgnored) {
 
 TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   progression.bonus.里程05增加 = 80;
-  random.ints = {8500};
+  pinned.ints = {8500};
   Outcome out = 抽卡动作(s, c);
   const float gain = 620 + 80;  // "Card_Restores_Explore_05" of the fixture
   EXPECT_FLOAT_EQ(s.里程, gain);
@@ -173,7 +174,7 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   EXPECT_EQ(progression.读取成就("11*0"), 7);
   EXPECT_FALSE(out.end);
 
-  random.ints = {9999};  // mileage card 01: picture 4, no rare effect
+  pinned.ints = {9999};  // mileage card 01: picture 4, no rare effect
   out = (抽卡显示结束(s, c), 抽卡动作(s, c));
   EXPECT_EQ(out.mileagePicture, 4);
   EXPECT_EQ(out.sounds.size(), 1u);
@@ -181,7 +182,7 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
 
 TEST_F(DrawTest, MileageCardThatCompletesTheVoyageEndsItAndSavesItAsOver) {
   s.里程 = s.里程数 = 9970;  // card 01 brings 36
-  random.ints = {9999};
+  pinned.ints = {9999};
   Outcome out = 抽卡动作(s, c);
   ASSERT_TRUE(out.end);
   EXPECT_TRUE(out.end->胜利);

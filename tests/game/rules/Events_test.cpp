@@ -56,7 +56,7 @@ TEST_F(EventsTest, EffectsChangeTheirFieldWithoutClamping) {
     e.event_id = s.当前事件;
     DataPool data = FixtureData();
     *data.EDPool.find(s.当前事件) = e;
-    VoyageContext ctx{data, random, clock, progression, store, cipher, log};
+    VoyageContext ctx{data, clock, progression, store, cipher, log};
     选项使用(s, ctx, true);
     EXPECT_EQ(s.*k.field, k.expected) << k.type << "/" << k.x << " from " << before;
   }

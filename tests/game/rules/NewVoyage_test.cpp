@@ -25,17 +25,22 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(progression.读取成就("2*0"), 1);
   EXPECT_EQ(out.music, 背景音乐::游戏背景音乐);
   EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
-  EXPECT_FALSE(store.HasKey("Playing"));  // not saved before the first action
+  // Saved at once: a quit before the opening event is answered continues into that event.
+  ASSERT_TRUE(有进行中的航行(c));
+  VoyageState continued;
+  std::optional<Outcome> again = 读取继续游戏(continued, c);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->eventToShow, s.事件触发顺序[0]);
 }
 
 TEST_F(NewVoyageTest, EventOrderIsAPermutationWithItsRecord) {
-  random.ints = {5, 0, 3, 0, 1, 0};  // indices into the shrinking list 1001..1006
+  pinned.ints = {5, 0, 3, 0, 1, 0};  // indices into the shrinking list 1001..1006
   NewVoyage();
   EXPECT_EQ(s.事件触发顺序, (std::vector<int>{1006, 1001, 1005, 1002, 1004, 1003}));
   EXPECT_EQ(s.事件顺序记录, "1006#1001#1005#1002#1004#1003#");
 
   for (int seed = 0; seed < 20; ++seed) {
-    random.fallback = SeededRandom(seed);
+    Reseed(seed);
     NewVoyage();
     std::vector<int> sorted = s.事件触发顺序;
     std::sort(sorted.begin(), sorted.end());
@@ -143,12 +148,12 @@ TEST(TalentRarity, Boundaries) {
 
 TEST_F(NewVoyageTest, DealOffersFourDifferentGroups) {
   // Group draws 2, 2 (taken), 0, 3, 1; rarity draws.
-  random.ints = {2, 2, 0, 3, 1};
-  random.floats = {0, 900, 8199, 10000};
+  pinned.ints = {2, 2, 0, 3, 1};
+  pinned.floats = {0, 900, 8199, 10000};
   随机天赋(s, c);
   EXPECT_EQ(s.天赋候选, (std::array<int, 4>{10008 + 3, 10000 + 2, 10012 + 1, 10004 + 0}));
   for (int seed = 0; seed < 30; ++seed) {
-    random.fallback = SeededRandom(seed);
+    Reseed(seed);
     随机天赋(s, c);
     std::set<int> groups;
     for (int id : s.天赋候选) groups.insert((id - 10000) / 4);
@@ -167,7 +172,7 @@ TEST_F(NewVoyageTest, RedealGivesTheTopRarityFirst) {
 TEST_F(NewVoyageTest, TooFewTraitsForADealIsADataError) {
   DataPool small;
   small.CTPool.insert(10000, Character_Traits{});
-  VoyageContext ctx{small, random, clock, progression, store, cipher, log};
+  VoyageContext ctx{small, clock, progression, store, cipher, log};
   EXPECT_THROW(随机天赋(s, ctx), std::runtime_error);
 }
 

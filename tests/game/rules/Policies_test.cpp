@@ -33,17 +33,17 @@ class Recording final : public VoyagePolicy {
 };
 
 Played Play(std::string_view name, std::uint64_t seed) {
-  SeededRandom random(seed);
   FixedClock clock(0);
   MemoryProgression progression;
   MemorySaveStore store;
   PlainTextCipher cipher;
   NullWarningLog log;
-  VoyageContext c{FixtureData(), random, clock, progression, store, cipher, log, false};
+  VoyageContext c{FixtureData(), clock, progression, store, cipher, log, false};
   std::unique_ptr<VoyagePolicy> policy = MakePolicy(name, seed);
   Played played;
   Recording recording(*policy, played);
   VoyageState s;
+  s.random = VoyageRandom(seed);
   played.result = PlayVoyage(s, c, recording, {}, 1000);
   return played;
 }

@@ -122,7 +122,10 @@ TEST_F(SaveTest, UnansweredEventDayReopensItsEvent) {
     bool answered;
     std::optional<int> entry;
   };
-  const Case cases[] = {{10, false, 2}, {10, true, std::nullopt}, {11, false, std::nullopt}, {40, false, 2}};
+  // Days 1 to 4 hold the opening event (entry 0) of a voyage saved as it started.
+  const Case cases[] = {{10, false, 2},          {10, true, std::nullopt}, {11, false, std::nullopt},
+                        {40, false, 2},          {1, false, 0},            {4, false, 0},
+                        {3, true, std::nullopt}};
   for (const Case& k : cases) {
     s.游戏天数 = k.day;
     s.事件解决 = k.answered;
@@ -150,11 +153,13 @@ TEST_F(SaveTest, FinishedVoyageIsSavedAsOver) {
 }
 
 TEST_F(SaveTest, NoSaveMeansNoVoyage) {
+  store.texts.clear();  // before the fixture's voyage saved itself
   EXPECT_FALSE(有进行中的航行(c));
   EXPECT_TRUE(store.texts.empty());
 }
 
 TEST_F(SaveTest, SavesOffWritesNothing) {
+  store.texts.clear();
   c.saveVoyage = false;
   储存游戏进度(s, c);
   游戏清除存档(c);
@@ -242,7 +247,7 @@ TEST_F(SaveTest, SaveUnderAnotherKeyIsUnreadableAndNeverOverwritesABackup) {
   储存游戏进度(s, c);
   const std::string written = store.GetText("Playing");
   ForeignKeyCipher foreign;
-  VoyageContext other{FixtureData(), random, clock, progression, store, foreign, log};
+  VoyageContext other{FixtureData(), clock, progression, store, foreign, log};
   store.SetText("Playing.unreadable.1766620800", "an earlier backup");
   EXPECT_FALSE(有进行中的航行(other));
   EXPECT_EQ(store.GetText("Playing.unreadable.1766620800"), "an earlier backup");

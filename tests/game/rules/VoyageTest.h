@@ -1,17 +1,15 @@
-// The voyage rule tests' fixture: the small data set of tests/fixtures/voyage, a random source
-// whose next draws the test chooses, and in-memory progression, store, cipher, clock and log.
+// The voyage rule tests' fixture: the small data set of tests/fixtures/voyage, a voyage whose
+// next draws the test may pin, and in-memory progression, store, cipher, clock and log.
 // The rules reach no process-wide state, so these fixtures need no clean-state base (and the
 // test program links nothing of the engine).
 #pragma once
 
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "game/rules/SeededRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 
@@ -32,26 +30,6 @@ inline const DataPool& FixtureData() {
   return pool;
 }
 
-// Hands out the queued draws first, then seeded ones.
-class ScriptedRandom final : public engine::RandomSource {
- public:
-  int Int(int minInclusive, int maxExclusive) override {
-    if (ints.empty()) return fallback.Int(minInclusive, maxExclusive);
-    int v = ints.front();
-    ints.pop_front();
-    return v;
-  }
-  float Float(float minInclusive, float maxInclusive) override {
-    if (floats.empty()) return fallback.Float(minInclusive, maxInclusive);
-    float v = floats.front();
-    floats.pop_front();
-    return v;
-  }
-  std::deque<int> ints;
-  std::deque<float> floats;
-  SeededRandom fallback{7};
-};
-
 // Fails to decrypt anything: a save written under another key.
 class ForeignKeyCipher final : public ITextCipher {
  public:
@@ -61,13 +39,21 @@ class ForeignKeyCipher final : public ITextCipher {
 
 class VoyageTest : public ::testing::Test {
  protected:
-  ScriptedRandom random;
+  VoyageTest() { Reseed(7); }
+
+  // The voyage's stream from `seed`; the pinned draws still come first.
+  void Reseed(std::uint64_t seed) {
+    s.random = VoyageRandom(seed);
+    s.random.Pin(&pinned);
+  }
+
+  PinnedDraws pinned;
   FixedClock clock{1'766'620'800};
   MemoryProgression progression;
   MemorySaveStore store;
   PlainTextCipher cipher;
   MemoryWarningLog log;
-  VoyageContext c{FixtureData(), random, clock, progression, store, cipher, log};
+  VoyageContext c{FixtureData(), clock, progression, store, cipher, log};
   VoyageState s;
 
   // A new voyage with these three traits (the default ones change nothing).

@@ -12,14 +12,14 @@ struct VoyageRun {
 };
 
 VoyageRun Play(std::uint64_t seed, bool recordMornings = true) {
-  SeededRandom random(seed);
   FixedClock clock(1'766'620'800);
   MemoryProgression progression;
   MemorySaveStore store;
   PlainTextCipher cipher;
   NullWarningLog log;
-  VoyageContext c{FixtureData(), random, clock, progression, store, cipher, log};
+  VoyageContext c{FixtureData(), clock, progression, store, cipher, log};
   VoyageState s;
+  s.random = VoyageRandom(seed);
   CarefulPolicy policy;
   VoyageRun run;
   run.result = PlayVoyage(s, c, policy, [&](const VoyageState& morning) {

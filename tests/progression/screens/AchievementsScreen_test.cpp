@@ -47,8 +47,8 @@ class AchievementsScreenTest : public ScreensTest {
 TEST_F(AchievementsScreenTest, OneRowPerAchievementShowingItsProgress) {
   achievements->存储成就("2*0", 12);
   Open();
-  ASSERT_EQ(achievements->行.size(), achievements->成就群.size());
-  ASSERT_EQ(Content()->childCount(), achievements->成就群.size());
+  ASSERT_EQ(achievements->行.size(), achievements->model.成就群.size());
+  ASSERT_EQ(Content()->childCount(), achievements->model.成就群.size());
   成就按钮* sailor = RowOf(2002);  // 熟练水手: 10 voyages
   ASSERT_NE(sailor, nullptr);
   EXPECT_EQ(sailor->名称显示->text, "熟练水手");
@@ -72,7 +72,7 @@ TEST_F(AchievementsScreenTest, ClaimingGivesThePointsOnceShowsTheMarkAndSortsItL
   成就按钮* first = RowOf(2001);
   EXPECT_EQ(RowsInOrder().front(), first) << "claimable entries come first";
   Tap(first->领取按钮->node());
-  EXPECT_EQ(tree->剩余点数, 2);
+  EXPECT_EQ(tree->model.剩余点数, 2);
   EXPECT_EQ(Label(tree->node(), "Bg/Header/Points"), "2") << "the skill tree shows the new points";
   EXPECT_EQ(Tips().back(), "获得技能点 x2");
   EXPECT_FALSE(first->领取按钮->node()->activeSelf());
@@ -87,7 +87,7 @@ TEST_F(AchievementsScreenTest, AnOpenEntryOnlyRefreshesWhenTapped) {
   Open();
   成就按钮* row = RowOf(6001);
   Tap(row->领取按钮->node());
-  EXPECT_EQ(tree->剩余点数, 0);
+  EXPECT_EQ(tree->model.剩余点数, 0);
   EXPECT_TRUE(row->领取按钮->node()->activeSelf());
 }
 

@@ -1,6 +1,7 @@
 // The progression screens as the game scene holds them, over the shipped tables and an in-memory
 // save store: skill tree, achievements, banner and tip layer, the ad network's local stand-in and
-// the store facade with the shipped ad ids, restored the way the data loading restores them.
+// the store facade with the shipped ad ids, over models restored the way the data loading restores
+// them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,15 +23,14 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_system.h"
+#include "progression/achievements/Progression.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
 #include "progression/screens/AchievementsLayout.h"
-#include "progression/screens/ScreenHooks.h"
 #include "progression/screens/SkillTreeLayout.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就提示.h"
 #include "progression/screens/成就界面.h"
-#include "storage/ProgressHooks.h"
 #include "support/CleanStateTest.h"
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/TipSlider.h"
@@ -65,6 +65,9 @@ class ScreensTest : public test_support::CleanStateTest {
     LoadTables(pool);
   }
 
+  // The screens go before the models they show.
+  ~ScreensTest() override { rt.scenes().UnloadAll(); }
+
   // Builds the scene (call after choosing a backend) and restores the progression from the store.
   void Build() {
     if (!ui) ui = engine::UiSystem::Install(rt);
@@ -74,16 +77,15 @@ class ScreensTest : public test_support::CleanStateTest {
       engine::BuildScope scope;
       engine::Node* screens = rt.scenes().ActiveScene().CreateRoot("Screens");
       screens->rect().Stretch();
-      tree = BuildSkillTreeScreen(screens, context());
-      achievements = BuildAchievementsScreen(screens, context(), *tree);
+      models = std::make_unique<progression::Progression>(context());
+      tree = BuildSkillTreeScreen(screens, models->skills);
+      achievements = BuildAchievementsScreen(screens, models->achievements);
       engine::Node* overlays = rt.scenes().ActiveScene().CreateRoot("Overlays");
       overlays->rect().Stretch();
       banner = BuildAchievementBanner(overlays);
       BuildTipLayer(rt.scenes().ActiveScene());
     }
-    ConnectProgressionScreens(*tree, *achievements);
-    ProgressHooks::ReadSkillTree();
-    ProgressHooks::ReadAchievements();
+    models->Restore();
     rt.Tick(kFrame);
   }
 
@@ -122,6 +124,8 @@ class ScreensTest : public test_support::CleanStateTest {
   PlainTextCipher cipher;
   FixedClock clock{1'700'000'000};
   MemoryWarningLog log;
+  // The skill tree and achievements the screens show, as the game session owns them.
+  std::unique_ptr<progression::Progression> models;
   加点界面* tree = nullptr;
   成就界面* achievements = nullptr;
   成就提示* banner = nullptr;

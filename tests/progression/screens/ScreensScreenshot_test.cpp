@@ -67,7 +67,7 @@ TEST_F(ScreensScreenshotTest, SkillTreeWithSomeNodesBought) {
   tree->node()->SetActive(true);
   tree->获取点数(120, 0);
   for (int node : {0, 0, 0, 0, 3, 3, 3, 7, 7, 1, 2}) {  // in an order the tree allows
-    tree->当前按钮 = node;
+    tree->model.当前按钮 = node;
     tree->点技能();
   }
   Seconds(5);  // tips and banners gone

@@ -35,8 +35,8 @@ TEST_F(SkillTreeScreenTest, EveryNodeOfTheTableIsOnTheTreeWithItsNameAndLevel) {
   ASSERT_EQ(tree->节点.size(), 15u);
   for (int i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(Label(Cell(i), "Level/Text"), "0/" + std::to_string(tree->所有按钮[i].最大等级));
-    EXPECT_EQ(Label(Cell(i), "Name"), tree->行(i, 0)->name_desc);
+    EXPECT_EQ(Label(Cell(i), "Level/Text"), "0/" + std::to_string(tree->model.所有按钮[i].最大等级));
+    EXPECT_EQ(Label(Cell(i), "Name"), tree->model.行(i, 0)->name_desc);
     EXPECT_TRUE(Find(Cell(i), "Plus")->activeSelf());
   }
   EXPECT_EQ(Label(tree->node(), "Bg/Header/Points"), "0");
@@ -53,10 +53,10 @@ TEST_F(SkillTreeScreenTest, BuyingALevelThroughTheDialog) {
   EXPECT_EQ(tree->确认窗口文字->text, "是否消耗3技能点升级此技能？");
   EXPECT_EQ(tree->_dialogDetail->text, "下一级：抽到健康卡时，有3%的概率额外获得一张");
   Confirm();
-  EXPECT_EQ(tree->所有按钮[0].当前等级, 1);
+  EXPECT_EQ(tree->model.所有按钮[0].当前等级, 1);
   EXPECT_EQ(Label(Cell(0), "Level/Text"), "1/4");
   EXPECT_EQ(Label(tree->node(), "Bg/Header/Points"), "7");
-  EXPECT_FLOAT_EQ(tree->额外健康卡概率, 3);
+  EXPECT_FLOAT_EQ(tree->model.额外健康卡概率, 3);
   EXPECT_EQ(Tips().back(), "技能加点成功");
   Seconds(0.7);
   EXPECT_FALSE(DialogShown()) << "the dialog closes after the purchase";
@@ -79,15 +79,15 @@ TEST_F(SkillTreeScreenTest, AMaxedNodeLightsItsLinksOpensItsFollowerAndSaysSoInT
     Confirm();
     Seconds(0.7);
   }
-  EXPECT_TRUE(tree->所有按钮[0].点满());
+  EXPECT_TRUE(tree->model.所有按钮[0].点满());
   EXPECT_FALSE(Find(Cell(0), "Plus")->activeSelf());
   EXPECT_EQ(tree->节点[3]->图片->color, engine::Color::White()) << "强身健体 is open now";
   Tap(Cell(0));
   ASSERT_TRUE(DialogShown());
   EXPECT_EQ(tree->确认窗口文字->text, "已加满");
-  const int before = tree->剩余点数;
+  const int before = tree->model.剩余点数;
   Confirm();
-  EXPECT_EQ(tree->剩余点数, before) << "confirming a maxed node does nothing";
+  EXPECT_EQ(tree->model.剩余点数, before) << "confirming a maxed node does nothing";
 }
 
 // The box hangs below the node's plate; near an edge of the screen it slides back in, whole, with
@@ -138,15 +138,15 @@ TEST_F(SkillTreeScreenTest, TheResetPromptRefundsEveryPointAfterTheAdvert) {
   Tap(Cell(0));
   Confirm();
   Seconds(0.7);
-  ASSERT_EQ(tree->剩余点数, 7);
+  ASSERT_EQ(tree->model.剩余点数, 7);
   const size_t requests = network->state().rewardRequests.size();
   Tap(TreeNode("Bg/Reset"));
   ASSERT_TRUE(TreeNode("ResetPrompt")->activeSelf());
   Seconds(0.7);
   Tap(TreeNode("ResetPrompt/Box/Watch"));
-  EXPECT_EQ(tree->剩余点数, 10);
-  EXPECT_EQ(tree->所有按钮[0].当前等级, 0);
-  EXPECT_FLOAT_EQ(tree->额外健康卡概率, 0);
+  EXPECT_EQ(tree->model.剩余点数, 10);
+  EXPECT_EQ(tree->model.所有按钮[0].当前等级, 0);
+  EXPECT_FLOAT_EQ(tree->model.额外健康卡概率, 0);
   EXPECT_EQ(Label(Cell(0), "Level/Text"), "0/4");
   EXPECT_EQ(Tips().back(), "重置点数成功");
   EXPECT_EQ(network->state().rewardRequests.size(), requests + 1) << "the next reset advert is asked for";
@@ -158,13 +158,13 @@ TEST_F(SkillTreeScreenTest, TheExtraPointsPromptGivesTheConstantsPointsAndCancel
   Tap(TreeNode("Bg/AddPoint"));
   Seconds(0.7);
   Tap(TreeNode("PointsPrompt/Box/Cancel"));
-  EXPECT_EQ(tree->剩余点数, 0);
+  EXPECT_EQ(tree->model.剩余点数, 0);
   Seconds(0.7);
   Tap(TreeNode("Bg/AddPoint"));
   Seconds(0.7);
   Tap(TreeNode("PointsPrompt/Box/Watch"));
-  EXPECT_EQ(tree->剩余点数, 5);
-  EXPECT_EQ(tree->总点数, 5);
+  EXPECT_EQ(tree->model.剩余点数, 5);
+  EXPECT_EQ(tree->model.总点数, 5);
   EXPECT_EQ(Label(tree->node(), "Bg/Header/Points"), "5");
   EXPECT_EQ(Tips().back(), "获得技能点 x5");
 }

@@ -361,32 +361,24 @@ TEST_F(SkillTreeTest, ASaveOfAnotherCipherIsBackedUp) {
   EXPECT_EQ(store.GetText(kSaveKey), "enc:" + t.存档文本());
 }
 
-// A screen over the tree overrides 刷新显示 to follow every change of points or levels.
-class WatchedTree final : public SkillTree {
- public:
-  using SkillTree::SkillTree;
-  void 刷新显示() override {
-    SkillTree::刷新显示();
-    ++refreshes;
-  }
-  int refreshes = 0;
-};
-
+// A screen over the tree listens to 刷新显示 to follow every change of points or levels.
 TEST_F(SkillTreeTest, EveryChangeEndsInTheDisplayRefresh) {
-  WatchedTree t(context(), FixtureLayout());
+  SkillTree t(context(), FixtureLayout());
+  int refreshes = 0;
+  t.onRefreshed = [&] { ++refreshes; };
   store.SetText(kSaveKey, t.存档文本());
   t.读取数据();
-  EXPECT_EQ(t.refreshes, 1);
+  EXPECT_EQ(refreshes, 1);
   t.获取点数(3);
-  EXPECT_EQ(t.refreshes, 2);
+  EXPECT_EQ(refreshes, 2);
   t.点击加点(0);
   t.点技能();
-  EXPECT_EQ(t.refreshes, 3);
+  EXPECT_EQ(refreshes, 3);
   t.重置点数();
-  EXPECT_EQ(t.refreshes, 4);
+  EXPECT_EQ(refreshes, 4);
   store.SetText(kSaveKey, "damaged");
   t.读取数据();  // an unreadable save changes nothing on show
-  EXPECT_EQ(t.refreshes, 4);
+  EXPECT_EQ(refreshes, 4);
 }
 
 TEST(DefaultSkillLayoutTest, EveryNodeNamesASkillOfTheShippedKindsAndCanBeReached) {

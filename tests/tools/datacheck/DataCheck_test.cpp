@@ -177,6 +177,75 @@ TEST(DataCheckTest, EachFaultIsFoundAndLocated) {
        },
        "select_2_type", "same effect"},
       {"a debuff without tip", "Event_Tips", EraseWhere("traits_type", 3), "traits_type", "no tip 3"},
+      {"a situation told twice", "Event_Data",
+       [](Json& rows) {
+         rows[9]["event_desc"] = rows[2]["event_desc"];
+         return 9;
+       },
+       "event_desc", "also the text of row 2"},
+      {"an outcome told twice", "Event_Data",
+       [](Json& rows) {
+         rows[11]["select_2_desc"] = rows[4]["select_1_desc"];
+         return 11;
+       },
+       "select_2_desc", "also the text of row 4"},
+      {"two answers with one label", "Event_Data",
+       [](Json& rows) {
+         rows[6]["select_2"] = rows[6]["select_1"];
+         return 6;
+       },
+       "select_2", "both answers read"},
+      {"a trait name used twice", "Character_Trait",
+       [](Json& rows) {
+         int i = IndexWhere(rows, "traits_id", 10030);
+         rows[i]["name_CN"] = rows[IndexWhere(rows, "traits_id", 10001)]["name_CN"];
+         return i;
+       },
+       "name_CN", "also the text of row"},
+      {"an achievement name used twice", "Achieve_Data",
+       [](Json& rows) {
+         int i = IndexWhere(rows, "ach_id", 6002);
+         rows[i]["CN_name"] = rows[IndexWhere(rows, "ach_id", 2001)]["CN_name"];
+         return i;
+       },
+       "CN_name", "also the text of row"},
+      {"a bar rise stated wrong", "Character_Trait",
+       SetWhere("traits_id", 10001, "desc1_CN", "健康上限提高12点，出航时健康为110"), "desc1_CN",
+       "does not state the trait's numbers (+10, 110)"},
+      {"a start value stated wrong", "Character_Trait",
+       SetWhere("traits_id", 10013, "desc1_CN", "出航时拥有63点行动点"), "desc1_CN", "(36)"},
+      {"a lower loss told as a higher one", "Character_Trait",
+       SetWhere("traits_id", 10016, "desc1_CN", "每日健康消耗增加1点"), "desc1_CN", "(-1)"},
+      {"a weight with the wrong sign", "Character_Trait",
+       SetWhere("traits_id", 10045, "desc1_CN", "健康卡、体力卡、物资卡的抽取概率各+2%，里程卡B的抽取概率+3%"),
+       "desc1_CN", "(+2, -3)"},
+      {"a description that leaves a number out", "Character_Trait",
+       SetWhere("traits_id", 10053, "desc1_CN", "每种里程卡的抽取概率各+1.8%"), "desc1_CN", "(-3, +1.8)"},
+      {"an effect no trait has", "Character_Trait",
+       [](Json& rows) {
+         for (Json& r : rows) {
+           if (r["traits_type"] == 3 && r["val_1"] == 2) r["val_1"] = 1;
+         }
+         return -1;
+       },
+       "traits_type", "no trait of type 3 selector 2"},
+      {"a group that copies another", "Character_Trait",
+       [](Json& rows) {
+         for (int rarity = 0; rarity < 4; ++rarity) {
+           const Json& model = rows[IndexWhere(rows, "traits_id", 10016 + rarity)];
+           Json& copy = rows[IndexWhere(rows, "traits_id", 10024 + rarity)];
+           copy["val_1"] = model["val_1"];
+           copy["val_2"] = model["val_2"];
+         }
+         return IndexWhere(rows, "traits_id", 10024);
+       },
+       "val_2", "repeats the effect of group 4"},
+      {"a skill level that states another bonus", "Talent_Data",
+       SetWhere("skill_id", 4102, "CN_desc_1", "每日染上疾病的概率降低100%"), "CN_desc_1", "(1)"},
+      {"an achievement that names another target", "Achieve_Data",
+       SetWhere("ach_id", 7002, "CN_desc", "累计抽卡50次"), "CN_desc", "target 500"},
+      {"a mileage target told in hundreds", "Achieve_Data",
+       SetWhere("ach_id", 11002, "CN_desc", "单次航行的里程达到30"), "CN_desc", "target 3000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

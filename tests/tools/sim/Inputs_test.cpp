@@ -8,8 +8,7 @@
 #include "build_settings.h"
 #include "engine/platform/prefs.h"
 #include "progression/skilltree/SkillTree.h"
-#include "storage/AESHelper.h"
-#include "storage/AesTextCipher.h"
+#include "storage/AesCipher.h"
 
 namespace sim {
 namespace {
@@ -96,8 +95,7 @@ TEST_F(SimInputs, SaveFileInEveryFormTheGameKeepsIt) {
   }
   ASSERT_GT(tree.额外行动点, 0);
   const std::string text = tree.存档文本();
-  AESHelper::Initialize(build_settings::kAesGameKey, build_settings::kAesGameIv);
-  AesTextCipher aes;
+  AesCipher aes = AesCipher::Saves();
   const std::string encrypted = aes.Encrypt(text);
   const fs::path prefs = folder / "prefs.db";
   engine::Prefs::Open(prefs.string());

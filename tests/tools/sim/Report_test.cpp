@@ -39,6 +39,24 @@ TEST(ReportStatistics, QuantilesOfAHistogram) {
   EXPECT_EQ(Quantile({}, 0.5), 0);
 }
 
+TEST(ReportStatistics, VoyagesUntilMostEventsAreMet) {
+  Tally t;
+  t.voyages = 4;
+  // Two events, each met by half the voyages: 1 - 0.5^k of them after k voyages.
+  t.events = {{3, 1, 2}, {2, 2, 2}};
+  EXPECT_DOUBLE_EQ(EventsMetPerVoyage(t), 1.0);
+  EXPECT_EQ(VoyagesToMeet(t, 0.5), 1);
+  EXPECT_EQ(VoyagesToMeet(t, 0.75), 2);
+  EXPECT_EQ(VoyagesToMeet(t, 0.9), 4);  // 0.875 after three
+  // One event met by every voyage, one by a quarter: (1 + 1 - 0.75^k) / 2.
+  t.events = {{4, 0, 4}, {1, 0, 1}};
+  EXPECT_EQ(VoyagesToMeet(t, 0.9), 6);  // 1 - 0.75^6 = 0.822 ≥ 0.8
+  // An event no voyage met keeps the share below 90 % of two.
+  t.events = {{4, 0, 4}, {0, 0, 0}};
+  EXPECT_EQ(VoyagesToMeet(t, 0.9), -1);
+  EXPECT_EQ(VoyagesToMeet(Tally{}, 0.9), -1);
+}
+
 // Four voyages: won on days 50 and 90, lost on day 30 (health) and day 130 (supplies).
 Tally FourVoyages(const DataPool& data) {
   Tally t;
@@ -56,7 +74,7 @@ Tally FourVoyages(const DataPool& data) {
   t.caught = {4, 2, 0};
   t.cured = {3, 2, 0};
   t.events.assign(data.EDPool.size(), {});
-  t.events[0] = {4, 1};
+  t.events[0] = {4, 1, 3};
   t.traits.assign(data.CTPool.size(), {});
   t.traits[1] = {2, 2};
   t.rarity[1] = {2, 2};
@@ -88,6 +106,8 @@ TEST(ReportStatistics, CsvCarriesTheFigures) {
       "debuffs,famine,cured,3\n",
       "events,1001,option_one,1\n",
       "events,1001,option_two,3\n",
+      "events,1001,voyages,3\n",
+      "events_met,,voyages_to_90,-1\n",  // the other events were never met
       "traits,10001,win_rate,1.0000\n",
       "rarity,rare,win_rate,1.0000\n",
       "rarity,common,win_rate,0.0000\n",
@@ -106,6 +126,8 @@ TEST(ReportStatistics, TableAndChartNameTheFigures) {
       << table.str();
   EXPECT_NE(table.str().find("policy reckless; traits 10000,10001,10002; skills full; seed 5"), std::string::npos);
   EXPECT_NE(table.str().find("40–120 days: 50.0 %"), std::string::npos);
+  EXPECT_NE(table.str().find("Events        met per voyage 0.8 of "), std::string::npos);
+  EXPECT_NE(table.str().find("90 % of them never met"), std::string::npos);
   // The chart's trait bar: 10001 at 100 %, the only trait sailed.
   EXPECT_NE(svg.str().find("<title>2 of 2</title>"), std::string::npos);
   EXPECT_EQ(svg.str().rfind("<svg ", 0), 0u);

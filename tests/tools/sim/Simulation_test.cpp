@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include "Inputs.h"
 #include "Report.h"
 #include "Simulation.h"
-#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRandom.h"
 #include "game/rules/policy/CarefulPolicy.h"
 
 namespace sim {
@@ -57,12 +58,14 @@ class CountingPolicy final : public rules::VoyagePolicy {
   }
   bool ChooseOption(const rules::VoyageState& s, const Events_Data& e) override {
     ++answers;
+    met.insert(e.event_id);
     return careful.ChooseOption(s, e);
   }
   Action NextAction(const rules::VoyageState& s, const DataPool& d) override { return careful.NextAction(s, d); }
 
   rules::CarefulPolicy careful;
   std::int64_t answers = 0;
+  std::set<int> met;  // in the voyage under way
 };
 
 TEST(Simulation, TallyCountsTheVoyagesTheRulesPlay) {
@@ -74,21 +77,24 @@ TEST(Simulation, TallyCountsTheVoyagesTheRulesPlay) {
 
   Tally expected;
   std::int64_t cures = 0;
+  std::int64_t met = 0;
   CountingPolicy policy;
   for (std::int64_t v = 0; v < options.voyages; ++v) {
-    rules::SeededRandom random(VoyageSeed(options.seed, v));
+    policy.met.clear();
     FixedClock clock{0};
     rules::MemoryProgression progression;
     MemorySaveStore store;
     PlainTextCipher cipher;
     NullWarningLog log;
-    rules::VoyageContext c{Fixture(), random, clock, progression, store, cipher, log, false};
+    rules::VoyageContext c{Fixture(), clock, progression, store, cipher, log, false};
     rules::VoyageState s;
+    s.random = rules::VoyageRandom(VoyageSeed(options.seed, v));
     const rules::VoyageResult r = rules::PlayVoyage(s, c, policy);
     expected.wins += r.胜利 ? 1 : 0;
     expected.draws += r.draws;
     expected.points += r.points;
     cures += r.cures;
+    met += static_cast<std::int64_t>(policy.met.size());
     if (expected.days.size() <= static_cast<std::size_t>(r.days)) expected.days.resize(r.days + 1);
     ++expected.days[r.days];
   }
@@ -103,8 +109,14 @@ TEST(Simulation, TallyCountsTheVoyagesTheRulesPlay) {
   EXPECT_EQ(tally.wins + tally.causes[0] + tally.causes[1] + tally.causes[2], tally.voyages);
   for (int k = 0; k < kDebuffKinds; ++k) EXPECT_GE(tally.caught[k], tally.cured[k]);
   std::int64_t answered = 0;
-  for (const EventCount& e : tally.events) answered += e.shown;
+  std::int64_t metInTally = 0;
+  for (const EventCount& e : tally.events) {
+    answered += e.shown;
+    metInTally += e.voyages;
+    EXPECT_LE(e.voyages, std::min(e.shown, tally.voyages));
+  }
   EXPECT_EQ(answered, policy.answers);
+  EXPECT_EQ(metInTally, met);
   std::int64_t slots = 0;
   for (const WinCount& r : tally.rarity) slots += r.voyages;
   EXPECT_EQ(slots, 3 * tally.voyages);
@@ -144,6 +156,34 @@ TEST(Simulation, RefusesWhatItCannotPlay) {
   options.policy = "careful";
   options.traits = std::array<int, 3>{10000, 10001, 99999};
   EXPECT_THROW(Simulate(Fixture(), options), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace sim {
+namespace {
+
+// The balance the shipped tables are tuned to (data/README.md): a careful player without skills
+// wins now and then in voyages of a few dozen days, the full tree wins most voyages but not all,
+// and the events table lasts for many voyages.
+TEST(Simulation, TheShippedTablesKeepTheirBalance) {
+  const DataPool data = LoadTableFolder(VOYAGE_DATA_DIR);
+  SimOptions options;
+  options.voyages = 10000;
+  options.jobs = 2;
+  const Tally none = Simulate(data, options);
+  const double noneWon = static_cast<double>(none.wins) / static_cast<double>(none.voyages);
+  EXPECT_GE(noneWon, 0.10);
+  EXPECT_LE(noneWon, 0.30);
+  EXPECT_GE(Quantile(none.days, 0.5), 40);
+  EXPECT_LE(Quantile(none.days, 0.5), 120);
+  EXPECT_GE(VoyagesToMeet(none, 0.9), 10);
+
+  options.skills = SkillPreset(data, "full");
+  const Tally full = Simulate(data, options);
+  EXPECT_GE(full.wins, full.voyages * 6 / 10);
+  EXPECT_LT(full.wins, full.voyages);
 }
 
 }  // namespace

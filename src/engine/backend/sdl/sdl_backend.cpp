@@ -40,6 +40,22 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Num3;
+    case SDLK_4:
+    case SDLK_KP_4: return Key::Num4;
+    case SDLK_5:
+    case SDLK_KP_5: return Key::Num5;
+    case SDLK_6:
+    case SDLK_KP_6: return Key::Num6;
+    case SDLK_r: return Key::R;
+    case SDLK_t: return Key::T;
+    case SDLK_g: return Key::G;
     default: return Key::Other;
   }
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/rules/SeededRandom.h"
+#include "game/rules/VoyageRandom.h"
 #include "game/rules/policy/VoyagePolicy.h"
 
 namespace rules {
@@ -20,7 +20,7 @@ class RandomPolicy final : public VoyagePolicy {
   Action NextAction(const VoyageState& s, const DataPool& data) override;
 
  private:
-  SeededRandom _random;
+  VoyageRandom _random;
 };
 
 }  // namespace rules

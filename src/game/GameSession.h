@@ -1,0 +1,62 @@
+// The game session: the composition root of the game scene. It owns what one player's game is
+// made of — the services over the engine (store, cipher, clock, log), the skill
+// tree and the achievements — and the context the voyage rules are handed. The scene builder
+// makes it before any screen and hands each screen the model it shows; the start-up's data
+// loading restores it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/GameServices.h"
+#include "game/rules/VoyageContext.h"
+#include "progression/achievements/Progression.h"
+#include "progression/data/ProgressionRestore.h"
+
+namespace game {
+
+// The session's skill tree and achievements, as the voyage rules see them: the bonus of the tree,
+// points with the tree's tip, counters through the store (which announces what they reach), and
+// the list of traits ever chosen in the data pool.
+class SessionProgression final : public rules::IProgression {
+ public:
+  SessionProgression(progression::Progression& models, DataPool& data) : _models(models), _data(data) {}
+  const SkillBonus& 加成() const override { return _models.skills; }
+  void 获取点数(int 加点) override;
+  // Points without the skill tree's tip (the end screen's extra shares).
+  void AddPointsSilently(int 加点) { _models.skills.获取点数(加点, 0); }
+  void 储存数据() override { _models.skills.储存数据(); }
+  int 读取成就(std::string_view 编号) const override { return _models.achievements.读取成就(编号); }
+  void 存储成就(std::string_view 编号, int 完成个数) override { _models.achievements.存储成就(编号, 完成个数); }
+  bool 已选过天赋(int 天赋编号) const override;
+  int 记录天赋(int 天赋编号) override;
+
+ private:
+  progression::Progression& _models;
+  DataPool& _data;
+};
+
+class GameSession final : public IProgressionRestore {
+ public:
+  // Over the data pool the start-up fills.
+  explicit GameSession(DataPool& data);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  DataPool& data;
+  GameServices services;
+  progression::Progression progression;  // the skill tree and the achievements
+  SessionProgression voyageProgression;  // the two as the voyage rules see them
+  rules::VoyageContext context;          // what every voyage operation is handed
+
+  // What the progression models are handed: the pool, the session's store, cipher, clock and log.
+  progression::ProgressionContext progressionContext();
+
+  // The data loading's calls: the tables checked for what a voyage reads, the progression
+  // restored, the days-in-a-row counter stored.
+  std::string CheckTables(const DataPool& tables) const override;
+  void RestoreProgression() override { progression.Restore(); }
+  void StoreCounter(std::string_view key, int value) override { progression.achievements.存储成就(key, value); }
+};
+
+}  // namespace game

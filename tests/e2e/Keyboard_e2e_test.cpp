@@ -1,0 +1,167 @@
+// A whole game played with the keyboard alone, as a desktop player without a mouse would: a first
+// launch, the opening story, three traits, a voyage with a cargo card used, an event answered and
+// a debuff cured, the end screen and its triple points, a skill bought, and a second voyage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameHarness.h"
+#include "engine/core/node.h"
+#include "engine/widgets/event_system.h"
+#include "game/GameController.h"
+#include "progression/screens/加点界面.h"
+#include "support/CleanStateTest.h"
+#include "ui/effects/KeyDismiss.h"
+#include "ui/focus/KeyFocus.h"
+
+using engine::Key;
+using test_support::GameHarness;
+
+namespace {
+
+class KeyboardEndToEnd : public test_support::CleanStateTest {
+ protected:
+  GameHarness game{{.seed = 7}};
+  GameController& c() { return game.controller(); }
+  KeyFocus& focus() { return *game.Find("FocusRing")->GetComponent<KeyFocus>(); }
+
+  void Press(Key k) {
+    engine::Keyboard::Press(k);
+    game.Advance(0.05);
+    game.Settle();
+  }
+  // Tab until the ring is on the control called `name`; false when a whole round never finds it.
+  bool TabTo(const std::string& name) {
+    for (int i = 0; i < 40; ++i) {
+      Press(Key::Tab);
+      if (engine::Component* f = focus().focused(); f && f->node()->name == name) return true;
+    }
+    return false;
+  }
+  bool Shown(const std::string& path) { return game.Shown(path); }
+
+  // The things of a voyage that come up by themselves: the event (option 1, then on from its
+  // result) and a new debuff's prompt.
+  bool AnswerWhatCameUp() {
+    bool answered = false;
+    for (int guard = 0; guard < 10; ++guard) {
+      if (Shown("Screens/Voyage/Bg/Event/Panel/Close")) {
+        Press(Key::Space);
+      } else if (Shown("Screens/Voyage/Bg/Event")) {
+        Press(Key::Num1);
+        game.Advance(0.5);
+        answered = true;
+      } else if (Shown("Screens/Voyage/Bg/DebuffPrompt")) {
+        Press(Key::Escape);
+        game.Advance(1);
+      } else {
+        break;
+      }
+    }
+    return answered;
+  }
+  // In the cargo hold: card `index` (0-5) by its number key, used with Enter, the hold closed.
+  void UseCard(int index) {
+    Press(Key::C);
+    ASSERT_TRUE(Shown("Screens/Voyage/Bg/Cargo"));
+    const Key digits[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6};
+    Press(digits[index]);
+    ASSERT_TRUE(Shown("Screens/Voyage/Bg/Cargo/Detail"));
+    Press(Key::Enter);
+    Press(Key::Escape);  // the detail
+    Press(Key::Escape);  // the hold
+    ASSERT_FALSE(Shown("Screens/Voyage/Bg/Cargo"));
+  }
+  // Every key of a voyage's start: Enter on the start (or the end's 再次出航), the story if it
+  // comes, traits 1-3, Enter.
+  void ChooseTraitsAndSail() {
+    for (int i = 0; i < 400 && Shown("Screens/Home/Story"); ++i) Press(Key::Space);
+    ASSERT_EQ(game.ScreenShown(), 1) << "the traits";
+    Press(Key::Num1);
+    Press(Key::Num2);
+    Press(Key::Num3);
+    Press(Key::Enter);
+    ASSERT_EQ(game.ScreenShown(), 2) << "the voyage";
+  }
+};
+
+TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
+  ASSERT_EQ(game.ScreenShown(), 0);
+  Press(Key::Enter);  // 开始航行: the opening story on a first play
+  ASSERT_TRUE(Shown("Screens/Home/Story"));
+  ChooseTraitsAndSail();
+
+  bool answered = AnswerWhatCameUp(), usedCargo = false, cured = false;
+  int* const measures[3] = {&c().拥有物资措施卡, &c().拥有健康措施卡, &c().拥有体力措施卡};
+  const bool* debuffs[3] = {&c().物资Debuff, &c().健康Debuff, &c().体力Debuff};
+  for (int day = 0; day < 400 && game.ScreenShown() == 2; ++day) {
+    while (c().行动点数 >= c().抽卡消耗 && game.ScreenShown() == 2) {
+      const int draws = c().抽卡次数;
+      Press(Key::Space);
+      ASSERT_EQ(c().抽卡次数, draws + 1) << "Space draws on day " << c().游戏天数;
+    }
+    if (game.ScreenShown() != 2) break;
+    const bool sailOn = !(usedCargo && cured && answered);  // then let the voyage run out
+    for (int m = 0; sailOn && m < 3; ++m)
+      if (*debuffs[m] && *measures[m] > 0) {
+        UseCard(3 + m);
+        ASSERT_FALSE(*debuffs[m]) << "the measure card lifted it";
+        cured = true;
+      }
+    // The attribute cards (0 supplies, 1 health, 2 physique) whenever one fits under its bar's top.
+    struct Bar {
+      int* cards;
+      int* value;
+      int* amount;
+    };
+    const Bar bars[3] = {{&c().拥有物资卡, &c().物资, &c().物资卡恢复点数},
+                         {&c().拥有健康卡, &c().健康, &c().健康卡恢复点数},
+                         {&c().拥有体力卡, &c().体力, &c().体力卡恢复点数}};
+    for (int b = 0; sailOn && b < 3; ++b)
+      while (*bars[b].cards > 0 && *bars[b].value + *bars[b].amount <= 100) {
+        const int before = *bars[b].value;
+        UseCard(b);
+        ASSERT_GT(*bars[b].value, before) << "card " << b;
+        usedCargo = true;
+      }
+    Press(Key::N);
+    game.Advance(2);
+    game.Settle();
+    answered = AnswerWhatCameUp() || answered;
+  }
+  EXPECT_TRUE(usedCargo);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(cured);
+  ASSERT_EQ(game.ScreenShown(), 3) << "the end screen";
+  for (int i = 0; i < 400 && KeyDismiss::Topmost(); ++i) Press(Key::Space);  // a victory's story
+
+  // T asks for the triple points; Enter confirms; the points grow by twice the voyage's.
+  progression::SkillTree& tree = 加点界面::instance->model;
+  const int before = tree.剩余点数, earned = c().游戏结束获得积分;
+  ASSERT_GT(earned, 0);
+  Press(Key::T);
+  ASSERT_TRUE(Shown("Screens/End/TripleAd"));
+  Press(Key::Enter);
+  EXPECT_EQ(tree.剩余点数, before + 2 * earned);
+
+  Press(Key::Escape);  // 返回港口
+  ASSERT_EQ(game.ScreenShown(), 0);
+  ASSERT_TRUE(TabTo("SkillTree"));
+  Press(Key::Enter);
+  ASSERT_TRUE(Shown("Progression/SkillTree"));
+  ASSERT_TRUE(TabTo("Node0"));
+  Press(Key::Enter);  // the purchase question
+  game.Advance(1);    // it slides in
+  Press(Key::Enter);  // its confirmation
+  game.Advance(1);    // it slides away
+  EXPECT_EQ(tree.所有按钮.at(0).当前等级, 1) << "a skill bought";
+  EXPECT_LT(tree.剩余点数, before + 3 * earned);
+  Press(Key::Escape);
+  ASSERT_FALSE(Shown("Progression/SkillTree"));
+
+  Press(Key::Enter);  // the second voyage: no story this time
+  ChooseTraitsAndSail();
+  EXPECT_EQ(c().抽卡次数, 0);
+}
+
+}  // namespace
