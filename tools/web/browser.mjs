@@ -36,7 +36,7 @@ export class GamePage {
     this.gameErrors = [];  // the game's own error-level log lines (warnings in the console)
     page.on('console', (m) => {
       if (m.type() === 'error') this.problems.push('console error: ' + m.text());
-      else if (m.text().startsWith('[error] ')) this.gameErrors.push(m.text());
+      else if (/^(\[error\] |error: )/.test(m.text())) this.gameErrors.push(m.text());
     });
     page.on('pageerror', (e) => this.problems.push('page error: ' + e.message));
   }

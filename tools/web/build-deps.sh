@@ -77,11 +77,16 @@ build_mbedtls() {  # AES-CBC and Base64 for the text cipher
     -DUSE_SHARED_MBEDTLS_LIBRARY=OFF -DUSE_STATIC_MBEDTLS_LIBRARY=ON
 }
 
-build_sqlite() {  # the amalgamation is made natively (tclsh), then compiled for the web
+# The amalgamation is made natively (tclsh), then compiled for the web for size: the game's store
+# makes a few small commits, so speed is not what counts, and it uses none of the left-out parts
+# (JSON, UTF-16, shared cache, progress and trace hooks, declared types, deprecated calls).
+build_sqlite() {
   cd "$2"
   "$1/configure" --disable-tcl >/dev/null
   make sqlite3.c
-  emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
+  EMCC_CFLAGS="" emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_TRACE \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h sqlite3ext.h "$prefix/include/"
 }

@@ -71,9 +71,11 @@ async function settle(game) {
   throw new Error('the voyage screen never settled (web_unsettled.png)');
 }
 
-// The home screen, once the start-up pages (loading page, fades) have left it.
+// The home screen, once the start-up has finished and its pages (loading page, fades) have left it.
 async function homeReady(game, button = `${HOME_BUTTONS}/Start`) {
   await game.waitActive(button, 30000);
+  await game.page.waitForFunction(() => Module.ccall('voyage_probe_startup', 'string', [], []).startsWith('1 '),
+                                  null, { timeout: 30000, polling: 50 });
   await game.frames(180);
 }
 
@@ -323,12 +325,34 @@ async function repeatAndOffline(browser) {
     await game.tap(RETRY, { touch: true });
     await homeReady(game);
     check(true, 'the server back, retry goes on to the home screen');
+    await phoneSettings(game);
     const problems = game.problems.filter((p) => !/ERR_CONNECTION_REFUSED|Failed to fetch/.test(p));
     check(problems.length === 0, 'no other errors while offline' + (problems.length ? ': ' + problems.join(' | ') : ''));
   } finally {
     await context.close();
     server.close();
   }
+}
+
+// On a phone the settings leave out the keyboard's keys, and a tap on the dimmed screen around
+// them closes them as Esc does. Turned on its side, the phone is asked to stand up again.
+async function phoneSettings(game) {
+  await game.tap('Screens/Home/Bg/Settings', { touch: true });
+  await game.waitActive('Overlays/SettingsPanel/Box');
+  await game.page.waitForTimeout(700);
+  check(!await game.shown('Overlays/SettingsPanel/Box/Keys'), 'on a touch screen the settings show no keyboard keys');
+  await game.page.touchscreen.tap(30, 160);  // the veil above the panel
+  await game.waitInactive('Overlays/SettingsPanel/Box', 5000);
+  check(true, 'a tap outside the settings closes them');
+  await game.page.setViewportSize({ width: 915, height: 412 });
+  await game.frames(5);
+  const hint = await game.page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    return { shown: getComputedStyle(turn).display !== 'none', text: turn.textContent };
+  });
+  await game.page.screenshot({ path: path.join(shots, 'web_landscape.png') });
+  await game.page.setViewportSize(PHONE.viewport);
+  check(hint.shown && hint.text === '请竖屏游玩', `a phone on its side shows "${hint.text}"`);
 }
 
 // Storage refused (site data blocked: IndexedDB throws when touched): the game plays on, tells
