@@ -47,8 +47,8 @@ export class GamePage {
                                     null, { timeout: 30000 });
   }
 
-  // The node's rectangle in CSS pixels of the page, whether it is active and its label's text;
-  // null when missing.
+  // The node's rectangle in CSS pixels of the page, whether it is shown (active, opaque and taking
+  // taps: not a page that faded out or is fading in) and its label's text; null when missing.
   async node(path) {
     return this.page.evaluate(([path, canvasSize]) => {
       const answer = Module.ccall('engine_probe_node', 'string', ['string'], [path]);

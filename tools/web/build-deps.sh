@@ -91,8 +91,21 @@ build_sqlite() {
   cp sqlite3.h sqlite3ext.h "$prefix/include/"
 }
 
-build_freetype() {  # with our zlib: without it, freetype compiles in a second copy of zlib
-  cmake_lib "$1" "$2" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+# With our zlib (without it, freetype compiles in a second copy). Only the modules an OpenType CFF
+# face needs are registered (the same rendering and auto-hinter as the desktop's): the other font
+# drivers and renderers are then never referenced, so the link leaves them out of the wasm.
+build_freetype() {
+  mkdir -p "$2/source" && cp -a "$1/." "$2/source/"
+  cat > "$2/source/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+  cmake_lib "$2/source" "$2/build" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 }
 

@@ -421,7 +421,6 @@ async function controlsMatchDesktop(browser, url) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
   try {
     const game = new GamePage(await context.newPage());
-    const scratch = await context.newPage();
     await game.open(url);
     await game.waitActive(AGREE, 30000);
     await game.frames(60);
@@ -434,12 +433,13 @@ async function controlsMatchDesktop(browser, url) {
       await game.waitActive(p.controls[0]);
       await game.page.waitForTimeout(1200);  // the page's own fade or slide in
       await game.frames(10);
-      const shot = await game.page.screenshot();
+      const shot = await game.page.screenshot({ path: path.join(shots, `web_like_${p.shot}`) });
       const reference = await readFile(path.join(desktop, p.shot));
       for (const control of p.controls) {
         const n = await game.waitActive(control);
         const box = { x: n.x + n.width * 0.25, y: n.y + n.height * 0.25, width: n.width * 0.5, height: n.height * 0.5 };
-        const here = await meanColour(scratch, shot, box), there = await meanColour(scratch, reference, box);
+        // Decoded in the game's own page: a second tab would leave the game without frames.
+        const here = await meanColour(game.page, shot, box), there = await meanColour(game.page, reference, box);
         const off = Math.max(...here.map((v, i) => Math.abs(v - there[i])));
         check(off <= 24, `${control} draws as on the desktop (browser rgb ${here}, desktop ${there})`);
       }
