@@ -5,6 +5,9 @@
   var SAVES = '/saves', ASSETS = '/streaming', FONTS = '/fonts';
   var network = navigator.onLine === false ? 'none' : 'local';
   Module.arguments = ['--data-dir', SAVES, '--assets', ASSETS, '--network', network];
+  // The system's wish for less motion is the default of the game's own setting.
+  if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches)
+    Module.arguments.push('--reduced-motion');
   Module.canvas = document.getElementById('canvas');
 
   // The game's own log, and the player's news as tips: both wait until the game runs (a tip until

@@ -1,5 +1,6 @@
 #include "storage/ReadAssetbundle.h"
 
+#include "engine/core/globals.h"
 #include "engine/platform/asset_bundle.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
@@ -9,6 +10,10 @@
 namespace {
 constexpr const char* kBundleName = "data.assetbundle";
 constexpr const char* kDayStampKey = "timeData";
+
+// The loading fills the process's tables, so it empties them in the process-wide reset (in place:
+// callers keep references to the pools). The data layer itself knows nothing of the engine.
+const bool g_joinsReset = engine::Globals::OnReset([] { DataPool::Instance() = DataPool{}; });
 }  // namespace
 
 void ReadAssetbundle::Awake() {

@@ -82,6 +82,17 @@ class DataLoadTest : public test_support::CleanStateTest {
   fs::path dir;
 };
 
+// Callers keep references to the pools: the reset empties the one instance instead of replacing it.
+TEST_F(DataLoadTest, TheProcessResetEmptiesTheLoadedTablesInPlace) {
+  DataPool& pool = DataPool::Instance();
+  pool.GetOverPool["7*0"] = 3;
+  pool.GetPoint.push_back(12);
+  engine::Globals::ResetAll();
+  EXPECT_EQ(&DataPool::Instance(), &pool);
+  EXPECT_EQ(pool.GetOverPool.find("7*0"), nullptr);
+  EXPECT_TRUE(pool.GetPoint.empty());
+}
+
 TEST_F(DataLoadTest, DaysInARowAcrossDayBoundaries) {
   StartOn({2026, 12, 20, 9, 30, 0});  // first start ever: no "timeData"
   EXPECT_EQ(Counter(), 1);

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/globals.h"
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -145,10 +143,6 @@ DataPool& DataPool::Instance() {
   static DataPool instance;
   return instance;
 }
-
-namespace {
-const bool g_joinsReset = engine::Globals::OnReset([] { DataPool::Instance() = DataPool{}; });
-}  // namespace
 
 std::string CounterKey(int ach_type, int para_x) {
   return std::to_string(ach_type) + "*" + std::to_string(para_x);

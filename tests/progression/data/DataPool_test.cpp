@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/globals.h"
 
 namespace {
 
@@ -55,17 +54,6 @@ std::string Table(std::vector<Json> rows) {
   Json table;
   table["JSON数据"] = Json(std::move(rows));
   return table.dump();
-}
-
-// Callers keep references to the pools: the reset empties the one instance instead of replacing it.
-TEST(DataPoolTest, TheProcessResetEmptiesTheInstanceInPlace) {
-  DataPool& pool = DataPool::Instance();
-  pool.GetOverPool["7*0"] = 3;
-  pool.GetPoint.push_back(12);
-  engine::Globals::ResetAll();
-  EXPECT_EQ(&DataPool::Instance(), &pool);
-  EXPECT_EQ(pool.GetOverPool.find("7*0"), nullptr);
-  EXPECT_TRUE(pool.GetPoint.empty());
 }
 
 TEST(DataPoolTest, SkillLevelsAreNumberedFromZeroPerTypeAndAttribute) {
