@@ -334,6 +334,22 @@ async function repeatAndOffline(browser) {
   }
 }
 
+// Every control of every screen is at least 44 × 44 CSS px on a 390-px-wide phone (122 canvas
+// units), as the desktop's accessibility test checks too: here in the browser build's own scenes.
+async function tapTargets(browser, url) {
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    const small = (await game.page.evaluate(() => Module.ccall('engine_probe_small_tap_targets', 'string', [], []))).trim();
+    check(small === '', 'every control of every screen is big enough for a finger (122 × 122 canvas units)' +
+          (small ? ': too small:\n  ' + small.split('\n').join('\n  ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
 // On a phone the settings leave out the keyboard's keys, and a tap on the dimmed screen around
 // them closes them as Esc does. Turned on its side, the phone is asked to stand up again.
 async function phoneSettings(game) {
@@ -498,6 +514,7 @@ try {
   await repeatAndOffline(browser);
   await storageRefused(browser, url);
   await controlsMatchDesktop(browser, url);
+  await tapTargets(browser, url);
 } catch (e) {
   check(false, e.stack || String(e));
   for (const page of browser.contexts().flatMap((c) => c.pages()))

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/tap_targets.h"
 
 namespace {
 
@@ -46,6 +47,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_probe_node(const char* path) 
     if (!label)
       if (const engine::Node* child = node->Find("Label")) label = child->GetComponent<engine::Text>();
     if (label) answer += label->text;
+  }
+  return answer.c_str();
+}
+
+// The tap targets of every loaded scene (shown or not) smaller than kMinTapSide either way, one
+// "<path> <width> × <height>" line each; "" when every control is big enough for a finger.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_probe_small_tap_targets() {
+  static std::string answer;
+  answer.clear();
+  if (!engine::Runtime::Exists()) return answer.c_str();
+  for (const engine::TapTarget& t : engine::TapTargets(engine::Runtime::Current().scenes())) {
+    if (t.hit.width + 0.5f >= engine::kMinTapSide && t.hit.height + 0.5f >= engine::kMinTapSide) continue;
+    char size[48];
+    std::snprintf(size, sizeof size, " %.0f × %.0f\n", t.hit.width, t.hit.height);
+    answer += t.path + size;
   }
   return answer.c_str();
 }
