@@ -34,8 +34,10 @@ async function audioCheck(game, firstTap) {
   const audioState = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext
                                                    ? Module.SDL2.audioContext.state : 'none');
   // Headless Chromium lets sound start at once; a phone holds it until the first tap, as here.
-  await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
-  check(await audioState() === 'suspended', 'sound held until the first tap, as on a phone');
+  // (The game opens its sound device only when it first has something to play.)
+  await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+  const before = await audioState();
+  check(before !== 'running', `sound held until the first tap, as on a phone (${before})`);
   // From here on, count the browser's compatibility mouse presses: none may follow a touch (the
   // game would see each tap twice).
   await game.page.evaluate(() => {
@@ -43,9 +45,13 @@ async function audioCheck(game, firstTap) {
     window.addEventListener('mousedown', () => window.mousePresses++, true);
   });
   await firstTap();
-  await game.frames(10);
-  const state = await audioState();
-  check(state === 'running', `sound starts on the first tap (${state})`);
+}
+
+// Once the game has had something to play (it opens its sound device late) and the player has
+// tapped since, sound runs.
+async function soundRuns(game) {
+  const state = await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  check(state === 'running', `sound runs after the player's taps (${state})`);
 }
 
 // Answers an event and dismisses a debuff prompt: until the voyage screen takes the next tap.
@@ -112,6 +118,7 @@ async function playVoyage(game) {
   await game.frames(40);
   for (const i of [0, 1, 2]) await game.tap(`Screens/Talent/Bg/Trait${i}`, { touch: true });
   check((await game.text('Screens/Talent/Bg/Confirm')).includes('3/3'), 'three taps choose three traits, once each');
+  await soundRuns(game);
   await game.tap('Screens/Talent/Bg/Confirm', { touch: true });
   await game.waitActive(`${VOYAGE}/Top/Day`);
   await settle(game);
