@@ -9,7 +9,9 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameSession.h"
+#include "game/ScreenFlow.h"
 #include "game/rules/StatusText.h"
+#include "game/rules/VoyageLog.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/事件界面.h"
@@ -47,11 +49,37 @@ void GameController::PlaySound(rules::音效 sound) {
   if (AudioController* a = AudioController::main) a->Play(sound);
 }
 
+namespace {
+
+// The day transition's text: the new day and the attributes as they were before its losses.
+rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::VoyageState& s) {
+  rules::DayOverlay overlay;
+  if (const rules::VoyageEvent* day = events.Find(rules::VoyageEvent::Kind::DayAdvanced)) overlay.游戏天数 = day->id;
+  overlay.健康 = s.健康;
+  overlay.体力 = s.体力;
+  overlay.物资 = s.物资;
+  overlay.健康上限 = s.健康上限;
+  overlay.体力上限 = s.体力上限;
+  overlay.物资上限 = s.物资上限;
+  for (const rules::VoyageEvent& e : events) {
+    if (e.kind != rules::VoyageEvent::Kind::AttributeChanged) continue;
+    const int change = static_cast<int>(e.change);
+    if (e.attribute == rules::Attribute::健康) overlay.健康 -= change;
+    if (e.attribute == rules::Attribute::体力) overlay.体力 -= change;
+    if (e.attribute == rules::Attribute::物资) overlay.物资 -= change;
+  }
+  return overlay;
+}
+
+}  // namespace
+
 void GameController::Present(const rules::Outcome& o) {
+  KeepLog(o);
+  const game::ScreenDirections flow = game::DirectionsOf(o.events);
   for (rules::音效 sound : o.sounds) PlaySound(sound);
-  if (o.music && AudioController::main) {
+  if (flow.music && AudioController::main) {
     AudioController* a = AudioController::main;
-    a->更换背景音(*o.music == rules::背景音乐::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
+    a->更换背景音(*flow.music == game::Music::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
   }
   游戏界面* screen = 游戏界面::instance;
   if (screen) {
@@ -78,39 +106,40 @@ void GameController::Present(const rules::Outcome& o) {
       事件界面::instance->显示事件(*event);
   if (o.prompt && Debuff提示界面::instance) Debuff提示界面::instance->显示提示(*o.prompt);
   if (*o.logText) engine::DebugLog::Info(o.logText);
-  if (o.end && *o.end->logText) engine::DebugLog::Info(o.end->logText);
+  if (*flow.logText) engine::DebugLog::Info(flow.logText);
   if (o.endScreen && 结束界面::instance) {
     if (screen) screen->HideTransition();
     结束界面::instance->显示结果(*o.endScreen);
   }
-  if (o.openStory && 首界面::instance && 首界面::instance->故事显示)
+  if (flow.openStory && 首界面::instance && 首界面::instance->故事显示)
     if (auto* story = 首界面::instance->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
   if (o.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *o.确认文字;
-  if (o.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
-  if (o.screen) {
-    const rules::ScreenSwitch& to = *o.screen;
-    if (to.target == rules::界面::选择天赋 && 选择天赋界面) 选择天赋界面->随机天赋();
-    for (rules::翻页操作 handler : to.handlers) {
-      switch (handler) {
-        case rules::翻页操作::开始新游戏: 翻页监听.Add([this] { 开始新游戏(); }); break;
-        case rules::翻页操作::显示结束故事: 翻页监听.Add([this] { 显示结束故事(); }); break;
-        case rules::翻页操作::修改游戏BGM: 翻页监听.Add([this] { 修改游戏BGM(); }); break;
-        case rules::翻页操作::进入游戏: 翻页监听.Add([this] { 进入游戏(); }); break;
-      }
-    }
-    const int index = static_cast<int>(to.target);
-    if (!to.fade)
-      界面[index]->SetActive(true);
-    else if (to.objectForm)
-      切换界面(界面[index]);
-    else
-      切换界面(index);
-  }
+  if (flow.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
+  if (flow.screen) Switch(*flow.screen);
   // The day's losses show once the overlay has covered the screen (its second half refreshes).
-  if (!o.dayOverlay)
+  if (!flow.dayTransition)
     显示事件();
   else if (screen)
-    screen->过渡界面出现(o.dayOverlay->Text(), o.secondHalfDue);
+    screen->过渡界面出现(OverlayOf(o.events, voyage).Text(), flow.secondHalf ? [this] { 进入下一天后半(); } : std::function<void()>());
+}
+
+void GameController::Switch(const game::ScreenSwitch& to) {
+  if (to.target == game::Screen::选择天赋 && 选择天赋界面) 选择天赋界面->随机天赋();
+  for (game::AtCover handler : to.handlers) {
+    switch (handler) {
+      case game::AtCover::开始新游戏: 翻页监听.Add([this] { 开始新游戏(); }); break;
+      case game::AtCover::显示结束故事: 翻页监听.Add([this] { 显示结束故事(); }); break;
+      case game::AtCover::修改游戏BGM: 翻页监听.Add([this] { 修改游戏BGM(); }); break;
+      case game::AtCover::进入游戏: 翻页监听.Add([this] { 进入游戏(); }); break;
+    }
+  }
+  const int index = static_cast<int>(to.target);
+  if (!to.fade)
+    界面[index]->SetActive(true);
+  else if (to.objectForm)
+    切换界面(界面[index]);
+  else
+    切换界面(index);
 }
 
 engine::Routine GameController::ShowTips(rules::Outcome outcome) {
@@ -134,6 +163,9 @@ void GameController::显示事件() {
   }
   screen->天数显示->text = rules::天数文字(voyage.游戏天数);
   screen->行动点数->text = rules::行动点文字(voyage.行动点数);
+  // Still pressable when dimmed: a press says why nothing is drawn.
+  if (screen->抽卡按钮 && screen->抽卡按钮->targetGraphic)
+    screen->抽卡按钮->targetGraphic->color.a = rules::能抽卡(voyage) ? 1.0f : 0.45f;
   const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
@@ -191,19 +223,30 @@ void GameController::修改游戏BGM() {
 // ---- entering a voyage ------------------------------------------------------------------------
 
 void GameController::进入游戏() {
+  if (!fixedCode.empty()) {
+    const rules::CodeReading read = rules::ReadVoyageCode(fixedCode, rules::CodeTraits(_session.data));
+    if (read.code) return 进入航线(*read.code);
+    engine::DebugLog::Warning("voyage code " + fixedCode + ": " + rules::CodeProblemTip(read.problem) +
+                              "; the voyage is dealt as usual");
+    fixedCode.clear();
+  }
   if (voyage.游戏体力 > 0) SeedVoyage();
   Present(rules::进入游戏(voyage, context()));
 }
 
 void GameController::SeedVoyage() {
   // A fresh seed comes from the engine's source, so a launch with a seeded engine stays
-  // reproducible too.
+  // reproducible too; it fits a voyage code.
   const std::uint64_t seed = fixedSeed.value_or(
-      (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
-      static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
-  voyage.random = rules::VoyageRandom(seed);
+      static_cast<std::uint64_t>(engine::Random::Range(0, static_cast<int>(rules::kCodeSeedLimit))));
+  rules::SeedVoyage(voyage, seed);
   engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
                          std::to_string(seed) + ")");
+}
+
+void GameController::进入航线(const rules::VoyageCode& code) {
+  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  Present(rules::进入航线(voyage, context(), code));
 }
 
 void GameController::进入天赋选择() {
@@ -211,7 +254,7 @@ void GameController::进入天赋选择() {
   Present(rules::进入天赋选择(voyage, context()));
 }
 
-void GameController::重新开始游戏() { Present(rules::重新开始游戏()); }
+void GameController::重新开始游戏() { Switch(game::StartOver()); }
 
 void GameController::ShowTraitsOnVoyageScreen() {
   游戏界面* screen = 游戏界面::instance;
@@ -224,13 +267,14 @@ void GameController::ShowTraitsOnVoyageScreen() {
     if (engine::Text* rarity = screen->天赋稀有度[k]) {
       const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
       rarity->text = trait ? rules::RarityLabel(r) : "";
-      rarity->color = look::HexColor(rules::RarityColour(r));
+      rarity->color = look::Legible(look::HexColor(rules::RarityColour(r)), look::kParchment, 4.5f);
     }
   }
 }
 
 void GameController::开始新游戏() {
   const rules::Outcome o = rules::开始新游戏(voyage, context());
+  if (!voyage.voyageCode.empty()) engine::DebugLog::Info("voyage code " + voyage.voyageCode);
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -245,7 +289,8 @@ void GameController::读取继续游戏() {
     if (首界面::instance) 首界面::instance->刷新首界面();
     return;
   }
-  SeedVoyage();
+  // A save with its code goes on with its own stream; an older one gets a fresh seed.
+  if (voyage.voyageCode.empty()) SeedVoyage();
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -270,9 +315,21 @@ bool GameController::判断游戏结束() {
   return ended;
 }
 
-void GameController::显示结束故事() { Present(rules::显示结束故事(voyage, context())); }
+void GameController::显示结束故事() { PresentEnd(rules::显示结束故事(voyage, context())); }
 
-void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(voyage, context(), 胜利)); }
+void GameController::结束游戏(bool 胜利) { PresentEnd(rules::结束游戏(voyage, context(), 胜利)); }
+
+void GameController::KeepLog(const rules::Outcome& o) {
+  if (!rules::AppendVoyageLog(voyage.voyageLog, o.events)) return;
+  // The rule saved the voyage before its events reached the log: save it again so the log and
+  // the voyage commit together. A draw saves when its display ends; an ended voyage has no save.
+  if (!o.card && !o.events.Has(rules::VoyageEvent::Kind::VoyageEnded)) rules::储存游戏进度(voyage, context());
+}
+
+void GameController::PresentEnd(const rules::Outcome& outcome) {
+  if (outcome.endScreen) _session.RecordVoyageEnd(voyage, outcome.endScreen->胜利, outcome.endScreen->cause);
+  Present(outcome);
+}
 
 void GameController::储存游戏进度() { rules::储存游戏进度(voyage, context()); }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${WEB_BUILD_DIR:-build-web}
 tools/web/build.sh
-ctest --test-dir "$build" --output-on-failure -R '^(AESHelper|FileTool|WebCharconv|VoyageRandom|SeededVoyage)|^web_'
+ctest --test-dir "$build" --output-on-failure -R '^(AESHelper|FileTool|WebCharconv|VoyageRandom|SeededVoyage|VoyageCode|VoyageLog)|^web_'
 # The desktop's offscreen renders of the pages whose controls the browser test compares.
 make -s deps configure
 cmake --build build -j "${JOBS:-3}" --target startup_screenshot_tests gaming_screenshot_tests

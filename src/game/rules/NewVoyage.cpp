@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kFirstTraitId = 10000;
 
+// The voyage's own stream from its seed: a hash of the seed, so it shares no stretch with the
+// deal's stream of the same seed.
+std::uint64_t VoyageStreamStart(std::uint64_t seed) {
+  std::uint64_t z = seed ^ 0x6A09E667F3BCC909ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 int TraitGroups(const DataPool& data) {
   int groups = static_cast<int>(data.CTPool.size() / 4);
   // Four offers need four different groups; fewer would never finish dealing.
@@ -52,6 +61,18 @@ int TogglesOn(const VoyageState& s) {
   return static_cast<int>(std::count(s.天赋选择.begin(), s.天赋选择.end(), true));
 }
 
+// One play energy for a voyage; without one, the tip and the error sound.
+bool TakeEnergy(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (s.游戏体力 <= 0) {
+    out.tips.push_back(SliderTip("体力不足"));
+    out.sounds.push_back(音效::报错音效);
+    return false;
+  }
+  SpendEnergy(s, c);
+  out.events.push_back(events::Changed(Attribute::游戏体力, -1, static_cast<float>(s.游戏体力)));
+  return true;
+}
+
 std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
 
 }  // namespace
@@ -60,19 +81,12 @@ std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(co
 
 Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  if (s.游戏体力 <= 0) {
-    out.tips.push_back(SliderTip("体力不足"));
-    out.sounds.push_back(音效::报错音效);
-    return out;
-  }
-  SpendEnergy(s, c);
-  out.music = 背景音乐::选择天赋bgm;
-  out.refreshHome = true;
-  if (c.store.GetInt("First") != 0) {
-    Outcome deal = 进入天赋选择(s, c);
-    out.screen = deal.screen;
+  if (!TakeEnergy(s, c, out)) return out;
+  const bool first = c.store.GetInt("First") == 0;
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, first ? 1 : 0));
+  if (!first) {
+    out.events.append(进入天赋选择(s, c).events);
   } else {
-    out.openStory = true;
     c.store.SetInt("First", 1);
   }
   return out;
@@ -81,15 +95,7 @@ Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
 Outcome 进入天赋选择(VoyageState& s, VoyageContext& c) {
   随机天赋(s, c);
   Outcome out;
-  out.screen = ScreenSwitch{界面::选择天赋, false, false, {}};
-  out.refreshHome = true;
-  return out;
-}
-
-Outcome 重新开始游戏() {
-  Outcome out;
-  out.screen = ScreenSwitch{界面::首界面, true, false, {}};
-  out.screen->handlers.push_back(翻页操作::进入游戏);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 0));
   return out;
 }
 
@@ -113,6 +119,26 @@ const char* RarityColour(int rarity) {
   }
 }
 
+void SeedVoyage(VoyageState& s, std::uint64_t seed) {
+  s.seed = seed;
+  s.random.Resume(seed);
+}
+
+void ChooseCode(VoyageState& s, const VoyageCode& code) {
+  SeedVoyage(s, code.seed);
+  s.天赋候选 = {code.traits[0], code.traits[1], code.traits[2], code.traits[0]};
+  s.天赋选择 = {true, true, true, false};
+}
+
+Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code) {
+  Outcome out;
+  if (!TakeEnergy(s, c, out)) return out;
+  ChooseCode(s, code);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
+  out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
+  return out;
+}
+
 std::string RarityLabel(int rarity) {
   static constexpr const char* kNames[] = {"普通", "稀有", "史诗", "传说"};
   const int r = std::clamp(rarity, 0, 3);
@@ -127,6 +153,7 @@ Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {
   Outcome out;
   out.sounds.push_back(音效::游戏通用按钮);
   Deal(s, c, true);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 1));
   out.确认文字 = ConfirmLabel(0);
   return out;
 }
@@ -151,8 +178,7 @@ Outcome 确认选择(VoyageState& s) {
     out.tips.push_back(SliderTip("请选择3个天赋"));
     return out;
   }
-  out.screen = ScreenSwitch{界面::游戏界面, true, false, {}};
-  out.screen->handlers.push_back(翻页操作::开始新游戏);
+  out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
   out.确认文字 = ConfirmLabel(0);
   return out;
 }
@@ -228,6 +254,8 @@ void ClampDailyValues(VoyageState& s) {
 
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
+  s.random.Resume(VoyageStreamStart(s.seed));
+  s.voyageLog.clear();
   ReadConstants(s, c.data);
   c.constants.Load(c.data);
   ShuffleEvents(s, c);
@@ -246,6 +274,9 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     }
     s.天赋选择[j] = false;
   }
+  s.voyageCode = s.seed < kCodeSeedLimit
+                     ? WriteVoyageCode({static_cast<std::uint32_t>(s.seed), s.天赋编号}).value_or("")
+                     : "";
   ClampDailyValues(s);
   s.健康Debuff = s.体力Debuff = s.物资Debuff = false;
   // The attributes always start full, whatever "Att_Init_*" say.
@@ -256,15 +287,18 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   s.抽卡次数 = 0;
   s.解决事件次数 = 0;
   s.游戏结束获得积分 = 0;
+  VoyageEvent started = events::Of(VoyageEvent::Kind::VoyageStarted);
+  started.value = static_cast<float>(s.最大里程);
+  out.events.push_back(started);
   if (!s.事件触发顺序.empty()) {
     显示事件(s, s.事件触发顺序[0]);
     out.eventToShow = s.事件触发顺序[0];
+    out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, s.事件触发顺序[0]));
   }
   初始化提示(s);
   // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
   储存游戏进度(s, c);
   CountUp(c, counter::开始航行);
-  out.music = 背景音乐::游戏背景音乐;
   return out;
 }
 

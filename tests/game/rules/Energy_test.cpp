@@ -1,4 +1,5 @@
 #include "VoyageTest.h"
+#include "game/rules/PlayEnergy.h"
 
 namespace rules::testing {
 namespace {
@@ -88,6 +89,31 @@ TEST_F(EnergyTest, RefillSteps) {
   }
 }
 
+TEST_F(EnergyTest, CountdownToTheNextUnitEndsWhenTheRefillComes) {
+  struct Case {
+    int count;
+    int elapsed;  // seconds since the step time
+    int left;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 100, -1, ""},                 // full: nothing to wait for
+      {3, 0, 1801, "下次恢复 30:01"},   // the refill needs strictly more than 1800 s
+      {3, 1795, 6, "下次恢复 0:06"},
+      {3, 1801, 0, "下次恢复 0:00"},    // due: the next check refills
+      {0, -5000, 1801, "下次恢复 30:01"},  // a clock set back waits no longer than one step
+  };
+  for (const Case& k : cases) {
+    const int T = 2'000'000;
+    s.游戏体力 = k.count;
+    s.游戏体力计时 = T;
+    At(T + k.elapsed);
+    EXPECT_EQ(下次恢复秒数(s, c), k.left) << k.elapsed;
+    EXPECT_EQ(恢复倒计时文字(k.left), k.text) << k.elapsed;
+  }
+  EXPECT_EQ(恢复倒计时文字(3 * 3600 + 5 * 60 + 7), "下次恢复 3:05:07");
+}
+
 TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
   s.游戏体力 = 4;
   Outcome out = 增加疲劳值(s, c);
@@ -98,7 +124,7 @@ TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
   out = 增加疲劳值(s, c);
   EXPECT_EQ(s.游戏体力, 5);
   EXPECT_TRUE(out.tips.empty());
-  EXPECT_FALSE(out.refreshHome);
+  EXPECT_TRUE(out.events.empty());
 }
 
 TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
@@ -108,30 +134,22 @@ TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
   EXPECT_EQ(out.tips[0].kind, Tip::Kind::Slider);
   EXPECT_EQ(out.tips[0].Text(), "体力不足");
   EXPECT_EQ(out.sounds[0], 音效::报错音效);
-  EXPECT_FALSE(out.screen);
+  EXPECT_TRUE(out.events.empty());
   EXPECT_FALSE(store.HasKey("FatigueCount"));
 }
 
 TEST_F(EnergyTest, FirstPlayOpensTheStoryLaterPlaysTheTalentSelection) {
   s.游戏体力 = 5;
   Outcome first = 进入游戏(s, c);
-  EXPECT_TRUE(first.openStory);
-  EXPECT_FALSE(first.screen);
+  ASSERT_EQ(first.events.size(), 2u);
+  EXPECT_EQ(first.events[0], events::Changed(Attribute::游戏体力, -1, 4));
+  EXPECT_EQ(first.events[1], events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 1));  // the story's
   EXPECT_EQ(store.GetInt("First"), 1);
-  EXPECT_EQ(first.music, 背景音乐::选择天赋bgm);
   Outcome second = 进入游戏(s, c);
-  EXPECT_FALSE(second.openStory);
-  ASSERT_TRUE(second.screen);
-  EXPECT_EQ(second.screen->target, 界面::选择天赋);
-  EXPECT_FALSE(second.screen->fade);
+  ASSERT_EQ(second.events.size(), 3u);
+  EXPECT_EQ(second.events[1], events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
+  EXPECT_EQ(second.events[2], events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 0));
   EXPECT_EQ(s.游戏体力, 3);
-}
-
-TEST_F(EnergyTest, RestartSwitchesHomeAndEntersAtTheMidpoint) {
-  Outcome out = 重新开始游戏();
-  ASSERT_TRUE(out.screen);
-  EXPECT_EQ(out.screen->target, 界面::首界面);
-  EXPECT_EQ(out.screen->handlers[0], 翻页操作::进入游戏);
 }
 
 }  // namespace

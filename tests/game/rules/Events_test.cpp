@@ -22,8 +22,8 @@ TEST_F(EventsTest, EffectTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {1, 1, -10, "健康值 -10"},   {1, 1, 5, "健康值 5"},       {1, 2, 3, "体力值 3"},
-      {1, 3, -7, "物资值 -7"},     {1, 4, 0, "行动点数 0"},     {1, 4, -2, "行动点数 -2"},
+      {1, 1, -10, "健康值 -10"},   {1, 1, 5, "健康值 +5"},      {1, 2, 3, "体力值 +3"},
+      {1, 3, -7, "物资值 -7"},     {1, 3, 0, "物资值 0"},       {1, 4, 0, "行动点数 0"},     {1, 4, -2, "行动点数 -2"},
       {1, 4, 5, "行动点数 +5"},    {2, 1, 2, "获得健康卡 +2"},  {2, 2, 1, "获得体力卡 +1"},
       {2, 3, 4, "获得物资卡 +4"},  {2, 4, 1, "获得治疗卡 +1"},  {2, 5, 2, "获得休整卡 +2"},
       {2, 6, 3, "获得补给卡 +3"},  {3, 1, 0, "获得疾病事件"},   {3, 2, 9, "获得风暴事件"},
@@ -69,8 +69,10 @@ TEST_F(EventsTest, AnswerThatEmptiesHealthEndsAfterSaving) {
   Outcome out = 选项使用(s, c, true);
   EXPECT_EQ(s.健康, -50);
   EXPECT_TRUE(s.事件解决);
-  ASSERT_TRUE(out.end);
-  EXPECT_EQ(out.end->cause, EndCause::健康归零);
+  ASSERT_EQ(out.events.size(), 3u);
+  EXPECT_EQ(out.events[0], events::WithId(VoyageEvent::Kind::EventAnswered, 1001, 1));
+  EXPECT_EQ(out.events[1], events::Changed(Attribute::健康, -200, -50));
+  EXPECT_EQ(out.events[2], events::Ended(false, EndCause::健康归零));
   EXPECT_TRUE(有进行中的航行(c));  // saved before the end check; the end screen marks it over
   ASSERT_EQ(out.tips.size(), 1u);
   EXPECT_EQ(out.tips[0].Text(), "健康值 -200");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,22 @@ class ForeignKeyCipher final : public ITextCipher {
   std::optional<std::string> Decrypt(std::string_view) override { return std::nullopt; }
 };
 
+// The change `out` reports for `attribute` (0 when none), and whether it reports an end.
+inline float ChangeOf(const Outcome& out, Attribute attribute) {
+  float change = 0;
+  for (const VoyageEvent& e : out.events)
+    if (e.kind == VoyageEvent::Kind::AttributeChanged && e.attribute == attribute) change += e.change;
+  return change;
+}
+inline bool Ended(const Outcome& out) { return out.events.Ending() != nullptr; }
+
 class VoyageTest : public ::testing::Test {
  protected:
   VoyageTest() { Reseed(7); }
 
   // The voyage's stream from `seed`; the pinned draws still come first.
   void Reseed(std::uint64_t seed) {
-    s.random = VoyageRandom(seed);
+    SeedVoyage(s, seed);
     s.random.Pin(&pinned);
   }
 
