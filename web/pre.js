@@ -137,6 +137,19 @@
       done();
     }
   }
+
+  // One game per browser profile: a tab that finds the saves held by another tab tells the game,
+  // which then shows that it is already open instead of playing. The lock is held for the life of
+  // the page and goes with it.
+  Module.preRun = (Module.preRun || []).concat(function () {
+    if (!navigator.locks) return;
+    addRunDependency('voyage-one-tab');
+    navigator.locks.request('voyage-saves', { ifAvailable: true }, function (lock) {
+      if (!lock) Module.arguments.push('--already-open');
+      removeRunDependency('voyage-one-tab');
+      return lock ? new Promise(function () {}) : null;
+    });
+  });
   Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir(SAVES);
     FS.mount(IDBFS, {}, SAVES);

@@ -6,6 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
+#include "progression/data/TableProblem.h"
 
 namespace {
 constexpr const char* kBundleName = "data.assetbundle";
@@ -61,7 +62,12 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
     std::optional<std::string> text;
     try {
       text = bundle->LoadTextAsset(table.assetName);
-      if (text) (pool.*table.load)(*text, nullptr);
+      // A value of the wrong kind ("1" for 1) would read as 0 and break every voyage quietly.
+      std::vector<TableProblem> wrongKinds;
+      if (text) (pool.*table.load)(*text, &wrongKinds);
+      if (!wrongKinds.empty())
+        throw std::runtime_error(wrongKinds.front().Describe() +
+                                 (wrongKinds.size() > 1 ? " (and " + std::to_string(wrongKinds.size() - 1) + " more)" : ""));
     } catch (const std::exception& e) {
       lastError = m_PathURL + ": " + table.assetName + ": " + e.what();
       fail("数据包 " + m_PathURL + " 中的数据表 " + table.assetName + " 已损坏");
