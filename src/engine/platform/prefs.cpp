@@ -367,9 +367,10 @@ void CheckIsOurs(const std::string& path, const std::string& mainBytes, bool jou
     ~Closer() { sqlite3_close(db); }
   } closer{db};
   // Without its journal (no room for a copy on a full disk), the main file may be one a killed
-  // checkpoint left half copied back: only the journal makes it whole, so only then is it judged.
-  const auto check =
-      journalApplies && !replayed ? std::vector<std::vector<std::string>>{{"ok"}} : Query(db, path, "PRAGMA quick_check");
+  // checkpoint left half copied back: only the journal makes it whole. The journal's stamps have
+  // already shown it is this store's, so SQLite's own replay on opening is trusted then.
+  if (journalApplies && !replayed) return;
+  const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +
                    "); it was left untouched",
