@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/PlayerNotices.h"
 #include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
@@ -23,6 +24,7 @@
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
 #include "game/PlayOptions.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/policy/Policies.h"
 #include "scenes/AlreadyOpenScene.h"
 #include "scenes/SceneRegistry.h"
@@ -146,6 +148,13 @@ int main(int argc, char** argv) {
   std::string seedText;
   CLI::Option* seedOption =
       app.add_option("--seed", seedText, "Seed every voyage with N (the debug log names each voyage's seed)");
+  bool alreadyOpenElsewhere = false;
+  app.add_flag("--already-open", alreadyOpenElsewhere,
+               "The browser page's: another tab holds the saves, so show that instead of playing")
+      ->group("");
+  std::string voyageCode;
+  CLI::Option* codeOption =
+      app.add_option("--code", voyageCode, "Sail this voyage code whenever a voyage starts (skips the traits)");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
   app.set_version_flag("--version", build_settings::kVersion);
@@ -167,6 +176,18 @@ int main(int argc, char** argv) {
       return kUsage;
     }
     play.seed = seed;
+  }
+  if (*codeOption) {
+    // The traits are checked against the tables once they have loaded; here, what a code is.
+    std::vector<int> anyTrait;
+    for (int i = 0; i < rules::kCodeTraitSpan; ++i) anyTrait.push_back(rules::kCodeFirstTrait + i);
+    const rules::CodeReading read = rules::ReadVoyageCode(voyageCode, anyTrait);
+    if (!read.code && read.problem != rules::CodeProblem::Trait) {
+      std::fprintf(stderr, "voyage: --code %s: %s (see --help)\n", voyageCode.c_str(),
+                   rules::CodeProblemTip(read.problem).c_str());
+      return kUsage;
+    }
+    play.code = voyageCode;
   }
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);
@@ -196,13 +217,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", lock.message().c_str());
     return kPrefs;
   }
-  const bool alreadyOpen = lock.state() == DataFolderLock::State::HeldElsewhere;
+  const bool alreadyOpen = alreadyOpenElsewhere || lock.state() == DataFolderLock::State::HeldElsewhere;
   if (alreadyOpen) {
-    std::fprintf(stderr, "%s\n", lock.message().c_str());
+    std::fprintf(stderr, "%s\n", alreadyOpenElsewhere ? "远航 is already open in another tab; this one changed nothing"
+                                                       : lock.message().c_str());
     if (headless) return kAlreadyOpen;  // no window to say it in
   } else {
     try {
       engine::Prefs::Open(folder + "/prefs.db");
+      engine::Prefs::HoldWrites();  // until the start-up has loaded the data
     } catch (const engine::PrefsError& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return kPrefs;
@@ -218,7 +241,7 @@ int main(int argc, char** argv) {
   {
     engine::Runtime runtime;
     // The player hears of a save that cannot be written (the log has the details).
-    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction("进度暂时无法保存，腾出存储空间后会自动保存"); });
+    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction(notices::kSaveNoSpace); });
     const std::string firstScene = RegisterScenes(runtime.scenes(), play);
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;

@@ -26,8 +26,13 @@ namespace game {
 class GameSession;
 struct ScreenSwitch;
 }
+class Debuff提示界面;
+class 事件界面;
 class 显示抽卡;
+class 游戏界面;
+class 结束界面;
 class 选择天赋;
+class 首界面;
 class 首航提示界面;
 
 class GameController : public engine::Component {
@@ -38,6 +43,11 @@ class GameController : public engine::Component {
   std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
   显示抽卡* 显示抽卡界面 = nullptr;
   选择天赋* 选择天赋界面 = nullptr;
+  首界面* homeScreen = nullptr;
+  游戏界面* voyageScreen = nullptr;
+  事件界面* eventPanel = nullptr;
+  Debuff提示界面* debuffPanel = nullptr;
+  结束界面* endingScreen = nullptr;
   首航提示界面* 首航提示 = nullptr;  // the first-voyage hints the screen flow asks for
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
@@ -45,6 +55,8 @@ class GameController : public engine::Component {
   // The seed of every voyage when the command line fixed one (a bug report's voyage played again);
   // none: each voyage draws a seed of its own.
   std::optional<std::uint64_t> fixedSeed;
+  // A voyage code every voyage started from home sails instead of a dealt hand (--code).
+  std::string fixedCode;
 
   // Plays the voyages of `session`, which outlives the controller.
   explicit GameController(game::GameSession& session);
@@ -104,6 +116,8 @@ class GameController : public engine::Component {
   void ShowTraitsOnVoyageScreen();
   // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
+  // Adds the outcome's events to the voyage's log and keeps the save up with it.
+  void KeepLog(const rules::Outcome& outcome);
   // Presents the end of a voyage after it joined the session's records.
   void PresentEnd(const rules::Outcome& outcome);
 

@@ -57,6 +57,7 @@ struct VoyageScreen {
   engine::Button* pause = nullptr;
   engine::Button* pauseSettings = nullptr;
   engine::Button* pauseGuide = nullptr;
+  engine::Button* pauseLog = nullptr;
   首航提示界面* hints = nullptr;  // the scene hands it the store and the tables
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 
 // Stream and Code came with voyage codes: a save without them is read as it was before (no code,
 // a fresh stream on continue).
-enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order, Stream, Code };
+enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order, Stream, Code, Log };
 
 struct SaveMember {
   const char* name;
@@ -95,6 +96,7 @@ constexpr SaveMember kMembers[] = {
     B("Events_Over", &S::事件解决),
     {"Voyage_Stream", Kind::Stream},
     {"Voyage_Code", Kind::Code},
+    {"Voyage_Log", Kind::Log},
 };
 constexpr std::size_t kMemberCount = std::size(kMembers);
 
@@ -123,6 +125,14 @@ void AppendFloat(std::string& out, float v) {
 
 void AppendText(std::string& out, const std::string& text) {
   out += '"';
+  // The usual text (the event order, the log) needs no escape: one copy.
+  if (std::none_of(text.begin(), text.end(), [](char ch) {
+        return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+      })) {
+    out += text;
+    out += '"';
+    return;
+  }
   for (char ch : text) {
     if (ch == '"' || ch == '\\') {
       out += '\\';
@@ -421,14 +431,47 @@ void RestoreBarMaxima(VoyageState& s, const DataPool& data) {
   }
 }
 
+// What play can make of the counts a save holds; a value outside is put at the nearer end (and
+// logged), never trusted as it stands.
+struct SavedRange {
+  const char* member;
+  int VoyageState::*field;
+  int low, high;
+};
+constexpr int kMostCards = 1'000'000;
+constexpr SavedRange kSavedRanges[] = {
+    {"GameDays", &S::游戏天数, 1, 1'000'000 - 1},
+    {"Action", &S::行动点数, 0, kMostCards},
+    {"Gamble_Count", &S::抽卡次数, 0, INT_MAX},
+    {"Solve_Problem_Count", &S::解决事件次数, 0, INT_MAX},
+    {"Card_Supplies_Count", &S::拥有物资卡, 0, kMostCards},
+    {"Card_Health_Count", &S::拥有健康卡, 0, kMostCards},
+    {"Card_Physique_Count", &S::拥有体力卡, 0, kMostCards},
+    {"Card_Supplies_Event_Count", &S::拥有物资措施卡, 0, kMostCards},
+    {"Card_Physique_Event_Count", &S::拥有体力措施卡, 0, kMostCards},
+    {"Card_Health_Event_Count", &S::拥有健康措施卡, 0, kMostCards},
+    {"Awards_box_Refresh_Time", &S::宝箱天数, 0, kMostCards},
+    {"Awards_box_Cancellation_Time", &S::宝箱消失天数, 0, kMostCards},
+};
+
+void KeepInRange(VoyageState& s, IWarningLog& log) {
+  for (const SavedRange& r : kSavedRanges) {
+    const int kept = std::clamp(s.*r.field, r.low, r.high);
+    if (kept == s.*r.field) continue;
+    log.Warning(std::string("the voyage save holds \"") + r.member + "\" " + std::to_string(s.*r.field) +
+                ", out of range; it continues from " + std::to_string(kept));
+    s.*r.field = kept;
+  }
+}
+
 // Writes the slots into the state; false (and the state untouched) when a member is missing or
 // of the wrong kind.
 bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const DataPool& data) {
   for (std::size_t i = 1; i < kMemberCount; ++i) {
     const SaveMember& m = kMembers[i];
-    const bool text = m.kind == Kind::Order || m.kind == Kind::Stream || m.kind == Kind::Code;
+    const bool text = m.kind == Kind::Order || m.kind == Kind::Stream || m.kind == Kind::Code || m.kind == Kind::Log;
     const Slot::Type want = m.kind == Kind::Bool ? Slot::Type::Bool : text ? Slot::Type::Text : Slot::Type::Number;
-    const bool optional = m.kind == Kind::Stream || m.kind == Kind::Code;
+    const bool optional = m.kind == Kind::Stream || m.kind == Kind::Code || m.kind == Kind::Log;
     if (slots[i].type != want && !(optional && slots[i].type == Slot::Type::None)) return false;
   }
   std::optional<std::pair<std::uint64_t, std::uint64_t>> stream;
@@ -449,6 +492,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
       case Kind::Talent: s.天赋编号[m.talent] = Trunc(slot.number); break;
       case Kind::Order: s.事件顺序记录 = slot.text; break;
       case Kind::Code: s.voyageCode = slot.text; break;
+      case Kind::Log: s.voyageLog = slot.text; break;
       case Kind::Stream:
       case Kind::PlayingFlag: break;
     }
@@ -461,6 +505,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
     s.seed = 0;
     s.voyageCode.clear();
   }
+  if (slots[MemberIndex(Kind::Log)].type == Slot::Type::None) s.voyageLog.clear();
   return true;
 }
 
@@ -468,7 +513,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
 
 std::string 存档文字(const VoyageState& s) {
   std::string out;
-  out.reserve(1400 + s.事件顺序记录.size());
+  out.reserve(1400 + s.事件顺序记录.size() + s.voyageLog.size());
   out += '{';
   for (std::size_t i = 0; i < kMemberCount; ++i) {
     const SaveMember& m = kMembers[i];
@@ -485,6 +530,7 @@ std::string 存档文字(const VoyageState& s) {
       case Kind::Order: AppendText(out, s.事件顺序记录); break;
       case Kind::Stream: AppendText(out, std::to_string(s.seed) + ' ' + std::to_string(s.random.state())); break;
       case Kind::Code: AppendText(out, s.voyageCode); break;
+      case Kind::Log: AppendText(out, s.voyageLog); break;
     }
   }
   out += '}';
@@ -528,6 +574,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     SetAside(c, save.raw);
     return std::nullopt;
   }
+  KeepInRange(restored, c.log);
   s = std::move(restored);
   c.constants.Load(c.data);
   Outcome out;
