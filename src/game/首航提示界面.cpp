@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/node.h"
+#include "engine/platform/announcer.h"
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/graphic.h"
 #include "progression/data/SaveStore.h"
@@ -38,9 +39,11 @@ void 首航提示界面::OnEnable() { Run(); }
 
 engine::Routine 首航提示界面::ShowNext() {
   while (!_queue.empty()) {
-    // After the day transition and the card display: a hint never covers what it explains.
+    // One at a time (one may still be open from the last time this screen was shown), after the
+    // day transition and the card display: a hint never covers what it explains.
+    co_await engine::Wait::Until([this] { return !面板->activeSelf(); });
     co_await engine::Wait::NextFrame();
-    co_await engine::Wait::Until([this] { return !busy || !busy(); });
+    co_await engine::Wait::Until([this] { return Ready(_queue.front()); });
     const rules::首航提示 hint = _queue.front();
     _queue.pop_front();
     if (Shown(hint)) continue;
@@ -53,17 +56,19 @@ engine::Routine 首航提示界面::ShowNext() {
     // Stored as soon as it shows: a voyage closed under it does not show it again.
     store->SetInt(kKey, store->GetInt(kKey) | Bit(hint));
     面板->SetActive(true);
-    co_await engine::Wait::Until([this] { return !面板->activeSelf(); });
+    engine::Announcer::Say(文字->text);
   }
   _running = false;
+}
+
+bool 首航提示界面::due() const {
+  return _running && !_queue.empty() && 面板 && !面板->activeSelf() && Ready(_queue.front());
 }
 
 void 首航提示界面::知道了() {
   if (面板) 面板->SetActive(false);
 }
 
-void 首航提示界面::OnDisable() {
-  // The routine ends with the screen; what is still queued waits for the next voyage screen.
-  _running = false;
-  if (面板) 面板->SetActive(false);
-}
+// The routine ends with the screen; what is still queued waits for the next voyage screen, and a
+// hint left open is still there to read when the screen comes back.
+void 首航提示界面::OnDisable() { _running = false; }

@@ -25,7 +25,9 @@ class 首航提示界面 : public engine::Component {
   engine::Text* 文字 = nullptr;
   ISaveStore* store = nullptr;
   const DataPool* data = nullptr;
-  std::function<bool()> busy;  // the screen is in a transition or a card display
+  // The screen is not ready for `hint` yet: a switch, a day transition or a card display for every
+  // hint; the event and debuff panels too, except for the event hint, which explains the panel.
+  std::function<bool(rules::首航提示)> busy;
 
   // Queues every hint of `hints` (bits of 首航提示) not shown yet.
   void 提示(int hints);
@@ -34,8 +36,8 @@ class 首航提示界面 : public engine::Component {
   // Every hint shows again on the next voyage (the settings' button).
   static void 重新显示(ISaveStore& store);
   bool Shown(rules::首航提示 hint) const;
-  // A hint is due and about to show (the screen is still busy, or it shows next frame).
-  bool due() const { return _running && 面板 && !面板->activeSelf(); }
+  // A hint shows within a frame: a player (or a test) waits for it before the next tap.
+  bool due() const;
 
  protected:
   void OnEnable() override;
@@ -44,6 +46,7 @@ class 首航提示界面 : public engine::Component {
  private:
   void Run();
   engine::Routine ShowNext();
+  bool Ready(rules::首航提示 hint) const { return !busy || !busy(hint); }
   std::deque<rules::首航提示> _queue;
   bool _running = false;
 };

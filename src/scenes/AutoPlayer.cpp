@@ -10,6 +10,7 @@
 #include "game/事件界面.h"
 #include "game/显示抽卡.h"
 #include "game/游戏界面.h"
+#include "game/首航提示界面.h"
 #include "progression/data/DataPool.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool AutoPlayer::Idle() const {
   const GameController* c = GameController::main;
   const 游戏界面* voyage = 游戏界面::instance;
   return c && !c->switching() && !c->voyage._isPromptCard && !(voyage && voyage->过渡中()) &&
-         !(c->显示抽卡界面 && c->显示抽卡界面->showing());
+         !(c->显示抽卡界面 && c->显示抽卡界面->showing()) && !(c->首航提示 && c->首航提示->due());
 }
 
 bool AutoPlayer::Shown(const std::string& path) const {

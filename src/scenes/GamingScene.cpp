@@ -290,8 +290,10 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   AddHintsAgainButton(settings, controller->context().store);
   voyage.hints->store = &controller->context().store;
   voyage.hints->data = &controller->context().data;
-  voyage.hints->busy = [controller, screen = voyage.screen] {
-    return controller->switching() || controller->voyage._isPromptCard || screen->过渡中();
+  voyage.hints->busy = [controller, screen = voyage.screen, event = voyage.event, prompt = voyage.prompt](rules::首航提示 hint) {
+    if (controller->switching() || controller->voyage._isPromptCard || screen->过渡中()) return true;
+    // The debuff prompt and an event's outcome are read first; the event hint explains the event.
+    return prompt->node()->activeInHierarchy() || (hint != rules::首航提示::事件 && event->node()->activeInHierarchy());
   };
   controller->首航提示 = voyage.hints;
   BuildAchievementBanner(overlays);

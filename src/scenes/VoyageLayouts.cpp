@@ -420,11 +420,12 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   AddVeil(panel);
   auto* tap = panel->AddComponent<Button>();
   tap->targetGraphic = nullptr;
-  Node* card = look::AddPanel(panel, "Card", {0, -380}, {900, 460});
-  AddHeader(card, "航海提示", 460, 900);
-  hints->文字 = AddInk(card, "Text", "", 44, {0, 10}, {800, 220});
+  // Low on the screen, so the top bar and an event's text stay readable above it.
+  Node* card = look::AddPanel(panel, "Card", {0, -360}, {900, 560});
+  AddHeader(card, "航海提示", 560, 900);
+  hints->文字 = AddInk(card, "Text", "", 42, {0, 10}, {820, 300});
   hints->文字->lineSpacing = 1.25f;
-  look::AddLabel(card, "Go", "点击任意处继续", 36, look::kAccentInk, {0, -170}, {700, 60});
+  look::AddLabel(card, "Go", "点击任意处继续", 36, look::kAccentInk, {0, -220}, {700, 60});
   tap->onClick.Add([hints] { hints->知道了(); });
   auto* keys = panel->AddComponent<KeyDismiss>();
   keys->close = [hints] { hints->知道了(); };

@@ -15,6 +15,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
+#include "engine/platform/announcer.h"
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
@@ -79,6 +80,10 @@ TEST_F(FirstVoyageHints, EachShowsOnceNeverOverTheDayTransitionAndTheSettingBrin
   // The opening event: its hint over it, which goes with a tap.
   ASSERT_TRUE(game.Shown(GameHarness::kFirstHint));
   EXPECT_NE(HintText().find("航海事件"), std::string::npos) << HintText();
+  bool announced = false;
+  for (std::string said = engine::Announcer::Take(); !said.empty(); said = engine::Announcer::Take())
+    announced = announced || said == HintText();
+  EXPECT_TRUE(announced) << "a screen reader reads the hint";
   TapHint();
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
   game.Advance(0.5);
@@ -333,6 +338,7 @@ TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne)
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/DebuffPrompt/Dismiss"));
   game.Advance(1);
   EXPECT_FALSE(prompt->IsOpen());
+  game.Settle();  // the first debuff's and day's hints, read after the prompt
 
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
   game.Settle();

@@ -171,7 +171,10 @@ bool GameHarness::Settle(double maxSeconds) {
   if (!TickUntil(settled, maxSeconds)) return false;
   // A first-voyage hint goes with a tap, as a player's would (unless the test answers it itself).
   for (int hints = 0; _options.tapHintsAway && hints < 8 && Shown(kFirstHint); ++hints) {
-    Click(kFirstHint);
+    if (_options.answerHint)
+      _options.answerHint();
+    else
+      Click(kFirstHint);
     if (!TickUntil(settled, maxSeconds)) return false;
   }
   return true;
@@ -258,9 +261,10 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
         break;
       case rules::VoyagePolicy::Action::Kind::UseCard: {
         const std::string card = "Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(action.card);
-        done = Click("Screens/Voyage/Bg/CargoButton") && Settle() && Click(card) &&
-               Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use") && Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close") &&
-               Click("Screens/Voyage/Bg/Cargo/Panel/Back") && Settle();
+        // Settled before each tap: the first use's hint comes over the hold and goes with a tap.
+        const auto tap = [this](const std::string& path) { return Settle() && Click(path); };
+        done = tap("Screens/Voyage/Bg/CargoButton") && tap(card) && tap("Screens/Voyage/Bg/Cargo/Detail/Panel/Use") &&
+               tap("Screens/Voyage/Bg/Cargo/Detail/Panel/Close") && tap("Screens/Voyage/Bg/Cargo/Panel/Back") && Settle();
         break;
       }
     }

@@ -39,7 +39,10 @@ struct HarnessOptions {
   engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string languageTag = "zh-CN";  // what the desktop host reports at launch
   game::PlayOptions play;             // the command line's voyage seed and autoplay policy
-  bool tapHintsAway = true;           // Settle taps a first-voyage hint away
+  // Settle answers a first-voyage hint on show (false leaves it up for the test): with a tap on it,
+  // or with answerHint when a test reads the hints and answers them its own way.
+  bool tapHintsAway = true;
+  std::function<void()> answerHint;
 };
 
 class GameHarness {

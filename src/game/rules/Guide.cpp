@@ -40,9 +40,9 @@ std::string 首航提示文字(首航提示 hint, const DataPool& d) {
     case 首航提示::事件:
       return "出航当天和此后每 " + N(kEventEveryDays) + " 天会遇到航海事件：两个选项各有得失，选其一。";
     case 首航提示::危机:
-      return "危机来袭：疾病、风暴、饥荒每天额外消耗属性，用治疗卡、休整卡、补给卡解除。";
+      return "危机来袭：疾病、风暴、饥荒每天额外减少健康、体力、物资。治疗卡解除疾病，休整卡解除风暴，补给卡解除饥荒。";
     case 首航提示::一天结束:
-      return DailyLossText(d) + "；行动点恢复 " + N(c("Res_Add_Every_Action")) + " 点。";
+      return DailyLossText(d) + "。\n行动点恢复 " + N(c("Res_Add_Every_Action")) + " 点。";
   }
   return "";
 }
