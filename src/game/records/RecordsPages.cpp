@@ -366,12 +366,12 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   const ScreenFrame log = AddScreenFrame(parent, "VoyageLog", "航海日志", 300);
   pages.log = log.root->AddComponent<VoyageLogScreen>(voyage, data);
   Node* top = look::AddPanel(log.bg, "Top", {0, 550}, {kListWidth - 20, 400});
-  pages.log->code = look::AddLabel(top, "Code", "", 44, look::kInk, {-150, 150}, {640, 70});
+  pages.log->code = look::AddLabel(top, "Code", "", 44, look::kInk, {-150, 120}, {640, 70});
   pages.log->code->bold = true;
-  engine::Button* copy = look::AddButton(top, "Copy", "复制", true, {360, 150}, {200, 122}, 44);
+  engine::Button* copy = look::AddButton(top, "Copy", "复制", true, {360, 120}, {200, 122}, 44);
   copy->onClick.Add([screen = pages.log] { screen->CopyCode(); });
   pages.log->chart = top->AddChild("Chart");
-  pages.log->chart->rect().Place({0.5f, 0.5f}, {0, -40}, {900, 220});
+  pages.log->chart->rect().Place({0.5f, 0.5f}, {0, -55}, {900, 190});
   look::AddLabel(top, "Legend", "健康 · 体力 · 物资（每天开始时）", 32, look::kMutedInk, {0, -175}, {900, 50});
   Node* window = log.bg->AddChild("List");
   window->rect().Place({0.5f, 1}, {0, -kListTop - 440}, {kListWidth, kListHeight - 440});
