@@ -155,7 +155,9 @@ void StatsScreen::Refresh() {
   for (std::size_t i = chart->childCount(); i-- > 0;) Node::DestroyImmediate(chart->GetChild(i));
   const std::vector<float> curve = _records.WinRateCurve();
   const Vec2 size = chart->rect().sizeDelta;
-  const float step = size.x / static_cast<float>(progression::VoyageRecords::kLimit);
+  // A short history spreads over the width; a long one narrows down to the kept hundred.
+  constexpr std::size_t kFewestColumns = 20;
+  const float step = size.x / static_cast<float>(std::max(curve.size(), kFewestColumns));
   for (std::size_t i = 0; i < curve.size(); ++i) {
     Node* bar = chart->AddChild("Bar");
     const float height = std::max(4.0f, size.y * curve[i] / 100);
@@ -163,7 +165,7 @@ void StatsScreen::Refresh() {
     bar->AddComponent<engine::Image>()->color = look::kAccent;
   }
   chartCaption->text = curve.empty() ? "还没有航行记录" : "最近" + std::to_string(curve.size()) +
-                                                             "次航行的胜率走势（每10次平均）";
+                                                             "次航行的胜率走势（每10次平均，横线为50%）";
 }
 
 // ---- code entry --------------------------------------------------------------------------------
@@ -393,6 +395,9 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   pages.stats->favourites = look::AddLabel(panel, "Favourites", "", 38, look::kMutedInk, {0, -430}, {860, 100});
   pages.stats->chartCaption = look::AddLabel(stats.bg, "ChartCaption", "", 38, look::kMist, {0, -360}, {960, 60});
   Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -620}, {960, 420});
+  Node* half = chartPanel->AddChild("Half");  // the 50 % line, under the bars
+  half->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 2});
+  half->AddComponent<engine::Image>()->color = look::kMutedInk;
   pages.stats->chart = chartPanel->AddChild("Chart");
   pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 360});
   TakeKeys(stats.root);
