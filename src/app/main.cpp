@@ -26,6 +26,7 @@
 #include "game/rules/policy/Policies.h"
 #include "scenes/AlreadyOpenScene.h"
 #include "scenes/SceneRegistry.h"
+#include "engine/core/time.h"
 #include "startup/StartInitSequence.h"
 #include "startup/pages/InfoAgree.h"
 #include "ui/tips/TipQueue.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
   CLI::App app{"远航 — a voyage-survival card game"};
   std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
-  bool headless = false, offscreen = false, acceptTerms = false;
+  bool headless = false, offscreen = false, acceptTerms = false, reducedMotion = false;
   int frames = 0;
   CLI::Option* dataDirOption =
       app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
                "Print \"first frame\" on stdout once the first frame is drawn (start-up timing)");
   app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
   app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
+  app.add_flag("--reduced-motion", reducedMotion,
+               "The system asks for less motion (the default of the setting; the browser passes it)");
   app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
   app.add_option("--network", network, "What the network check finds: none, carrier or local")
       ->check(CLI::IsMember({"none", "carrier", "local"}));
@@ -177,6 +180,7 @@ int main(int argc, char** argv) {
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);
   engine::Network::Set(reachability);
+  engine::Time::reducedMotion = reducedMotion;
   if (!language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(language));
   engine::Paths::SetStreamingAssetsPath(assetsDir);
   if (!screenshot.empty()) offscreen = true;

@@ -1,5 +1,7 @@
 #include "game/游戏界面.h"
 
+#include <tuple>
+
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
@@ -40,10 +42,14 @@ void 游戏界面::显示事件() {
 
 void 游戏界面::刷新变色() {
   const rules::VoyageState& s = GameController::main->voyage;
-  const std::pair<engine::Slider*, int> bars[] = {{健康, s.健康}, {物资, s.物资}, {体力, s.体力}};
-  for (auto [bar, value] : bars)
+  const std::tuple<engine::Slider*, engine::Text*, int> bars[] = {
+      {健康, 健康警示, s.健康}, {物资, 物资警示, s.物资}, {体力, 体力警示, s.体力}};
+  for (auto [bar, mark, value] : bars) {
+    const int state = rules::变色序号(value);
     if (bar && bar->fillRect)
-      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[rules::变色序号(value)];
+      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[state];
+    if (mark) mark->text = rules::警示文字(state);
+  }
 }
 
 void 游戏界面::前进() {
@@ -65,19 +71,19 @@ void 游戏界面::显示里程图片(int number) {
   auto* delayed = holder->GetComponent<图片延迟消失>();
   if (!delayed && holder->parent()) delayed = holder->parent()->GetComponent<图片延迟消失>();
   if (delayed) delayed->修改图片(里程图片库[number], static_cast<float>(engine::Time::PresentationWait(2)));
-  if (里程UR) 里程UR->SetActive(number == 0);
+  if (里程UR) 里程UR->SetActive(number == 0 && !engine::Time::reducedMotion);  // no burst for a calm screen
 }
 
-void 游戏界面::过渡界面出现(const std::string& 过渡文字, bool 后半) {
+void 游戏界面::过渡界面出现(const std::string& 过渡文字, std::function<void()> 后半) {
   _transitioning = true;
-  StartRoutine(过渡(过渡文字, 后半));
+  StartRoutine(过渡(过渡文字, std::move(后半)));
 }
 
-engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
+engine::Routine 游戏界面::过渡(std::string 过渡文字, std::function<void()> 后半) {
   过渡界面->node()->SetActive(true);
   过渡天数显示->text = std::move(过渡文字);
   过渡里程显示->text = 里程显示->text;
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     过渡界面->alpha = t;
@@ -86,7 +92,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
   }
   过渡界面->alpha = 1;
   co_await engine::Wait::Seconds(engine::Time::PresentationWait(0.6));
-  if (后半) GameController::main->进入下一天后半();
+  if (后半) 后半();
   t = 0;
   while (t < 1) {
     过渡界面->alpha = 1 - t;

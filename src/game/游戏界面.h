@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ads/AdAnchorPageItem.h"
@@ -28,6 +29,7 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   bool _isGetReward = false;
   std::array<engine::Text*, 3> 天赋{};
   std::array<engine::Text*, 3> 天赋介绍{};
+  std::array<engine::Text*, 3> 天赋稀有度{};  // the rarity in words and pips
   engine::Slider* 体力 = nullptr;
   engine::Slider* 物资 = nullptr;
   engine::Slider* 健康 = nullptr;
@@ -35,6 +37,10 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Text* 体力文字 = nullptr;
   engine::Text* 物资文字 = nullptr;
   engine::Text* 健康文字 = nullptr;
+  // Beside each bar, its state in a word ("偏低", "危急"), so a low bar reads without its colour.
+  engine::Text* 体力警示 = nullptr;
+  engine::Text* 物资警示 = nullptr;
+  engine::Text* 健康警示 = nullptr;
   engine::Text* 行动点数 = nullptr;
   engine::Slider* 里程 = nullptr;
   engine::Image* 里程图片 = nullptr;  // carries a 图片延迟消失
@@ -58,8 +64,9 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   void 显示事件();
   // The mileage bar and its text follow the state's shown mileage.
   void 前进();
-  // Starts the day transition with its text; the second half of the day runs when it stands.
-  void 过渡界面出现(const std::string& 过渡文字, bool 后半);
+  // Starts the day transition with its text; `后半` (the second half of the day, none on a day that
+  // ended the voyage) runs when it stands.
+  void 过渡界面出现(const std::string& 过渡文字, std::function<void()> 后半);
   void 显示里程图片(int number);
   // Shows the fill colour of each bar for its value.
   void 刷新变色();
@@ -75,7 +82,7 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
 
  private:
   engine::Routine 循环显示事件();
-  engine::Routine 过渡(std::string 过渡文字, bool 后半);
+  engine::Routine 过渡(std::string 过渡文字, std::function<void()> 后半);
   void ShowPicture(int index);
   bool _transitioning = false;
 };

@@ -83,7 +83,7 @@ LogoShow* BuildStudioLogo(Node* parent) {
 LogoShow* BuildTitleCard(Node* parent) {
   LogoShow* logo = AddLogo(parent, "TitleCard", kLogoCurve);
   Node* bg = logo->node()->Find("Bg");
-  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 300})->bold = true;
+  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, -20}, {960, 80});
   look::AddLabel(bg, "Health", "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32, look::kMist, {0, -820},
                  {1000, 60});

@@ -123,7 +123,7 @@ TEST_F(ChannelScreenshotTest, AntiAddictionPrompt) {
   ASSERT_TRUE(title && message && retry);
   EXPECT_GT(TextPixels(title, true, 0.35f), 150);
   EXPECT_GT(TextPixels(message, true, 0.35f), 300);
-  EXPECT_GT(TextPixels(retry, false, 0.9f), 100);  // light label on the warm button
+  EXPECT_GT(TextPixels(retry, true, 0.2f), 100);  // dark label on the warm button
 }
 
 }  // namespace

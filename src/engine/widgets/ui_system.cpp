@@ -35,7 +35,9 @@ int UiSystem::Install(Runtime& runtime) {
 }
 
 void UiSystem::Draw(const SceneManager& scenes, Painter& painter) {
-  for (Node* root : scenes.RootsInDrawOrder()) DrawNode(*root, painter, 1);
+  ColourMapPainter themed(painter, colourMap);
+  Painter& target = colourMap ? static_cast<Painter&>(themed) : painter;
+  for (Node* root : scenes.RootsInDrawOrder()) DrawNode(*root, target, 1);
 }
 
 }  // namespace engine
