@@ -11,6 +11,7 @@
 #include "game/GameSession.h"
 #include "game/ScreenFlow.h"
 #include "game/rules/StatusText.h"
+#include "game/rules/VoyageLog.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/事件界面.h"
@@ -57,6 +58,9 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
   overlay.健康 = s.健康;
   overlay.体力 = s.体力;
   overlay.物资 = s.物资;
+  overlay.健康上限 = s.健康上限;
+  overlay.体力上限 = s.体力上限;
+  overlay.物资上限 = s.物资上限;
   for (const rules::VoyageEvent& e : events) {
     if (e.kind != rules::VoyageEvent::Kind::AttributeChanged) continue;
     const int change = static_cast<int>(e.change);
@@ -70,6 +74,7 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
 }  // namespace
 
 void GameController::Present(const rules::Outcome& o) {
+  KeepLog(o);
   const game::ScreenDirections flow = game::DirectionsOf(o.events);
   for (rules::音效 sound : o.sounds) PlaySound(sound);
   if (flow.music && AudioController::main) {
@@ -158,6 +163,9 @@ void GameController::显示事件() {
   }
   screen->天数显示->text = rules::天数文字(voyage.游戏天数);
   screen->行动点数->text = rules::行动点文字(voyage.行动点数);
+  // Still pressable when dimmed: a press says why nothing is drawn.
+  if (screen->抽卡按钮 && screen->抽卡按钮->targetGraphic)
+    screen->抽卡按钮->targetGraphic->color.a = rules::能抽卡(voyage) ? 1.0f : 0.45f;
   const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
@@ -215,19 +223,30 @@ void GameController::修改游戏BGM() {
 // ---- entering a voyage ------------------------------------------------------------------------
 
 void GameController::进入游戏() {
+  if (!fixedCode.empty()) {
+    const rules::CodeReading read = rules::ReadVoyageCode(fixedCode, rules::CodeTraits(_session.data));
+    if (read.code) return 进入航线(*read.code);
+    engine::DebugLog::Warning("voyage code " + fixedCode + ": " + rules::CodeProblemTip(read.problem) +
+                              "; the voyage is dealt as usual");
+    fixedCode.clear();
+  }
   if (voyage.游戏体力 > 0) SeedVoyage();
   Present(rules::进入游戏(voyage, context()));
 }
 
 void GameController::SeedVoyage() {
   // A fresh seed comes from the engine's source, so a launch with a seeded engine stays
-  // reproducible too.
+  // reproducible too; it fits a voyage code.
   const std::uint64_t seed = fixedSeed.value_or(
-      (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
-      static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
-  voyage.random = rules::VoyageRandom(seed);
+      static_cast<std::uint64_t>(engine::Random::Range(0, static_cast<int>(rules::kCodeSeedLimit))));
+  rules::SeedVoyage(voyage, seed);
   engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
                          std::to_string(seed) + ")");
+}
+
+void GameController::进入航线(const rules::VoyageCode& code) {
+  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  Present(rules::进入航线(voyage, context(), code));
 }
 
 void GameController::进入天赋选择() {
@@ -255,6 +274,7 @@ void GameController::ShowTraitsOnVoyageScreen() {
 
 void GameController::开始新游戏() {
   const rules::Outcome o = rules::开始新游戏(voyage, context());
+  if (!voyage.voyageCode.empty()) engine::DebugLog::Info("voyage code " + voyage.voyageCode);
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -269,7 +289,8 @@ void GameController::读取继续游戏() {
     if (首界面::instance) 首界面::instance->刷新首界面();
     return;
   }
-  SeedVoyage();
+  // A save with its code goes on with its own stream; an older one gets a fresh seed.
+  if (voyage.voyageCode.empty()) SeedVoyage();
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -294,9 +315,21 @@ bool GameController::判断游戏结束() {
   return ended;
 }
 
-void GameController::显示结束故事() { Present(rules::显示结束故事(voyage, context())); }
+void GameController::显示结束故事() { PresentEnd(rules::显示结束故事(voyage, context())); }
 
-void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(voyage, context(), 胜利)); }
+void GameController::结束游戏(bool 胜利) { PresentEnd(rules::结束游戏(voyage, context(), 胜利)); }
+
+void GameController::KeepLog(const rules::Outcome& o) {
+  if (!rules::AppendVoyageLog(voyage.voyageLog, o.events)) return;
+  // The rule saved the voyage before its events reached the log: save it again so the log and
+  // the voyage commit together. A draw saves when its display ends; an ended voyage has no save.
+  if (!o.card && !o.events.Has(rules::VoyageEvent::Kind::VoyageEnded)) rules::储存游戏进度(voyage, context());
+}
+
+void GameController::PresentEnd(const rules::Outcome& outcome) {
+  if (outcome.endScreen) _session.RecordVoyageEnd(voyage, outcome.endScreen->胜利, outcome.endScreen->cause);
+  Present(outcome);
+}
 
 void GameController::储存游戏进度() { rules::储存游戏进度(voyage, context()); }
 

@@ -31,6 +31,9 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
+#include "game/records/RecordsPages.h"
+#include "progression/history/ProgressTransfer.h"
+#include "ui/tips/TipQueue.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
 #include "progression/screens/SkillTreeLayout.h"
@@ -127,6 +130,97 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
   });
 }
 
+// 导出存档 copies the whole progress as one text; 导入存档 reads one from the clipboard and, after a
+// question, replaces the progress with it (what it replaces is kept) and restores the models.
+void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& session, 首界面* home) {
+  auto pending = std::make_shared<progression::ProgressImport>();
+  const layouts::Question question = layouts::AddQuestion(
+      questionParent, "ImportQuestion", "导入存档", "用导入的存档替换现在的全部进度？现在的进度会另存一份备份。", "导入",
+      nullptr);
+  question.confirm->onClick.Add([pending, &session, home] {
+    progression::ApplyProgressImport(session.services.store, session.services.log, *pending,
+                                     session.services.clock.NowSeconds());
+    session.RestoreProgression();
+    home->刷新首界面();
+    TipQueue::ShowTipAction.Invoke("存档已导入");
+  });
+  look::AddButton(bg, "Export", "导出存档", false, {-230, -890}, {400, 122}, 44)->onClick.Add([&session] {
+    engine::Clipboard::SetText(progression::ExportProgress(session.services.store, session.services.cipher));
+    TipQueue::ShowTipAction.Invoke("存档已复制到剪贴板");
+  });
+  look::AddButton(bg, "Import", "导入存档", false, {230, -890}, {400, 122}, 44)
+      ->onClick.Add([pending, &session, panel = question.panel] {
+        *pending = progression::ReadProgressExport(engine::Clipboard::Text(), session.services.cipher);
+        if (pending->problem != progression::ImportProblem::None)
+          return TipQueue::ShowTipAction.Invoke(progression::ImportProblemTip(pending->problem));
+        panel->SetActive(true);
+      });
+}
+
+// The home screen's row of the voyages sailed: the day's voyage, a code, the history. A code
+// sailed over a saved voyage asks first, as a new voyage does.
+void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, GameController* controller,
+                   const layouts::VoyageScreen& voyage, 结束界面* end) {
+  game::GameSession& session = controller->session();
+  auto pending = std::make_shared<rules::VoyageCode>();
+  auto pages = std::make_shared<records::Pages>();
+  const auto sail = [controller, pages, pending](const rules::VoyageCode& code) {
+    *pending = code;
+    if (controller->voyage.游戏体力 > 0) {
+      for (engine::Component* page : {static_cast<engine::Component*>(pages->history),
+                                      static_cast<engine::Component*>(pages->stats),
+                                      static_cast<engine::Component*>(pages->codes),
+                                      static_cast<engine::Component*>(pages->log)})
+        page->node()->SetActive(false);
+    }
+    controller->进入航线(code);
+  };
+  const layouts::Question question =
+      layouts::AddQuestion(questionParent, "CodeQuestion", "按航线码出航",
+                           "放弃保存的航行，按这条航线码出航？保存的航行进度将会丢失。", "出航", nullptr);
+  question.confirm->onClick.Add([sail, pending] { sail(*pending); });
+  const auto ask = [home, sail, pending, panel = question.panel](const rules::VoyageCode& code) {
+    if (!home->游戏中) return sail(code);
+    *pending = code;
+    panel->SetActive(true);
+  };
+  *pages = records::BuildRecordsPages(pagesParent, session.records, controller->voyage, session.data, ask);
+  const auto openLog = [pages] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+    pages->log->node()->SetActive(true);
+  };
+  voyage.pauseLog->onClick.Add(openLog);
+  // The end screen names the voyage's code on the button that copies it; its log is a tap away.
+  Node* endBg = end->node()->Find("Bg");
+  look::AddButton(endBg, "Log", "航海日志", false, {-230, -860}, {400, 122}, 44)->onClick.Add(openLog);
+  Button* copy = look::AddButton(endBg, "CopyCode", "", false, {230, -860}, {400, 122}, 40);
+  copy->onClick.Add([pages] { pages->log->CopyCode(); });
+  end->node()->AddComponent<records::CodeCaption>(controller->voyage)->caption =
+      copy->node()->Find("Label")->GetComponent<engine::Text>();
+
+  AddProgressTransfer(pages->stats->node()->Find("Bg"), questionParent, session, home);
+
+  Node* bg = home->node()->Find("Bg");
+  auto click = [] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+  };
+  Button* daily = look::AddButton(bg, "Daily", "今日航线", false, {-340, -640}, {300, 122}, 44);
+  daily->onClick.Add([click, ask, &session] {
+    click();
+    ask(session.DailyCode());
+  });
+  Button* code = look::AddButton(bg, "Code", "航线码", false, {0, -640}, {300, 122}, 44);
+  code->onClick.Add([click, pages] {
+    click();
+    pages->codes->node()->SetActive(true);
+  });
+  Button* history = look::AddButton(bg, "History", "航海记录", false, {340, -640}, {300, 122}, 44);
+  history->onClick.Add([click, pages] {
+    click();
+    pages->history->node()->SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
@@ -171,6 +265,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   航海指南* guide = layouts::BuildGuidePage(overlays, controller->context().data);
   设置界面* settings = BuildSettingsPanel(overlays);
   AddHomeRow(home, tree, achievements, guide, settings);
+  AddRecordsRow(home, progression, overlays, controller, voyage, end);
   voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
   voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
   BuildAchievementBanner(overlays);
@@ -213,6 +308,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   keys->pause = voyage.pause;
 
   controller->fixedSeed = play.seed;
+  controller->fixedCode = play.code;
   if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
