@@ -44,9 +44,9 @@ void ToVoyageScreen(GameHarness& game) {
 // ship held back from the end.
 void KeepDrawing(GameHarness& game, engine::Button* draw) {
   GameController& c = game.controller();
-  if (c._isPromptCard) return;
-  c.行动点数 = 1000;
-  c.里程 = c.里程数 = 0;
+  if (c.voyage._isPromptCard) return;
+  c.voyage.行动点数 = 1000;
+  c.voyage.里程 = c.voyage.里程数 = 0;
   draw->Press();
 }
 
@@ -115,7 +115,7 @@ void BM_VoyageScreenFrameWithACardOnShow(benchmark::State& state) {
     const auto start = Clock::now();
     rt.Tick(1.0 / 60);
     us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    cardFrames += game.controller()._isPromptCard;
+    cardFrames += game.controller().voyage._isPromptCard;
   }
   rt.RemoveHook(drawing);  // the recorder goes before the game
   Percentiles(state, us);
@@ -153,7 +153,7 @@ void BM_WholeVoyageThroughTheScene(benchmark::State& state) {
     state.ResumeTiming();
     if (!game->PlayVoyage(policy)) state.SkipWithError(game->stuck.c_str());
     state.PauseTiming();
-    days += game->controller().游戏天数;
+    days += game->controller().voyage.游戏天数;
     game.reset();
     state.ResumeTiming();
   }

@@ -3,6 +3,9 @@
 (function () {
   var SAVES = '/saves', ASSETS = '/streaming';
   Module.arguments = ['--data-dir', SAVES, '--assets', ASSETS];
+  // The system's wish for less motion is the default of the game's own setting.
+  if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches)
+    Module.arguments.push('--reduced-motion');
   Module.canvas = document.getElementById('canvas');
 
   // The data bundle, fetched beside the game while it downloads and put in ASSETS before main().

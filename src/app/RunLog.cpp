@@ -1,5 +1,8 @@
 #include "app/RunLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -21,20 +24,36 @@ const char* LevelMark(engine::LogLevel level) {
   }
 }
 
+bool AnyLink(const std::string& folder) {
+  std::error_code ec;
+  for (int run = 0; run < kRunsKept; ++run)
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(Numbered(folder, run), ec))) return true;
+  return false;
+}
+
 }  // namespace
 
 RunLog::RunLog(const std::string& folder, bool verbose) : _path(Numbered(folder, 0)) {
-  std::error_code ignored;  // a log that cannot be rotated still starts afresh below
-  std::filesystem::remove(Numbered(folder, kRunsKept - 1), ignored);
-  for (int run = kRunsKept - 2; run >= 0; --run) {
-    std::filesystem::rename(Numbered(folder, run), Numbered(folder, run + 1), ignored);
+  if (AnyLink(folder)) {
+    std::fprintf(stderr, "warning: a log in %s is a symbolic link, which the game never follows; the log goes to the terminal\n",
+                 folder.c_str());
+  } else {
+    std::error_code ignored;  // a log that cannot be rotated still starts afresh below
+    std::filesystem::remove(Numbered(folder, kRunsKept - 1), ignored);
+    for (int run = kRunsKept - 2; run >= 0; --run) {
+      std::filesystem::rename(Numbered(folder, run), Numbered(folder, run + 1), ignored);
+    }
+    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_fd < 0) std::fprintf(stderr, "warning: cannot write the log %s; the log goes to the terminal\n", _path.c_str());
   }
-  _file.open(_path, std::ios::out | std::ios::trunc);
-  if (!_file) std::fprintf(stderr, "warning: cannot write the log %s; the log goes to the terminal\n", _path.c_str());
   engine::DebugLog::SetEcho(false);
   _sink = engine::DebugLog::AddSink([this, verbose](engine::LogLevel level, const std::string& line) {
-    const bool toTerminal = verbose || level != engine::LogLevel::Info || !_file;
-    if (_file) _file << LevelMark(level) << line << '\n' << std::flush;
+    const bool toTerminal = verbose || level != engine::LogLevel::Info || _fd < 0;
+    if (_fd >= 0) {
+      const std::string text = LevelMark(level) + line + '\n';
+      // Whole or not at all as far as the reader cares; a failed write (no room) loses this line only.
+      [[maybe_unused]] const ssize_t written = ::write(_fd, text.data(), text.size());
+    }
     if (toTerminal) std::fprintf(stderr, "%s%s\n", LevelMark(level), line.c_str());
   });
 }
@@ -42,4 +61,5 @@ RunLog::RunLog(const std::string& folder, bool verbose) : _path(Numbered(folder,
 RunLog::~RunLog() {
   engine::DebugLog::RemoveSink(_sink);
   engine::DebugLog::SetEcho(true);
+  if (_fd >= 0) ::close(_fd);
 }

@@ -1,9 +1,10 @@
 // The run's debug log: every line goes to "voyage.log" in the saves' folder (the last three runs
 // are kept: voyage.log, voyage.1.log, voyage.2.log); the terminal sees only warnings and errors,
-// or every line with --verbose.
+// or every line with --verbose. A line that cannot be written (a full disk) is lost alone: the
+// next one tries again. A log file that is a symbolic link is never followed: the log then goes
+// to the terminal.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 class RunLog {
@@ -17,6 +18,6 @@ class RunLog {
 
  private:
   std::string _path;
-  std::ofstream _file;
+  int _fd = -1;
   int _sink = 0;
 };

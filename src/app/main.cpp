@@ -1,10 +1,16 @@
 // The game's entry point: command line, paths, prefs store, backend choice and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <optional>
 
+#include "app/DataFolder.h"
 #include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
@@ -18,15 +24,41 @@
 #include "game/GameController.h"
 #include "game/PlayOptions.h"
 #include "game/rules/policy/Policies.h"
+#include "scenes/AlreadyOpenScene.h"
 #include "scenes/SceneRegistry.h"
+#include "engine/core/time.h"
 #include "startup/StartInitSequence.h"
 #include "startup/pages/InfoAgree.h"
 #include "ui/tips/TipQueue.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kUsage = 1, kPrefs = 2, kNoDisplay = 3, kNoFont = 4, kScreenshot = 5 };
+enum ExitCode {
+  kOk = 0,
+  kUsage = 1,
+  kPrefs = 2,
+  kNoDisplay = 3,
+  kNoFont = 4,
+  kScreenshot = 5,
+  kAlreadyOpen = 7,
+  kOutOfMemory = 8,
+};
 static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the README beside the others");
+
+// An allocation that fails ends the game at once with one line: what is committed stays as it is,
+// as after a kill, and nothing runs on half-built state. write(2), since nothing can be allocated.
+[[noreturn]] void OutOfMemory() {
+  static constexpr char kLine[] = "voyage: out of memory; the game stopped, the saves keep their last commit\n";
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  ::_exit(kOutOfMemory);
+}
+
+// A seed as the player typed it: decimal digits only, within 64 bits.
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
 
 // --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
 // as a player would. Done once it has pressed, or once the start-up is past the agreement.
@@ -63,7 +95,7 @@ std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   auto total = std::make_shared<int>(0);
   auto last = std::make_shared<int>(0);
   runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
-    const int day = GameController::main ? GameController::main->游戏天数 : 0;
+    const int day = GameController::main ? GameController::main->voyage.游戏天数 : 0;
     if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
     *last = day;
   });
@@ -81,11 +113,13 @@ bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_new_handler(OutOfMemory);
   CLI::App app{"远航 — a voyage-survival card game"};
   std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
-  bool headless = false, offscreen = false, acceptTerms = false;
+  bool headless = false, offscreen = false, acceptTerms = false, reducedMotion = false;
   int frames = 0;
-  app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
+  CLI::Option* dataDirOption =
+      app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
   app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
   app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
@@ -98,6 +132,8 @@ int main(int argc, char** argv) {
                "Print \"first frame\" on stdout once the first frame is drawn (start-up timing)");
   app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
   app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
+  app.add_flag("--reduced-motion", reducedMotion,
+               "The system asks for less motion (the default of the setting; the browser passes it)");
   app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
   app.add_option("--network", network, "What the network check finds: none, carrier or local")
       ->check(CLI::IsMember({"none", "carrier", "local"}));
@@ -107,9 +143,9 @@ int main(int argc, char** argv) {
       app.add_option("--autoplay", autoplay, "Let a policy play by itself (careful unless named)")
           ->expected(0, 1)
           ->check(CLI::IsMember(policies));
-  std::uint64_t seed = 0;
+  std::string seedText;
   CLI::Option* seedOption =
-      app.add_option("--seed", seed, "Seed every voyage with N (the debug log names each voyage's seed)");
+      app.add_option("--seed", seedText, "Seed every voyage with N (the debug log names each voyage's seed)");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
   app.set_version_flag("--version", build_settings::kVersion);
@@ -123,10 +159,19 @@ int main(int argc, char** argv) {
   }
   game::PlayOptions play;
   if (*autoplayOption) play.autoplay = autoplay.empty() ? "careful" : autoplay;
-  if (*seedOption) play.seed = seed;
+  if (*seedOption) {
+    std::uint64_t seed = 0;
+    if (!ParseSeed(seedText, seed)) {
+      std::fprintf(stderr, "voyage: --seed %s: a seed is a whole number from 0 to 18446744073709551615 (see --help)\n",
+                   seedText.c_str());
+      return kUsage;
+    }
+    play.seed = seed;
+  }
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);
   engine::Network::Set(reachability);
+  engine::Time::reducedMotion = reducedMotion;
   if (!language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(language));
   engine::Paths::SetStreamingAssetsPath(assetsDir);
   if (!screenshot.empty()) offscreen = true;
@@ -137,17 +182,37 @@ int main(int argc, char** argv) {
   if (frames == 0) frames = headless ? 600 : 60;
 
   engine::Application::SetVersion(build_settings::kVersion);
-  if (!dataDir.empty()) engine::Paths::SetPersistentDataPath(dataDir);
-  const std::string prefsFile = engine::Paths::persistentDataPath() + "/prefs.db";
-  try {
-    engine::Prefs::Open(prefsFile);
-  } catch (const engine::PrefsError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+  if (*dataDirOption) engine::Paths::SetPersistentDataPath(dataDir);
+  const std::string folder = engine::Paths::persistentDataPath();
+  if (const auto problem = DataFolderPathProblem(*dataDirOption ? dataDir : folder)) {
+    std::fprintf(stderr, "voyage: %s (see --help)\n", problem->c_str());
+    return kUsage;
+  }
+  std::error_code ignored;  // a folder that cannot be made is reported by the store below
+  std::filesystem::create_directories(folder, ignored);
+  // One game per folder: a second copy says so in its window and on stderr, and touches nothing.
+  const DataFolderLock lock(folder);
+  if (lock.state() == DataFolderLock::State::Refused) {
+    std::fprintf(stderr, "%s\n", lock.message().c_str());
     return kPrefs;
   }
+  const bool alreadyOpen = lock.state() == DataFolderLock::State::HeldElsewhere;
+  if (alreadyOpen) {
+    std::fprintf(stderr, "%s\n", lock.message().c_str());
+    if (headless) return kAlreadyOpen;  // no window to say it in
+  } else {
+    try {
+      engine::Prefs::Open(folder + "/prefs.db");
+    } catch (const engine::PrefsError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return kPrefs;
+    }
+  }
 
-  // From here on the debug log goes to its file in the saves' folder.
-  const RunLog log(engine::Paths::persistentDataPath(), verbose);
+  // From here on the debug log goes to its file in the saves' folder (the other copy's, if any, is
+  // left alone).
+  std::optional<RunLog> log;
+  if (!alreadyOpen) log.emplace(folder, verbose);
 
   int code = kOk;
   {
@@ -175,11 +240,11 @@ int main(int argc, char** argv) {
     }
     if (backend) {
       backend->Attach(runtime);
-      runtime.scenes().LoadSceneNow(firstScene);
-      engine::Host::Launch();
-      if (acceptTerms) PressAcceptWhenShown(runtime);
+      runtime.scenes().LoadSceneNow(alreadyOpen ? kAlreadyOpenScene : firstScene);
+      if (!alreadyOpen) engine::Host::Launch();
+      if (acceptTerms && !alreadyOpen) PressAcceptWhenShown(runtime);
       if (markFirstFrame) MarkFirstFrame(runtime);
-      const std::shared_ptr<int> daysSailed = *autoplayOption ? CountDaysSailed(runtime) : nullptr;
+      const std::shared_ptr<int> daysSailed = *autoplayOption && !alreadyOpen ? CountDaysSailed(runtime) : nullptr;
       backend->Run(headless || offscreen || *framesOption ? frames : -1);
       if (pictures && !screenshot.empty()) {
         try {
@@ -207,6 +272,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
     return kPrefs;
   }
-  if (code == kOk) code = engine::Application::exitCode();
+  if (code == kOk) code = alreadyOpen ? kAlreadyOpen : engine::Application::exitCode();
   return code;
 }

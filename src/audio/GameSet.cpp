@@ -1,6 +1,7 @@
 #include "audio/GameSet.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ComfortSet.h"
 #include "audio/设置界面.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -45,9 +46,8 @@ int GameSet::StoredAnimationSpeed() {
 void GameSet::SetAnimationSpeed(int speed) {
   engine::Time::presentationSpeed = static_cast<float>(speed);
   if (engine::Prefs::GetInt(kSpeedKey, 1) != speed) engine::Prefs::SetInt(kSpeedKey, speed);
-  for (std::size_t i = 0; i < _speedButtons.size(); ++i) {
-    if (_speedButtons[i]) _speedButtons[i]->interactable = kSpeeds[i] != speed;
-  }
+  for (std::size_t i = 0; i < kSpeeds.size(); ++i)
+    if (kSpeeds[i] == speed) MarkChosen(_speedButtons, i);
 }
 
 void GameSet::Start() {

@@ -1,7 +1,10 @@
 #include "audio/SettingsPanelLayout.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
+#include "audio/ComfortSet.h"
 #include "audio/GameSet.h"
 #include "audio/设置界面.h"
 #include "engine/core/node.h"
@@ -13,15 +16,44 @@
 
 namespace {
 
-constexpr engine::Vec2 kBox{900, 900};
+constexpr engine::Vec2 kBox{900, 1500};
 constexpr float kHeaderHeight = 180;
-constexpr float kOffScreen = -1500;  // below the screen, where the box comes from and goes to
+constexpr float kOffScreen = -1900;  // below the screen, where the box comes from and goes to
+constexpr engine::Vec2 kRowName{-280, 230};  // x and width of the name at the head of a row
+constexpr float kRowHeight = 122;             // every control of a row a finger can hit
+
+engine::Text* AddRowName(engine::Node* box, const std::string& name, const char* text, float y) {
+  engine::Text* label = look::AddLabel(box, name + "Label", text, 44, look::kInk, {kRowName.x, y}, {kRowName.y, 100});
+  label->hAlign = engine::HAlign::Left;
+  return label;
+}
 
 // A volume row: the name on the left, the slider to its right.
 engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text, float y) {
-  look::AddLabel(box, std::string(name) + "Label", text, 44, look::kInk, {-250, y}, {180, 80})->hAlign =
-      engine::HAlign::Left;
+  AddRowName(box, name, text, y);
   return look::AddSlider(box, name, {105, y}, {470, 28});
+}
+
+// A row of choices: the name, then one button per choice. The chosen one cannot be pressed: it
+// shows in the accent, not greyed out like a button that is unavailable; the others keep the sea blue.
+template <std::size_t N>
+std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& name, const char* text,
+                                          const std::array<std::string, N>& choices, float y) {
+  AddRowName(box, name, text, y);
+  constexpr float kLeft = -140, kRight = 410, kGap = 16;
+  const float width = (kRight - kLeft - kGap * (N - 1)) / N;
+  std::array<engine::Button*, N> buttons{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const float x = kLeft + width / 2 + static_cast<float>(i) * (width + kGap);
+    engine::Button* button = look::AddButton(box, name + std::to_string(i), choices[i], false, {x, y},
+                                             {width, kRowHeight}, 40);
+    button->targetGraphic->color = engine::Color::White();
+    button->normalColor = look::kSea;
+    button->pressedColor = look::kNavy;
+    button->disabledColor = look::kAccent;
+    buttons[i] = button;
+  }
+  return buttons;
 }
 
 }  // namespace
@@ -68,26 +100,19 @@ engine::Slider* AddVolume(engine::Node* box, const char* name, const char* text,
   engine::Node* header = box->Find("Header");
 
   auto* settings = box->AddComponent<GameSet>();
-  settings->_musicSlider = AddVolume(box, "Music", "音乐", 200);
-  settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 80);
-  look::AddLabel(box, "SpeedLabel", "动画速度", 44, look::kInk, {-250, -40}, {180, 80})->hAlign = engine::HAlign::Left;
-  for (std::size_t i = 0; i < settings->_speedButtons.size(); ++i) {
-    const int speed = GameSet::kSpeeds[i];
-    engine::Button* button = look::AddButton(box, "Speed" + std::to_string(speed), std::to_string(speed) + "×", false,
-                                             {-20 + 150.0f * static_cast<float>(i), -40}, {130, 90}, 40);
-    // The chosen speed is the one that cannot be pressed: it shows in the accent, not greyed out
-    // like a button that is unavailable; the others keep the sea blue.
-    button->targetGraphic->color = engine::Color::White();
-    button->normalColor = look::kSea;
-    button->pressedColor = look::kNavy;
-    button->disabledColor = look::kAccent;
-    settings->_speedButtons[i] = button;
-  }
-  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -180}, {360, 110}, 44);
-  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -180}, {360, 110}, 44);
-  settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, 84}, 40);
+  settings->_musicSlider = AddVolume(box, "Music", "音乐", 480);
+  settings->_uiSfxSlider = AddVolume(box, "Sfx", "音效", 350);
+  const auto speeds = AddChoices<3>(box, "Speed", "动画速度", {"1×", "2×", "4×"}, 210);
+  std::copy(speeds.begin(), speeds.end(), settings->_speedButtons.begin());
+  auto* comfort = box->AddComponent<ComfortSet>();
+  comfort->_textSizeButtons = AddChoices<3>(box, "TextSize", "文字大小", {"100%", "125%", "150%"}, 70);
+  comfort->_motionButtons = AddChoices<2>(box, "Motion", "减少动态", {"关", "开"}, -70);
+  comfort->_contrastButtons = AddChoices<2>(box, "Contrast", "高对比度", {"关", "开"}, -210);
+  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -370}, {360, kRowHeight}, 44);
+  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -370}, {360, kRowHeight}, 44);
+  settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, kRowHeight}, 40);
   look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
-                 {0, -310}, {840, 96});
-  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -395}, {800, 50});
+                 {0, -540}, {840, 150});
+  settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -665}, {800, 70});
   return panel;
 }

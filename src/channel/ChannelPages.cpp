@@ -33,13 +33,13 @@ TaptapLogin* BuildTaptapLogin(engine::Node* parent) {
   engine::Node* root = parent->AddChild("TaptapLogin");
   engine::Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
-  look::AddLabel(bg, "Title", "远航", 170, look::kParchmentLight, {0, 620}, {900, 240})->bold = true;
+  look::AddLabel(bg, "Title", "远航", 170, look::kParchmentLight, {0, 620}, {900, 260})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆之前，请先登录", 48, look::kMist, {0, 450}, {900, 80});
 
   engine::Node* panel = look::AddPanel(bg, "Panel", {0, -80}, {920, 820});
   look::AddLabel(panel, "Heading", "TapTap 账号登录", 58, look::kInk, {0, 320}, {840, 90})->bold = true;
   look::AddLabel(panel, "Message", "登录 TapTap 账号即可开始远航。\n本游戏已接入防沉迷系统，\n未成年人的游戏时间将受到限制。", 40,
-                 look::kInk, {0, 150}, {800, 200})
+                 look::kInk, {0, 150}, {800, 230})
       ->lineSpacing = 1.3f;
 
   auto* page = root->AddComponent<TaptapLogin>();
@@ -58,6 +58,7 @@ TaptapLogin* BuildTaptapLogin(engine::Node* parent) {
   page->_agreeToggleImage = tick->AddComponent<engine::Image>();
   page->_agreeToggleImage->raycastTarget = false;
   look::AddLabel(agree, "Label", "我已阅读并同意", 36, look::kInk, {36, 0}, {270, 60});
+  look::EnsureTapArea(agree);
   page->_fuwuPrivacy = look::AddLink(panel, "PrivacyLink", "《隐私政策》", 36, {62, -290}, {228, 80});
   look::AddLabel(panel, "And", "和", 36, look::kInk, {194, -290}, {40, 60});
   page->_privatePrivacy = look::AddLink(panel, "TermsLink", "《用户协议》", 36, {326, -290}, {228, 80});

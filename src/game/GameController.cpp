@@ -24,7 +24,7 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-GameController::GameController(game::GameSession& session) : _session(session) { main = this; }
+GameController::GameController(game::GameSession& session) : voyage(session.voyage), _session(session) { main = this; }
 
 GameController::~GameController() {
   if (main == this) main = nullptr;
@@ -36,7 +36,7 @@ void GameController::Start() {
   for (engine::Node* screen : 界面)
     if (screen) screen->SetActive(false);
   界面[0]->SetActive(true);
-  rules::初始化游戏体力(*this, context());
+  rules::初始化游戏体力(voyage, context());
   StartRoutine(疲劳值检测());
   if (首界面::instance) 首界面::instance->刷新首界面();
 }
@@ -63,7 +63,7 @@ void GameController::Present(const rules::Outcome& o) {
       const engine::Vec2 at = anchor->node()->rect().WorldPosition();
       engine::Vec3 position{at.x, at.y, 0};
       if (v.anchor == rules::ValueTip::Anchor::行动点数)
-        position = position + engine::Vec3{_valueTipOffset.x, _valueTipOffset.y, _valueTipOffset.z};
+        position = position + engine::Vec3{voyage._valueTipOffset.x, voyage._valueTipOffset.y, voyage._valueTipOffset.z};
       ValueTipManager::ShowTipRectTransform(position, v.amount);
     }
     if (o.mileageGain) screen->前进();
@@ -72,7 +72,7 @@ void GameController::Present(const rules::Outcome& o) {
   }
   if (!o.tips.empty()) StartRoutine(ShowTips(o));
   if (o.card && 显示抽卡界面)
-    显示抽卡界面->显示(*o.card, [this] { rules::抽卡显示结束(*this, context()); });
+    显示抽卡界面->显示(*o.card, [this] { rules::抽卡显示结束(voyage, context()); });
   if (o.eventToShow && 事件界面::instance)
     if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
       事件界面::instance->显示事件(*event);
@@ -124,7 +124,7 @@ void GameController::显示事件() {
   游戏界面* screen = 游戏界面::instance;
   if (!screen) return;
   const std::pair<engine::Slider*, std::pair<int, float>> bars[] = {
-      {screen->体力, {体力, 体力上限}}, {screen->健康, {健康, 健康上限}}, {screen->物资, {物资, 物资上限}}};
+      {screen->体力, {voyage.体力, voyage.体力上限}}, {screen->健康, {voyage.健康, voyage.健康上限}}, {screen->物资, {voyage.物资, voyage.物资上限}}};
   engine::Text* texts[] = {screen->体力文字, screen->健康文字, screen->物资文字};
   for (int i = 0; i < 3; ++i) {
     auto [bar, v] = bars[i];
@@ -132,12 +132,12 @@ void GameController::显示事件() {
     bar->SetValueWithoutNotify(static_cast<float>(v.first));
     texts[i]->text = rules::属性文字(v.first, v.second);
   }
-  screen->天数显示->text = rules::天数文字(游戏天数);
-  screen->行动点数->text = rules::行动点文字(行动点数);
-  const rules::DebuffList debuffs = rules::事件显示文字(*this);
+  screen->天数显示->text = rules::天数文字(voyage.游戏天数);
+  screen->行动点数->text = rules::行动点文字(voyage.行动点数);
+  const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
-  if (screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(宝箱天数 == 0);
+  if (screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(voyage.宝箱天数 == 0);
   screen->刷新变色();
   screen->前进();
 }
@@ -151,7 +151,7 @@ void GameController::切换界面(int 使用界面) { StartRoutine(Switch(nullpt
 engine::Routine GameController::Switch(engine::Node* target, int index) {
   _switching = true;
   遮挡图片->node()->SetActive(true);
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     遮挡图片->color = engine::Color::Black().WithAlpha(t);
@@ -191,8 +191,8 @@ void GameController::修改游戏BGM() {
 // ---- entering a voyage ------------------------------------------------------------------------
 
 void GameController::进入游戏() {
-  if (游戏体力 > 0) SeedVoyage();
-  Present(rules::进入游戏(*this, context()));
+  if (voyage.游戏体力 > 0) SeedVoyage();
+  Present(rules::进入游戏(voyage, context()));
 }
 
 void GameController::SeedVoyage() {
@@ -201,14 +201,14 @@ void GameController::SeedVoyage() {
   const std::uint64_t seed = fixedSeed.value_or(
       (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
       static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
-  random = rules::VoyageRandom(seed);
+  voyage.random = rules::VoyageRandom(seed);
   engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
                          std::to_string(seed) + ")");
 }
 
 void GameController::进入天赋选择() {
   if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
-  Present(rules::进入天赋选择(*this, context()));
+  Present(rules::进入天赋选择(voyage, context()));
 }
 
 void GameController::重新开始游戏() { Present(rules::重新开始游戏()); }
@@ -217,25 +217,30 @@ void GameController::ShowTraitsOnVoyageScreen() {
   游戏界面* screen = 游戏界面::instance;
   if (!screen) return;
   for (int k = 0; k < 3; ++k) {
-    const Character_Traits* trait = DataPool::Instance().CTPool.find(天赋编号[k]);
+    const Character_Traits* trait = DataPool::Instance().CTPool.find(voyage.天赋编号[k]);
     screen->天赋[k]->text = trait ? trait->name_CN : "";
     screen->天赋介绍[k]->text = trait ? trait->desc_CN : "";
     look::FitText(screen->天赋介绍[k], 34, 28);
+    if (engine::Text* rarity = screen->天赋稀有度[k]) {
+      const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
+      rarity->text = trait ? rules::RarityLabel(r) : "";
+      rarity->color = look::HexColor(rules::RarityColour(r));
+    }
   }
 }
 
 void GameController::开始新游戏() {
-  const rules::Outcome o = rules::开始新游戏(*this, context());
+  const rules::Outcome o = rules::开始新游戏(voyage, context());
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
   Present(o);
 }
 
-void GameController::写入天赋(int 天赋编号) { rules::写入天赋(*this, context(), 天赋编号); }
+void GameController::写入天赋(int 天赋编号) { rules::写入天赋(voyage, context(), 天赋编号); }
 
 void GameController::读取继续游戏() {
-  std::optional<rules::Outcome> o = rules::读取继续游戏(*this, context());
+  std::optional<rules::Outcome> o = rules::读取继续游戏(voyage, context());
   if (!o) {
     if (首界面::instance) 首界面::instance->刷新首界面();
     return;
@@ -249,44 +254,44 @@ void GameController::读取继续游戏() {
 
 // ---- a day ------------------------------------------------------------------------------------
 
-void GameController::抽卡动作() { Present(rules::抽卡动作(*this, context())); }
+void GameController::抽卡动作() { Present(rules::抽卡动作(voyage, context())); }
 
 void GameController::进入下一天() {
   if (游戏界面::instance && 游戏界面::instance->过渡中()) return;
-  Present(rules::进入下一天(*this, context()));
+  Present(rules::进入下一天(voyage, context()));
 }
 
-void GameController::进入下一天后半() { Present(rules::进入下一天后半(*this, context())); }
+void GameController::进入下一天后半() { Present(rules::进入下一天后半(voyage, context())); }
 
 bool GameController::判断游戏结束() {
   rules::Outcome o;
-  const bool ended = rules::判断游戏结束(*this, context(), o);
+  const bool ended = rules::判断游戏结束(voyage, context(), o);
   Present(o);
   return ended;
 }
 
-void GameController::显示结束故事() { Present(rules::显示结束故事(*this, context())); }
+void GameController::显示结束故事() { Present(rules::显示结束故事(voyage, context())); }
 
-void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(*this, context(), 胜利)); }
+void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(voyage, context(), 胜利)); }
 
-void GameController::储存游戏进度() { rules::储存游戏进度(*this, context()); }
+void GameController::储存游戏进度() { rules::储存游戏进度(voyage, context()); }
 
 void GameController::选项使用(bool 选一) {
-  Present(rules::选项使用(*this, context(), 选一));
+  Present(rules::选项使用(voyage, context(), 选一));
   if (事件界面::instance) 事件界面::instance->显示结果(选一);
 }
 
-void GameController::使用卡片(int 卡编号) { Present(rules::使用卡片(*this, context(), 卡编号)); }
+void GameController::使用卡片(int 卡编号) { Present(rules::使用卡片(voyage, context(), 卡编号)); }
 
-void GameController::宝箱按钮方法() { Present(rules::宝箱按钮方法(*this, context())); }
+void GameController::宝箱按钮方法() { Present(rules::宝箱按钮方法(voyage, context())); }
 
 // ---- play energy ------------------------------------------------------------------------------
 
-void GameController::增加疲劳值() { Present(rules::增加疲劳值(*this, context())); }
+void GameController::增加疲劳值() { Present(rules::增加疲劳值(voyage, context())); }
 
 engine::Routine GameController::疲劳值检测() {
   while (true) {
-    if (rules::疲劳值检测(*this, context()) && 首界面::instance) 首界面::instance->刷新首界面();
+    if (rules::疲劳值检测(voyage, context()) && 首界面::instance) 首界面::instance->刷新首界面();
     co_await engine::Wait::Seconds(1);
   }
 }

@@ -1,5 +1,5 @@
-// GameController: the one voyage controller. It holds the voyage state (the rules' state struct,
-// so every screen reads and writes the same fields), calls the voyage rules for every change and
+// GameController: the one voyage controller. It plays the game session's voyage (`voyage`, the
+// rules' state, which the screens read through it), calls the voyage rules for every change and
 // presents what they return, switches between the four top-level screens under a black fade, and
 // runs the play-energy routine.
 #pragma once
@@ -27,7 +27,7 @@ class GameSession;
 class 显示抽卡;
 class 选择天赋;
 
-class GameController : public engine::Component, public rules::VoyageState {
+class GameController : public engine::Component {
  public:
   static inline GameController* main = nullptr;
 
@@ -45,6 +45,9 @@ class GameController : public engine::Component, public rules::VoyageState {
   // Plays the voyages of `session`, which outlives the controller.
   explicit GameController(game::GameSession& session);
   ~GameController() override;
+
+  // The session's voyage: the one state every screen shows.
+  rules::VoyageState& voyage;
 
   void 开始新游戏();
   void 写入天赋(int 天赋编号);

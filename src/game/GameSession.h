@@ -1,6 +1,6 @@
 // The game session: the composition root of the game scene. It owns what one player's game is
-// made of — the services over the engine (store, cipher, clock, log), the skill
-// tree and the achievements — and the context the voyage rules are handed. The scene builder
+// made of — the services over the engine (store, cipher, clock, log), the voyage, the skill tree
+// and the achievements — and the context the voyage rules are handed. The scene builder
 // makes it before any screen and hands each screen the model it shows; the start-up's data
 // loading restores it.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "game/GameServices.h"
 #include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageState.h"
 #include "progression/achievements/Progression.h"
 #include "progression/data/ProgressionRestore.h"
 
@@ -45,6 +46,7 @@ class GameSession final : public IProgressionRestore {
 
   DataPool& data;
   GameServices services;
+  rules::VoyageState voyage;             // the voyage under way (or the last one)
   progression::Progression progression;  // the skill tree and the achievements
   SessionProgression voyageProgression;  // the two as the voyage rules see them
   rules::VoyageContext context;          // what every voyage operation is handed

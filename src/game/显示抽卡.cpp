@@ -61,8 +61,9 @@ engine::Task<> 显示抽卡::CanvasFade(int targetValue, float startScale, float
   const float stepMs = 10 * engine::Time::presentationSpeed;
   while (true) {
     const float b = std::min(e / timeMillisecond, 1.0f);
-    _rect->rect().SetLocalPosition(engine::Lerp(start, endPos, b));
-    const float s = engine::Lerp(startScale, endScale, b);
+    const float moved = engine::Time::reducedMotion ? 1.0f : b;  // a calm card only fades
+    _rect->rect().SetLocalPosition(engine::Lerp(start, endPos, moved));
+    const float s = engine::Lerp(startScale, endScale, moved);
     _rect->rect().localScale = {s, s, s};
     _canvasGroup->alpha = engine::Lerp(_canvasGroup->alpha, static_cast<float>(targetValue), b);
     co_await engine::Delay(10);

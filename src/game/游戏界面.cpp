@@ -1,5 +1,7 @@
 #include "game/游戏界面.h"
 
+#include <tuple>
+
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
@@ -35,19 +37,23 @@ void 游戏界面::HideTransition() {
 void 游戏界面::ShowPicture(int index) { 事件图片显示->sprite = 事件图片[index]; }
 
 void 游戏界面::显示事件() {
-  if (GameController::main) ShowPicture(rules::事件图片序号(*GameController::main));
+  if (GameController::main) ShowPicture(rules::事件图片序号(GameController::main->voyage));
 }
 
 void 游戏界面::刷新变色() {
-  const GameController& s = *GameController::main;
-  const std::pair<engine::Slider*, int> bars[] = {{健康, s.健康}, {物资, s.物资}, {体力, s.体力}};
-  for (auto [bar, value] : bars)
+  const rules::VoyageState& s = GameController::main->voyage;
+  const std::tuple<engine::Slider*, engine::Text*, int> bars[] = {
+      {健康, 健康警示, s.健康}, {物资, 物资警示, s.物资}, {体力, 体力警示, s.体力}};
+  for (auto [bar, mark, value] : bars) {
+    const int state = rules::变色序号(value);
     if (bar && bar->fillRect)
-      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[rules::变色序号(value)];
+      if (auto* fill = bar->fillRect->GetComponent<engine::Image>()) fill->color = 变色组[state];
+    if (mark) mark->text = rules::警示文字(state);
+  }
 }
 
 void 游戏界面::前进() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   里程->maxValue = static_cast<float>(s.最大里程);
   里程->SetValueWithoutNotify(s.里程数);
   里程显示->text = rules::里程文字(s.里程数, s.最大里程);
@@ -65,7 +71,7 @@ void 游戏界面::显示里程图片(int number) {
   auto* delayed = holder->GetComponent<图片延迟消失>();
   if (!delayed && holder->parent()) delayed = holder->parent()->GetComponent<图片延迟消失>();
   if (delayed) delayed->修改图片(里程图片库[number], static_cast<float>(engine::Time::PresentationWait(2)));
-  if (里程UR) 里程UR->SetActive(number == 0);
+  if (里程UR) 里程UR->SetActive(number == 0 && !engine::Time::reducedMotion);  // no burst for a calm screen
 }
 
 void 游戏界面::过渡界面出现(const std::string& 过渡文字, bool 后半) {
@@ -77,7 +83,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
   过渡界面->node()->SetActive(true);
   过渡天数显示->text = std::move(过渡文字);
   过渡里程显示->text = 里程显示->text;
-  const auto step = [] { return 2.5f * engine::Time::Presented(engine::Time::fixedDeltaTime); };
+  const auto step = [] { return engine::Time::FadeStep(0.4f); };
   float t = 0;
   while (t < 1) {
     过渡界面->alpha = t;
@@ -98,7 +104,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
 }
 
 engine::Routine 游戏界面::循环显示事件() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   auto anyDebuff = [&s] { return s.体力Debuff || s.健康Debuff || s.物资Debuff; };
   auto stand = [this] { return engine::Wait::Seconds(engine::Time::PresentationWait(事件图片时间)); };
   while (true) {

@@ -28,6 +28,7 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   bool _isGetReward = false;
   std::array<engine::Text*, 3> 天赋{};
   std::array<engine::Text*, 3> 天赋介绍{};
+  std::array<engine::Text*, 3> 天赋稀有度{};  // the rarity in words and pips
   engine::Slider* 体力 = nullptr;
   engine::Slider* 物资 = nullptr;
   engine::Slider* 健康 = nullptr;
@@ -35,6 +36,10 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Text* 体力文字 = nullptr;
   engine::Text* 物资文字 = nullptr;
   engine::Text* 健康文字 = nullptr;
+  // Beside each bar, its state in a word ("偏低", "危急"), so a low bar reads without its colour.
+  engine::Text* 体力警示 = nullptr;
+  engine::Text* 物资警示 = nullptr;
+  engine::Text* 健康警示 = nullptr;
   engine::Text* 行动点数 = nullptr;
   engine::Slider* 里程 = nullptr;
   engine::Image* 里程图片 = nullptr;  // carries a 图片延迟消失

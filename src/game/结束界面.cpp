@@ -49,7 +49,7 @@ void 结束界面::结束点数翻倍() {
     return;
   }
   if (sound) sound->Play(sound->使用按钮);
-  const int points = GameController::main->游戏结束获得积分;
+  const int points = GameController::main->voyage.游戏结束获得积分;
   GameController::main->session().voyageProgression.AddPointsSilently(2 * points);
   获取额外技能点 = true;
   StartRoutine(PointTips(points));

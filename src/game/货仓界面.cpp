@@ -31,7 +31,7 @@ void 货仓界面::退出货仓() {
 }
 
 void 货仓界面::显示卡牌数() {
-  for (int i = 0; i < 6; ++i) 显示数量[i]->text = Count(rules::货仓数量(*GameController::main, i));
+  for (int i = 0; i < 6; ++i) 显示数量[i]->text = Count(rules::货仓数量(GameController::main->voyage, i));
   node()->SetActive(true);
 }
 
@@ -43,7 +43,7 @@ void 货仓界面::显示详情(int 卡编号) {
     显示卡片名称->text = 卡片名称[卡编号];
     显示卡片介绍->text = 卡片介绍[卡编号];
     显示图片->sprite = 卡片图片[卡编号];
-    显示卡片数量->text = Count(rules::货仓数量(*GameController::main, 卡编号));
+    显示卡片数量->text = Count(rules::货仓数量(GameController::main->voyage, 卡编号));
   }
   详细界面->SetActive(true);
 }
@@ -51,7 +51,7 @@ void 货仓界面::显示详情(int 卡编号) {
 void 货仓界面::使用卡片(int 卡编号) {
   GameController::main->使用卡片(卡编号);
   if (卡编号 < 0 || 卡编号 >= 6) return;
-  const std::string count = Count(rules::货仓数量(*GameController::main, 卡编号));
+  const std::string count = Count(rules::货仓数量(GameController::main->voyage, 卡编号));
   显示数量[卡编号]->text = count;
   if (当前卡片 == 卡编号) 显示卡片数量->text = count;
 }

@@ -23,12 +23,16 @@ void 选择天赋::OnEnable() {
 void 选择天赋::OnDisable() { _refreshTalent.DisposeAllAd(false); }
 
 void 选择天赋::ShowOffers() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   for (int i = 0; i < 4; ++i) {
     const int id = s.天赋候选[i];
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
     天赋文字[i]->text = trait ? trait->name_CN : "";
     天赋文字[i]->color = look::HexColor(rules::RarityColour(rules::RarityOfTrait(id)));
+    if (天赋稀有度[i]) {
+      天赋稀有度[i]->text = rules::RarityLabel(rules::RarityOfTrait(id));
+      天赋稀有度[i]->color = 天赋文字[i]->color;
+    }
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
     look::FitText(天赋介绍文字[i], 38, 30);
   }
@@ -36,7 +40,7 @@ void 选择天赋::ShowOffers() {
 }
 
 void 选择天赋::同步选择() {
-  const GameController& s = *GameController::main;
+  const rules::VoyageState& s = GameController::main->voyage;
   for (int i = 0; i < 4; ++i)
     if (天赋选择[i]) 天赋选择[i]->SetIsOnWithoutNotify(s.天赋选择[i]);
 }
@@ -51,19 +55,19 @@ void 选择天赋::随机天赋() {
 
 void 选择天赋::刷新随机天赋() {
   GameController& c = *GameController::main;
-  c.Present(rules::刷新随机天赋(c, c.context()));
+  c.Present(rules::刷新随机天赋(c.voyage, c.context()));
   ShowOffers();
   _refreshTalent.LoadAd();
 }
 
 void 选择天赋::选择该天赋(int index, bool isOn) {
   GameController& c = *GameController::main;
-  c.Present(rules::选择该天赋(c, index, isOn));
+  c.Present(rules::选择该天赋(c.voyage, index, isOn));
 }
 
 void 选择天赋::确认选择() {
   GameController& c = *GameController::main;
-  c.Present(rules::确认选择(c));
+  c.Present(rules::确认选择(c.voyage));
 }
 
 void 选择天赋::OnGetReward() { _isGetReward = true; }

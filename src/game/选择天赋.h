@@ -24,6 +24,7 @@ class 选择天赋 : public engine::Component, public IGetRewardCallback {
   std::array<engine::Text*, 4> 天赋文字{};
   std::array<engine::Text*, 4> 天赋介绍文字{};
   std::array<engine::Toggle*, 4> 天赋选择{};
+  std::array<engine::Text*, 4> 天赋稀有度{};  // the rarity in words and pips, beside its colour
   engine::Text* 确认文字 = nullptr;
   物体位置变化* 帆板 = nullptr;
 

@@ -19,8 +19,8 @@ void 首界面::OnEnable() { 刷新首界面(); }
 void 首界面::刷新首界面() {
   GameController* c = GameController::main;
   if (!c) return;
-  体力显示->text = std::to_string(c->游戏体力);
-  const bool full = c->游戏体力 == 5;
+  体力显示->text = std::to_string(c->voyage.游戏体力);
+  const bool full = c->voyage.游戏体力 == 5;
   疲劳按钮->SetActive(!full);
   if (!full) _addTili.LoadAd();
   游戏中 = rules::有进行中的航行(c->context());

@@ -27,7 +27,7 @@ int ScreenShown(const GameController& c) {
 bool AutoPlayer::Idle() const {
   const GameController* c = GameController::main;
   const 游戏界面* voyage = 游戏界面::instance;
-  return c && !c->switching() && !c->_isPromptCard && !(voyage && voyage->过渡中()) &&
+  return c && !c->switching() && !c->voyage._isPromptCard && !(voyage && voyage->过渡中()) &&
          !(c->显示抽卡界面 && c->显示抽卡界面->showing());
 }
 
@@ -60,7 +60,7 @@ void AutoPlayer::Plan() {
     case 0:
       if (Shown("Home/Story")) {
         _taps.push_back("Home/Story");
-      } else if (c.游戏体力 <= 0) {
+      } else if (c.voyage.游戏体力 <= 0) {
         _taps = {"Home/Bg/Energy/AddEnergy", "Home/EnergyAd/Card/Confirm"};
       } else {
         if (Shown("Home/Bg/Buttons/Start"))
@@ -70,7 +70,7 @@ void AutoPlayer::Plan() {
       }
       break;
     case 1:
-      for (int i : policy->ChooseTraits(c, DataPool::Instance())) _taps.push_back("Talent/Bg/Trait" + std::to_string(i));
+      for (int i : policy->ChooseTraits(c.voyage, DataPool::Instance())) _taps.push_back("Talent/Bg/Trait" + std::to_string(i));
       _taps.push_back("Talent/Bg/Confirm");
       break;
     case 2: PlanVoyageMove(); break;
@@ -91,7 +91,7 @@ void AutoPlayer::PlanVoyageMove() {
     if (event->answered()) {
       engine::EventSystem::Tap({540, 200});  // the panel closes on a tap anywhere
     } else {
-      engine::Node* option = policy->ChooseOption(c, event->当前事件) ? event->选项一->node() : event->选项二->node();
+      engine::Node* option = policy->ChooseOption(c.voyage, event->当前事件) ? event->选项一->node() : event->选项二->node();
       engine::EventSystem::Tap(option->rect().WorldRect().center());
     }
     _wait = pause;
@@ -103,7 +103,7 @@ void AutoPlayer::PlanVoyageMove() {
     return;
   }
   using Kind = rules::VoyagePolicy::Action::Kind;
-  const rules::VoyagePolicy::Action action = policy->NextAction(c, DataPool::Instance());
+  const rules::VoyagePolicy::Action action = policy->NextAction(c.voyage, DataPool::Instance());
   switch (action.kind) {
     case Kind::Draw: _taps.push_back("Voyage/Bg/Draw"); break;
     case Kind::NextDay: _taps.push_back("Voyage/Bg/NextDay"); break;

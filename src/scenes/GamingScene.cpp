@@ -4,6 +4,7 @@
 
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
+#include "audio/ComfortSet.h"
 #include "audio/GameSet.h"
 #include "audio/AudioManager.h"
 #include "audio/SettingsPanelLayout.h"
@@ -131,6 +132,7 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   // The animation speed of the settings holds from the first screen on, not only once they open.
   engine::Time::presentationSpeed = static_cast<float>(GameSet::StoredAnimationSpeed());
+  ComfortSet::ApplyStored();
   AudioManager::I();
   SDKManager* sdk = SDKManager::I();
   if (!sdk->_adidConfig) sdk->_adidConfig = DefaultAdidConfig();

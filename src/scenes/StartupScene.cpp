@@ -1,5 +1,6 @@
 #include "scenes/StartupScene.h"
 
+#include "audio/ComfortSet.h"
 #include "channel/ChannelPages.h"
 #include "channel/DefaultAdIds.h"
 #include "channel/SDKManager.h"
@@ -17,6 +18,8 @@
 #include "startup/pages/YinsiShow.h"
 
 void BuildStartupScene(engine::Scene& scene) {
+  // The player's text size, motion and colours hold from the first page on.
+  ComfortSet::ApplyStored();
   SDKManager::I()->_adidConfig = DefaultAdidConfig();
 
   engine::Node* logos = scene.CreateRoot("Logos");

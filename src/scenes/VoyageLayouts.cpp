@@ -165,7 +165,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   look::AddSeaBackground(bg);
   auto* home = root->AddComponent<首界面>();
 
-  look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 280})->bold = true;
+  look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 300})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, 410}, {960, 80});
   AddPicture(bg, "Ship", {0, 180}, {420, 300}, look::ShipSprite());
 
@@ -219,7 +219,8 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   // The sail board glides in with every deal.
   Node* sail = Place(bg, "Sail", {0, 760}, {900, 200});
   look::AddLabel(sail, "Title", "选择三项天赋", 72, look::kParchmentLight, {0, 20}, {900, 120})->bold = true;
-  look::AddLabel(sail, "Hint", "四项中选三项，稀有度由低到高：灰、绿、蓝、红", 40, look::kMist, {0, -60}, {900, 70});
+  look::AddLabel(sail, "Hint", "四项中选三项，稀有度由低到高：普通、稀有、史诗、传说", 40, look::kMist, {0, -60}, {900, 70})
+      ->minFontSize = 34;
   talent->帆板 = sail->AddComponent<物体位置变化>();
   talent->帆板->初始位置 = {0, 1100, 0};
   talent->帆板->结束位置 = {0, 760, 0};
@@ -237,7 +238,10 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
     Text* desc = AddInk(card, "Desc", "", 38, {0, -30}, {400, 250});
     desc->lineSpacing = 1.2f;
     talent->天赋介绍文字[i] = desc;
-    Node* tick = Place(card, "Tick", {0, -210}, {76, 76});
+    Text* rarity = AddInk(card, "Rarity", "", 36, {60, -210}, {300, 60});
+    rarity->bold = true;
+    talent->天赋稀有度[i] = rarity;
+    Node* tick = Place(card, "Tick", {-150, -210}, {76, 76});
     tick->AddComponent<engine::Image>()->sprite = look::TickBoxSprite(false);
     auto* ticked = Place(tick, "On", {0, 0}, {76, 76})->AddComponent<engine::Image>();
     ticked->sprite = look::TickBoxSprite(true);
@@ -479,20 +483,25 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   const char* names[3] = {"健康", "体力", "物资"};
   engine::Slider** sliders[3] = {&s->健康, &s->体力, &s->物资};
   Text** values[3] = {&s->健康文字, &s->体力文字, &s->物资文字};
+  Text** marks[3] = {&s->健康警示, &s->体力警示, &s->物资警示};
   for (int i = 0; i < 3; ++i) {
     const float y = 100.0f - 100 * i;
     AddInk(bars, std::string("Label") + std::to_string(i), names[i], 42, {-385, y}, {130, 70})->bold = true;
-    *sliders[i] = AddBar(bars, names[i], {-20, y}, {520, 34});
+    *sliders[i] = AddBar(bars, names[i], {-70, y}, {420, 34});
+    *marks[i] = AddInk(bars, std::string("Mark") + std::to_string(i), "", 36, {200, y}, {100, 70});
+    (*marks[i])->bold = true;
     *values[i] = AddInk(bars, std::string("Value") + std::to_string(i), "100/100", 40, {355, y}, {200, 70});
   }
 
   // The voyage's three traits.
   for (int k = 0; k < 3; ++k) {
     Node* box = look::AddPanel(bg, "Trait" + std::to_string(k), {-340.0f + 340 * k, -520}, {320, 290});
-    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 60});
+    s->天赋[k] = AddInk(box, "Name", "", 42, {0, 105}, {300, 64});
     s->天赋[k]->bold = true;
-    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -30}, {300, 200});
+    s->天赋介绍[k] = AddInk(box, "Desc", "", 34, {0, -5}, {300, 160});
     s->天赋介绍[k]->color = look::kMutedInk;
+    s->天赋稀有度[k] = AddInk(box, "Rarity", "", 34, {0, -112}, {300, 52});
+    s->天赋稀有度[k]->bold = true;
   }
 
   // The day's actions.
@@ -563,13 +572,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   end->游戏成功 = Place(bg, "Victory", {0, 600}, {960, 560});
   AddPicture(end->游戏成功, "Burst", {0, 90}, {440, 440}, look::RareBurstSprite())->color = Color::White().WithAlpha(0.7f);
   AddPicture(end->游戏成功, "Ship", {0, 60}, {260, 190}, look::ShipSprite());
-  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏成功, "Title", "抵达灯塔", 100, look::kParchmentLight, {0, -170}, {900, 160})->bold = true;
   look::AddLabel(end->游戏成功, "Sub", "远航成功", 48, Color::Hex(0xFFD35A), {0, -265}, {900, 70});
   end->游戏失败 = Place(bg, "Defeat", {0, 600}, {960, 560});
   const char* pictureNames[] = {"Storm", "Disease", "Famine"};
   for (int i = 0; i < 3; ++i)  // event pictures 1 storm, 2 disease, 3 famine
     end->失败图片[i] = AddPicture(end->游戏失败, pictureNames[i], {0, 90}, {700, 380}, look::EventPicture(1 + i))->node();
-  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 140})->bold = true;
+  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 160})->bold = true;
 
   Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});
   for (int i = 0; i < 4; ++i) {

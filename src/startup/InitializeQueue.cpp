@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
@@ -34,8 +35,12 @@ engine::Routine InitializeSteps::OnCheckAndroidPermission() {
 
 engine::Routine InitializeSteps::OnShowLogo() {
   const auto start = std::chrono::steady_clock::now();
-  co_await _startInit->FirstShowLogo()->Show();
+  LogoShow* logos = _startInit->FirstShowLogo();
+  logos->SetChainSkippable(engine::Prefs::GetInt(LogoShow::kSeenKey, 0) != 0);
+  co_await logos->Show();
   co_await engine::Wait::Until{[] { return GameState::PlayLogoEnd; }};
+  logos->HideChain();
+  engine::Prefs::SetInt(LogoShow::kSeenKey, 1);
   _startInit->logoWait = std::chrono::steady_clock::now() - start;
 }
 

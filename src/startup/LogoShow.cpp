@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
 #include "ui/tools/GameState.h"
 
 float AlphaCurve::Evaluate(float t) const {
@@ -17,12 +18,42 @@ float AlphaCurve::Evaluate(float t) const {
 
 void LogoShow::Awake() { _showTime = _alphaCurve.LastKeyTime(); }
 
+void LogoShow::HideChain() {
+  for (LogoShow* logo = this; logo; logo = logo->_next) logo->node()->SetActive(false);
+}
+
+void LogoShow::SetChainSkippable(bool skippable) {
+  for (LogoShow* logo = this; logo; logo = logo->_next) logo->_skippable = skippable;
+}
+
+namespace {
+// Notes a key pressed while it lives.
+class KeyWatch {
+ public:
+  explicit KeyWatch(bool watch) : _id(watch ? engine::Keyboard::onKeyDown().Add([this](engine::Key) { pressed = true; }) : 0) {}
+  ~KeyWatch() {
+    if (_id) engine::Keyboard::onKeyDown().Remove(_id);
+  }
+  KeyWatch(const KeyWatch&) = delete;
+  KeyWatch& operator=(const KeyWatch&) = delete;
+  bool pressed = false;
+
+ private:
+  int _id;
+};
+}  // namespace
+
 engine::Routine LogoShow::Show() {
+  KeyWatch keys(_skippable);
   float t = 0;
   do {
     GameState::PlayLogoEnd = false;
     if (_canvas) _canvas->alpha = _alphaCurve.Evaluate(t);
     co_await engine::Wait::EndOfFrame();
+    if (_skippable && (keys.pressed || engine::EventSystem::pointerDownThisFrame())) {
+      GameState::PlayLogoEnd = true;  // the rest of the chain is skipped with this logo
+      co_return;
+    }
     t += engine::Time::deltaTime;
   } while (t < _showTime);
   // The logo keeps the alpha of its last frame.

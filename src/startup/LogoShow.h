@@ -1,6 +1,7 @@
 // LogoShow: one logo of the start-up logo chain. It fades its canvas group along an alpha curve over
 // the curve's length, then starts the next logo; the last one of the chain sets
-// GameState::PlayLogoEnd, which the start-up waits for.
+// GameState::PlayLogoEnd, which the start-up waits for. Once the logos have been seen, a tap or a
+// key skips the rest of the chain.
 #pragma once
 
 #include <vector>
@@ -34,11 +35,20 @@ class LogoShow : public engine::Component {
   engine::CanvasGroup* _canvas = nullptr;
   AlphaCurve _alphaCurve;
 
+  // Kept once the chain has played through: later launches let a tap or a key skip it.
+  static constexpr const char* kSeenKey = "LogosSeen";
+
   bool IsChannel() const { return _isChannelLogo; }
   float showTime() const { return _showTime; }
 
   // Plays this logo, one frame per pass; at its end starts the next logo, or marks the chain done.
+  // A skippable logo ends the whole chain at the frame of a tap or a key.
   engine::Routine Show();
+  // Whether this logo and the ones after it give way to a tap or a key.
+  void SetChainSkippable(bool skippable);
+  // Takes this logo and the ones after it off the screen once the chain has played: a logo at
+  // the faint alpha of its last frame would otherwise stay under every later frame.
+  void HideChain();
 
  protected:
   // The show time is the time of the curve's last key.
@@ -46,4 +56,5 @@ class LogoShow : public engine::Component {
 
  private:
   float _showTime = 0;
+  bool _skippable = false;
 };

@@ -17,8 +17,8 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-// Fade in, hold, fade out: 1.2 s a logo.
-const AlphaCurve kLogoCurve{{{0, 0}, {0.3f, 1}, {0.9f, 1}, {1.2f, 0}}};
+// Fade in, hold, fade out: half a second a logo, so a launch is not spent waiting on them.
+const AlphaCurve kLogoCurve{{{0, 0}, {0.12f, 1}, {0.38f, 1}, {0.5f, 0}}};
 
 Vec2 Polar(Vec2 c, float radius, float degrees) {
   const float a = degrees * 3.14159265f / 180;
@@ -81,7 +81,7 @@ LogoShow* BuildStudioLogo(Node* parent) {
 LogoShow* BuildTitleCard(Node* parent) {
   LogoShow* logo = AddLogo(parent, "TitleCard");
   Node* bg = logo->node()->Find("Bg");
-  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 300})->bold = true;
+  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, -20}, {960, 80});
   look::AddLabel(bg, "Health", "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32, look::kMist, {0, -820},
                  {1000, 60});

@@ -1,6 +1,7 @@
 #include "ui/UIScale.h"
 
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "ui/CanvasGroupExtendTool.h"
@@ -23,6 +24,7 @@ void UIScale::ScaleOut() { Animate(_startScale, 0, false); }
 void UIScale::Animate(engine::Vec3 scale, float alpha, bool enableAtEnd) {
   if (!_rect) _rect = node();
   _running.Kill();
+  if (engine::Time::reducedMotion) _rect->rect().localScale = scale;  // fades in place, no zoom
   engine::Sequence sequence;
   sequence.Append(engine::tween::Scale(_rect, scale, _animTime));
   if (IsImage() && _image) sequence.Join(engine::tween::Fade(_image, alpha, _animTime));

@@ -3,6 +3,9 @@
 #include "audio/GameSet.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ComfortSet.h"
+#include "engine/widgets/graphic.h"
+#include "ui/look/PageLook.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
 #include "startup/pages/FuwuShow.h"
@@ -95,6 +98,50 @@ TEST_F(GameSetTest, AnUnknownStoredSpeedRunsAtNormalSpeed) {
   Show();
   EXPECT_EQ(engine::Time::presentationSpeed, 1);
   EXPECT_FALSE(ui.settings->_speedButtons[0]->IsInteractable());
+}
+
+// Text size, reduced motion and high contrast: each stored beside the volumes, in effect at once,
+// the chosen one shown pressed in; with nothing stored, motion follows what the system asked for.
+TEST_F(GameSetTest, ComfortSettingsAreStoredAndAppliedAtOnce) {
+  Show();
+  auto* comfort = ui.move->node()->GetComponent<ComfortSet>();
+  ASSERT_NE(comfort, nullptr);
+  EXPECT_EQ(engine::Text::sizeScale, 1);
+  EXPECT_FALSE(comfort->_textSizeButtons[0]->IsInteractable());
+
+  comfort->_textSizeButtons[2]->Press();
+  EXPECT_EQ(engine::Text::sizeScale, 1.5f);
+  EXPECT_EQ(Prefs::GetInt("TextSize"), 150);
+  EXPECT_FALSE(comfort->_textSizeButtons[2]->IsInteractable());
+  EXPECT_TRUE(comfort->_textSizeButtons[0]->IsInteractable());
+
+  comfort->_motionButtons[1]->Press();
+  EXPECT_TRUE(engine::Time::reducedMotion);
+  EXPECT_EQ(Prefs::GetInt("ReducedMotion"), 1);
+  comfort->_contrastButtons[1]->Press();
+  EXPECT_TRUE(look::HighContrast());
+  EXPECT_EQ(Prefs::GetInt("HighContrast"), 1);
+  EXPECT_EQ(look::HighContrastColour(look::kInk), engine::Color::Black());
+  comfort->_contrastButtons[0]->Press();
+  EXPECT_FALSE(look::HighContrast());
+
+  // A new launch takes up what was stored, whatever the system says.
+  engine::Text::sizeScale = 1;
+  engine::Time::reducedMotion = false;
+  ComfortSet::ApplyStored();
+  EXPECT_EQ(engine::Text::sizeScale, 1.5f);
+  EXPECT_TRUE(engine::Time::reducedMotion);
+}
+
+TEST_F(GameSetTest, WithNothingStoredMotionFollowsTheSystemAndTextIsNormalSize) {
+  for (const bool system : {false, true}) {
+    engine::Time::reducedMotion = system;
+    Prefs::SetInt("TextSize", 130);  // not one of the choices
+    ComfortSet::ApplyStored();
+    EXPECT_EQ(engine::Time::reducedMotion, system);
+    EXPECT_EQ(engine::Text::sizeScale, 1);
+    EXPECT_FALSE(Prefs::HasKey("ReducedMotion"));
+  }
 }
 
 TEST_F(GameSetTest, ShowsTheVersionAndABackButtonOnlyDuringAGame) {

@@ -68,9 +68,9 @@ TEST_F(SettingsScreenshotTest, SettingsPanelOverTheHarbour) {
   shot.SaveScreenshot(SCREENSHOT_DIR "/settings_panel.png");
 
   const Rect box = ui.move->node()->rect().WorldRect();
-  EXPECT_EQ(box, (Rect{90, 510, 900, 900})) << "the box rests in the middle of the screen";
+  EXPECT_EQ(box, (Rect{90, 210, 900, 1500})) << "the box rests in the middle of the screen";
   // Parchment between the controls, the header deep blue with its title drawn in parchment.
-  EXPECT_TRUE(Near(At({box.x + 60, box.y + 385}), look::kParchment, 2));
+  EXPECT_TRUE(Near(At({box.x + 60, box.y + 302}), look::kParchment, 2));
   const Rect header = ui.panel->node()->Find("Box/Header")->rect().WorldRect();
   EXPECT_TRUE(Near(At({header.x + 120, header.center().y}), look::kNavy, 2));
   EXPECT_GT(PixelsNear({header.center().x - 80, header.y + 40, 160, 100}, look::kParchmentLight, 24), 300);

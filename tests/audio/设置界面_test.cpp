@@ -32,7 +32,7 @@ TEST_F(PanelTest, AHalfSecondMoveBringsTheVeilUpInHalfASecondAndReportsOnce) {
   ui.panel->出现使用();
   EXPECT_TRUE(ui.panel->node()->activeSelf());
   EXPECT_EQ(Veil(), 0);
-  EXPECT_EQ(Box(), (engine::Vec3{0, -1500, 0}));
+  EXPECT_EQ(Box(), (engine::Vec3{0, -1900, 0}));
   Frames(24);
   EXPECT_NEAR(Veil(), 0.96f, 1e-4);
   EXPECT_TRUE(reports.empty());
@@ -56,14 +56,14 @@ TEST_F(PanelTest, HidingFadesTheVeilReportsAndThenDeactivates) {
   EXPECT_EQ(reports, (std::vector<bool>{true, false}));
   EXPECT_TRUE(activeWhenReported) << "false is reported just before the panel goes";
   EXPECT_FALSE(ui.panel->node()->activeSelf());
-  EXPECT_EQ(Box(), (engine::Vec3{0, -1500, 0}));
+  EXPECT_EQ(Box(), (engine::Vec3{0, -1900, 0}));
 }
 
 TEST_F(PanelTest, HidingMidwayStartsFromWhereTheBoxIsAndCallsTheAppearOff) {
   ui.panel->出现使用();
   Frames(10);
   const engine::Vec3 midway = Box();
-  ASSERT_GT(midway.y, -1500);
+  ASSERT_GT(midway.y, -1900);
   ASSERT_LT(midway.y, 0);
   ui.panel->消失使用();
   EXPECT_EQ(Box(), midway);

@@ -32,9 +32,9 @@ class Autoplay : public test_support::CleanStateTest {
       GameHarness game(HarnessOptions{.seed = launchSeed, .presentationSpeed = 4, .play = {seed, policy}});
       GameController& c = game.controller();
       ending.ended = game.TickUntil([&] { return c.界面[3]->activeSelf(); }, 3000);
-      ending.won = c.里程 >= 10000;
-      ending.days = c.游戏天数;
-      ending.mileage = c.里程;
+      ending.won = c.voyage.里程 >= 10000;
+      ending.days = c.voyage.游戏天数;
+      ending.mileage = c.voyage.里程;
     }
     engine::DebugLog::RemoveSink(sink);
     return ending;

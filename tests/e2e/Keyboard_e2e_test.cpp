@@ -92,13 +92,13 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   ChooseTraitsAndSail();
 
   bool answered = AnswerWhatCameUp(), usedCargo = false, cured = false;
-  int* const measures[3] = {&c().拥有物资措施卡, &c().拥有健康措施卡, &c().拥有体力措施卡};
-  const bool* debuffs[3] = {&c().物资Debuff, &c().健康Debuff, &c().体力Debuff};
+  int* const measures[3] = {&c().voyage.拥有物资措施卡, &c().voyage.拥有健康措施卡, &c().voyage.拥有体力措施卡};
+  const bool* debuffs[3] = {&c().voyage.物资Debuff, &c().voyage.健康Debuff, &c().voyage.体力Debuff};
   for (int day = 0; day < 400 && game.ScreenShown() == 2; ++day) {
-    while (c().行动点数 >= c().抽卡消耗 && game.ScreenShown() == 2) {
-      const int draws = c().抽卡次数;
+    while (c().voyage.行动点数 >= c().voyage.抽卡消耗 && game.ScreenShown() == 2) {
+      const int draws = c().voyage.抽卡次数;
       Press(Key::Space);
-      ASSERT_EQ(c().抽卡次数, draws + 1) << "Space draws on day " << c().游戏天数;
+      ASSERT_EQ(c().voyage.抽卡次数, draws + 1) << "Space draws on day " << c().voyage.游戏天数;
     }
     if (game.ScreenShown() != 2) break;
     const bool sailOn = !(usedCargo && cured && answered);  // then let the voyage run out
@@ -114,9 +114,9 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
       int* value;
       int* amount;
     };
-    const Bar bars[3] = {{&c().拥有物资卡, &c().物资, &c().物资卡恢复点数},
-                         {&c().拥有健康卡, &c().健康, &c().健康卡恢复点数},
-                         {&c().拥有体力卡, &c().体力, &c().体力卡恢复点数}};
+    const Bar bars[3] = {{&c().voyage.拥有物资卡, &c().voyage.物资, &c().voyage.物资卡恢复点数},
+                         {&c().voyage.拥有健康卡, &c().voyage.健康, &c().voyage.健康卡恢复点数},
+                         {&c().voyage.拥有体力卡, &c().voyage.体力, &c().voyage.体力卡恢复点数}};
     for (int b = 0; sailOn && b < 3; ++b)
       while (*bars[b].cards > 0 && *bars[b].value + *bars[b].amount <= 100) {
         const int before = *bars[b].value;
@@ -137,7 +137,7 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
 
   // T asks for the triple points; Enter confirms; the points grow by twice the voyage's.
   progression::SkillTree& tree = 加点界面::instance->model;
-  const int before = tree.剩余点数, earned = c().游戏结束获得积分;
+  const int before = tree.剩余点数, earned = c().voyage.游戏结束获得积分;
   ASSERT_GT(earned, 0);
   Press(Key::T);
   ASSERT_TRUE(Shown("Screens/End/TripleAd"));
@@ -161,7 +161,7 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
 
   Press(Key::Enter);  // the second voyage: no story this time
   ChooseTraitsAndSail();
-  EXPECT_EQ(c().抽卡次数, 0);
+  EXPECT_EQ(c().voyage.抽卡次数, 0);
 }
 
 }  // namespace

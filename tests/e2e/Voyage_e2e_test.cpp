@@ -93,14 +93,14 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
     ASSERT_EQ(game.ScreenShown(), 3);
     EXPECT_EQ(game.Shown("Screens/End/Bg/Victory"), won);
     EXPECT_EQ(game.Shown("Screens/End/Bg/Defeat"), !won);
-    const std::string days = std::to_string(c.游戏天数);
+    const std::string days = std::to_string(c.voyage.游戏天数);
     EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line0"), won ? "历经" + days + "天完成了旅程" : "历经" + days + "天");
-    EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line1"), "抽卡次数：" + std::to_string(c.抽卡次数) + "次");
+    EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line1"), "抽卡次数：" + std::to_string(c.voyage.抽卡次数) + "次");
     EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line2").rfind("游戏积分：", 0), 0u);
-    EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line3"), "获得技能点：" + std::to_string(c.游戏结束获得积分));
+    EXPECT_EQ(TextOf(game, "Screens/End/Bg/Summary/Line3"), "获得技能点：" + std::to_string(c.voyage.游戏结束获得积分));
     // The points reached the skill tree and its save, and the voyage save says it is over.
-    EXPECT_EQ(加点界面::instance->model.总点数, pointsBefore + c.游戏结束获得积分);
-    EXPECT_EQ(ReadSave("Save")["All_Points"].get<int>(), pointsBefore + c.游戏结束获得积分);
+    EXPECT_EQ(加点界面::instance->model.总点数, pointsBefore + c.voyage.游戏结束获得积分);
+    EXPECT_EQ(ReadSave("Save")["All_Points"].get<int>(), pointsBefore + c.voyage.游戏结束获得积分);
     EXPECT_FALSE(ReadSave("Playing")["Playing"].get<bool>());
   }
 
@@ -116,7 +116,7 @@ TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   const int before = 加点界面::instance->model.总点数;
   ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;
   game.Settle();
-  EXPECT_GE(game.controller().里程, 10000);
+  EXPECT_GE(game.controller().voyage.里程, 10000);
   ExpectEndScreenAndPoints(game, true, before);
 
   // The story of the victory, page by page.
@@ -127,7 +127,7 @@ TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   EXPECT_FALSE(game.Shown("Screens/End/SuccessStory"));
 
   // The triple-points placement pays the voyage's points twice more, once.
-  const int points = game.controller().游戏结束获得积分;
+  const int points = game.controller().voyage.游戏结束获得积分;
   const int total = 加点界面::instance->model.总点数;
   for (int i = 0; i < 2 && game.Shown("Screens/End/Bg/Triple"); ++i) {
     ASSERT_TRUE(game.Click("Screens/End/Bg/Triple"));
@@ -188,8 +188,8 @@ TEST_F(VoyageEndToEnd, AVoyageClosedMidWayContinuesWithEveryFieldRestored) {
   {
     GameHarness game(Options(5));
     ASSERT_NO_FATAL_FAILURE(SailToDay(game, 8));
-    ASSERT_EQ(game.controller().游戏天数, 8);
-    saved = game.controller();
+    ASSERT_EQ(game.controller().voyage.游戏天数, 8);
+    saved = game.controller().voyage;
     text = ReadSave("Playing");
   }
   GameHarness game(Options(5));
@@ -198,7 +198,7 @@ TEST_F(VoyageEndToEnd, AVoyageClosedMidWayContinuesWithEveryFieldRestored) {
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Continue"));
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
   game.Settle();
-  const GameController& c = game.controller();
+  const rules::VoyageState& c = game.controller().voyage;
 
   // The save says what the voyage was, and the continued voyage is that voyage.
   struct Member {
@@ -284,7 +284,7 @@ TEST_F(VoyageEndToEnd, AVoyageLostInItsLastSavedFrameEndsWhenContinued) {
   {
     GameHarness game(Options(6));
     ASSERT_NO_FATAL_FAILURE(SailToDay(game, 3));
-    game.controller().健康 = 0;
+    game.controller().voyage.健康 = 0;
     game.controller().储存游戏进度();
   }
   GameHarness game(Options(6));

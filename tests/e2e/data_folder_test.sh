@@ -9,7 +9,7 @@ work=$2
 player=${3:-}
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*"; exit 1; }
-digest() { find "$1" -type f -print0 | sort -z | xargs -0 sha256sum; }
+digest() { find "$1" -type f ! -name voyage.lock -print0 | sort -z | xargs -0 sha256sum; }
 crashed() { [ "$1" -ge 128 ] || grep -qE 'AddressSanitizer|runtime error|terminate called' "$2"; }
 
 # A store with something in it, as a player's folder would be.

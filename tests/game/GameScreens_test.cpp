@@ -104,28 +104,28 @@ TEST_F(GameScreensAtNormalSpeed, PageTurnHandlersRunOnceUnderTheFullCoverAfterTh
 
 TEST_F(GameScreensAtNormalSpeed, TheCardDisplayTakesOneDrawAtATimeAndSavesWhenItEnds) {
   StartVoyage();
-  const int draws = c().抽卡次数;
-  const int points = c().行动点数;
+  const int draws = c().voyage.抽卡次数;
+  const int points = c().voyage.行动点数;
   engine::Button* draw = ButtonAt("Screens/Voyage/Bg/Draw");
   draw->Press();
   game.Advance(0.1);
-  EXPECT_TRUE(c()._isPromptCard);
+  EXPECT_TRUE(c().voyage._isPromptCard);
   draw->Press();  // while the card is on show
   game.Advance(0.1);
-  EXPECT_EQ(c().抽卡次数, draws + 1);
-  EXPECT_EQ(c().行动点数, points - c().抽卡消耗);
+  EXPECT_EQ(c().voyage.抽卡次数, draws + 1);
+  EXPECT_EQ(c().voyage.行动点数, points - c().voyage.抽卡消耗);
   EXPECT_EQ(SavedDraws(), draws) << "saved only once the card has been shown";
   game.Settle();
-  EXPECT_FALSE(c()._isPromptCard);
+  EXPECT_FALSE(c().voyage._isPromptCard);
   EXPECT_EQ(SavedDraws(), draws + 1);
   draw->Press();
   game.Settle();
-  EXPECT_EQ(c().抽卡次数, draws + 2);
+  EXPECT_EQ(c().voyage.抽卡次数, draws + 2);
 }
 
 TEST_F(GameScreensAtNormalSpeed, TheNextDayButtonIgnoresPressesUntilItsTransitionHasEnded) {
   StartVoyage();
-  c().游戏天数 = 1;
+  c().voyage.游戏天数 = 1;
   engine::Button* next = ButtonAt("Screens/Voyage/Bg/NextDay");
   next->Press();
   for (double t = 0; t < 1.2; t += 0.1) {
@@ -133,29 +133,29 @@ TEST_F(GameScreensAtNormalSpeed, TheNextDayButtonIgnoresPressesUntilItsTransitio
     next->Press();
     engine::Keyboard::Press(engine::Key::N);
   }
-  EXPECT_EQ(c().游戏天数, 2);
+  EXPECT_EQ(c().voyage.游戏天数, 2);
   ASSERT_TRUE(game.Settle());
   EXPECT_FALSE(游戏界面::instance->过渡中());
   next->Press();
   game.Settle();
-  EXPECT_EQ(c().游戏天数, 3);
+  EXPECT_EQ(c().voyage.游戏天数, 3);
 }
 
 TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBeneath) {
   StartVoyage();
-  const int draws = c().抽卡次数;
+  const int draws = c().voyage.抽卡次数;
   engine::Keyboard::Press(engine::Key::Space);
   game.Settle();
-  EXPECT_EQ(c().抽卡次数, draws + 1);
+  EXPECT_EQ(c().voyage.抽卡次数, draws + 1);
   // While `panel` covers the voyage screen, Space and N do nothing there; Esc closes the panel.
   auto expectKeysTakenBy = [&](const std::string& panel) {
     ASSERT_TRUE(game.Shown(panel));
-    const int draws = c().抽卡次数, day = c().游戏天数;
+    const int draws = c().voyage.抽卡次数, day = c().voyage.游戏天数;
     engine::Keyboard::Press(engine::Key::Space);
     engine::Keyboard::Press(engine::Key::N);
     game.Settle();
-    EXPECT_EQ(c().抽卡次数, draws) << "no draw under " << panel;
-    EXPECT_EQ(c().游戏天数, day) << "no next day under " << panel;
+    EXPECT_EQ(c().voyage.抽卡次数, draws) << "no draw under " << panel;
+    EXPECT_EQ(c().voyage.游戏天数, day) << "no next day under " << panel;
     engine::Keyboard::Press(engine::Key::Escape);
     game.Settle();
     EXPECT_FALSE(game.Shown(panel));
@@ -165,10 +165,10 @@ TEST_F(GameScreens, KeysPressTheButtonsOnShowAndPanelsTakeThemFromTheScreenBenea
   expectKeysTakenBy("Screens/Voyage/Bg/Cargo");
   engine::Keyboard::Press(engine::Key::N);
   game.Settle();
-  EXPECT_EQ(c().游戏天数, 2);
+  EXPECT_EQ(c().voyage.游戏天数, 2);
 
   // The reward box's ad question covers the buttons as well.
-  c().宝箱天数 = 0;
+  c().voyage.宝箱天数 = 0;
   c().显示事件();
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Chest"));
   game.Settle();
@@ -180,17 +180,17 @@ TEST_F(GameScreens, QuestionsAndNoticesCloseFromTheKeyboardAndEscUnderOneNeverLe
   ASSERT_TRUE(game.StartVoyage(policy)) << game.stuck;
   game.Settle();
   // The opening event: 1 answers, then Space goes on from its result without drawing a card.
-  const int draws = c().抽卡次数;
+  const int draws = c().voyage.抽卡次数;
   engine::Keyboard::Press(engine::Key::Num1);
   game.Advance(0.5);
   ASSERT_TRUE(game.Shown("Screens/Voyage/Bg/Event/Panel/Close"));
   engine::Keyboard::Press(engine::Key::Space);
   game.Settle();
   EXPECT_FALSE(game.Shown("Screens/Voyage/Bg/Event"));
-  EXPECT_EQ(c().抽卡次数, draws);
+  EXPECT_EQ(c().voyage.抽卡次数, draws);
 
   // A new debuff's prompt: Esc dismisses it.
-  c().体力Debuff = true;
+  c().voyage.体力Debuff = true;
   engine::Keyboard::Press(engine::Key::N);
   game.Settle();
   ASSERT_TRUE(Debuff提示界面::instance->IsOpen());
@@ -231,7 +231,7 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   c().切换界面(0);
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue"));
-  const int energy = c().游戏体力;
+  const int energy = c().voyage.游戏体力;
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/NewVoyageQuestion"));
@@ -239,14 +239,14 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   game.Settle();
   EXPECT_FALSE(game.Shown("Screens/Home/NewVoyageQuestion"));
   EXPECT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue")) << "the saved voyage is still there";
-  EXPECT_EQ(c().游戏体力, energy) << "no energy spent on a cancelled start";
+  EXPECT_EQ(c().voyage.游戏体力, energy) << "no energy spent on a cancelled start";
 
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
   game.Settle();
   ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Confirm"));
   game.Settle();
   EXPECT_TRUE(game.Shown("Screens/Talent")) << "confirmed: on to the traits";
-  EXPECT_EQ(c().游戏体力, energy - 1);
+  EXPECT_EQ(c().voyage.游戏体力, energy - 1);
   // Esc on the talent screen does not leave the game (the voyage's energy is spent).
   engine::Keyboard::Press(engine::Key::Escape);
   EXPECT_FALSE(engine::Application::quitRequested());
@@ -255,9 +255,9 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
   StartVoyage();
   GameController& s = c();
-  s.游戏天数 = 1;
-  s.健康 = s.体力 = s.物资 = 100;
-  s.体力Debuff = true;
+  s.voyage.游戏天数 = 1;
+  s.voyage.健康 = s.voyage.体力 = s.voyage.物资 = 100;
+  s.voyage.体力Debuff = true;
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
   game.Settle();
   Debuff提示界面* prompt = Debuff提示界面::instance;
@@ -271,7 +271,7 @@ TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne)
   game.Settle();
   EXPECT_FALSE(prompt->IsOpen()) << "the same storm again";
 
-  s.健康Debuff = true;
+  s.voyage.健康Debuff = true;
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
   game.Settle();
   ASSERT_TRUE(prompt->IsOpen()) << "a disease on top of the storm";
@@ -323,13 +323,13 @@ TEST_F(GameScreens, TheEnergyRefillKeepsWallClockTimeWhateverThePresentationSpee
   const engine::DateTime start = game.options().now;
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));  // 5 → 4: the refill clock starts now
   game.Advance(1);
-  EXPECT_EQ(c().游戏体力, 4);
+  EXPECT_EQ(c().voyage.游戏体力, 4);
   engine::Clock::Set(engine::DateTime::FromSeconds(start.ToSeconds() + 1800));
   game.Advance(2);
-  EXPECT_EQ(c().游戏体力, 4) << "exactly 1800 s is not more than a step";
+  EXPECT_EQ(c().voyage.游戏体力, 4) << "exactly 1800 s is not more than a step";
   engine::Clock::Set(engine::DateTime::FromSeconds(start.ToSeconds() + 1801));
   game.Advance(2);
-  EXPECT_EQ(c().游戏体力, 5);
+  EXPECT_EQ(c().voyage.游戏体力, 5);
 }
 
 // The story page's reveal, on a page of its own.

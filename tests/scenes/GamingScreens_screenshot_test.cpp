@@ -19,6 +19,7 @@
 #include "progression/data/DataPool.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就提示.h"
+#include "ui/focus/KeyFocus.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -87,8 +88,8 @@ TEST_F(GamingScreenshots, HomeTalentAndVoyage) {
   CloseEvent();
 
   GameController& c = game.controller();
-  c.体力Debuff = true;
-  c.物资Debuff = true;
+  c.voyage.体力Debuff = true;
+  c.voyage.物资Debuff = true;
   c.显示事件();
   game.Advance(0.1);
   Shoot("gaming_voyage_two_debuffs");
@@ -116,8 +117,8 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
   StartVoyage();
   CloseEvent();
   GameController& c = game.controller();
-  c.拥有健康卡 = 2;
-  c.拥有体力措施卡 = 1;
+  c.voyage.拥有健康卡 = 2;
+  c.voyage.拥有体力措施卡 = 1;
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
   game.Settle();
   Shoot("gaming_cargo_hold");
@@ -128,9 +129,9 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
   game.Settle();
 
-  c.健康Debuff = true;
-  c.体力Debuff = true;
-  Debuff提示界面::instance->显示提示(rules::显示提示(c, DataPool::Instance()));
+  c.voyage.健康Debuff = true;
+  c.voyage.体力Debuff = true;
+  Debuff提示界面::instance->显示提示(rules::显示提示(c.voyage, DataPool::Instance()));
   c.显示事件();
   game.Advance(1);
   Shoot("gaming_debuff_prompt");
@@ -140,9 +141,9 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   StartVoyage();
   CloseEvent();
   GameController& c = game.controller();
-  c.游戏天数 = 64;
-  c.抽卡次数 = 120;
-  c.里程 = 10000;
+  c.voyage.游戏天数 = 64;
+  c.voyage.抽卡次数 = 120;
+  c.voyage.里程 = 10000;
   game.controller().判断游戏结束();
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Advance(3);
@@ -157,7 +158,7 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   ASSERT_TRUE(game.Click("Screens/End/Bg/Again"));
   StartVoyage();
   CloseEvent();
-  game.controller().健康 = 0;
+  game.controller().voyage.健康 = 0;
   game.controller().判断游戏结束();
   ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
   game.Settle();
@@ -204,6 +205,61 @@ TEST_F(GamingScreenshots, SkillTreePurchaseDialogAchievementsAndBanner) {
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
   game.Advance(0.8);
   Shoot("gaming_achievements");
+}
+
+// The keyboard's states: the focus ring on home and on the talent cards, the talent screen's way
+// back, the pause menu and the guide to the rules.
+TEST_F(GamingScreenshots, FocusRingPauseMenuAndGuide) {
+  game.Settle();
+  engine::Keyboard::Press(engine::Key::Tab);
+  game.Advance(0.1);
+  auto* ring = game.Find("FocusRing")->GetComponent<KeyFocus>();
+  ASSERT_TRUE(ring->ringShown());
+  Shoot("keys_home_focus_ring");
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Guide"));
+  game.Advance(0.5);
+  Shoot("keys_guide");
+  engine::Keyboard::Press(engine::Key::PageDown);
+  game.Advance(0.2);
+  Shoot("keys_guide_scrolled");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_FALSE(game.Shown("Overlays/Guide"));
+
+  StartVoyage();
+  game.Settle();
+  if (game.Shown("Screens/Voyage/Bg/Event")) CloseEvent();
+  game.Settle();
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_TRUE(game.Shown("Screens/Voyage/PauseMenu"));
+  engine::Keyboard::Press(engine::Key::Down);
+  game.Advance(0.1);
+  Shoot("keys_pause_menu");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  EXPECT_FALSE(game.Shown("Screens/Voyage/PauseMenu"));
+}
+
+TEST_F(GamingScreenshots, TalentScreenByKeysWithItsWayBack) {
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  engine::Keyboard::Press(engine::Key::Num2);
+  engine::Keyboard::Press(engine::Key::Right);
+  engine::Keyboard::Press(engine::Key::Down);
+  game.Advance(0.2);
+  Shoot("keys_talent_focus");
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(0.2);
+  ASSERT_TRUE(game.Shown("Screens/Talent/BackQuestion"));
+  Shoot("keys_talent_back_question");
 }
 
 }  // namespace

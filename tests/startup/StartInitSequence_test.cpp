@@ -11,6 +11,7 @@
 #include "StartupFixture.h"
 #include "engine/platform/host.h"
 #include "progression/data/DataPool.h"
+#include "startup/LogoShow.h"
 #include "startup/pages/YinsiShow.h"
 #include "ui/tools/GameState.h"
 
@@ -44,6 +45,10 @@ TEST_F(StartupFixture, FirstLaunchAsksOnceThenRunsTheTenStepsToTheGameScene) {
     if (call.rfind("onCheck", 0) == 0) requests.push_back(call);
   EXPECT_EQ(requests, (std::vector<std::string>{"onCheckWriteRequest", "onCheckLocalRequest"}));
   EXPECT_TRUE(GameState::PlayLogoEnd);
+  // Played logos are off the screen, not left faint under every later frame.
+  for (LogoShow* logo = driver->FirstShowLogo(); logo; logo = logo->_next)
+    EXPECT_FALSE(logo->node()->activeSelf()) << logo->node()->name;
+  EXPECT_EQ(Prefs::GetInt(LogoShow::kSeenKey, 0), 1) << "a later launch may skip them";
   EXPECT_TRUE(GameState::IsConnectNet);
   const int start = IndexOf(log.lines(), "scene load start Gaming");
   const int end = IndexOf(log.lines(), "scene load end Gaming");

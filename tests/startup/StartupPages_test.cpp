@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/ui_system.h"
 #include "engine/widgets/graphic.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
@@ -120,6 +123,37 @@ TEST_F(LogoTest, TwoChainedLogosHoldTheFlagDownUntilTheSecondHasEnded) {
   EXPECT_GT(first->_canvas->alpha, 0);   // each keeps the alpha of its last frame
   EXPECT_LT(first->_canvas->alpha, 0.1f);
   EXPECT_LT(second->_canvas->alpha, 0.1f);
+}
+
+// Frames until the chain is done when `input` is given on the 10th frame.
+int FramesToChainEnd(LogoShow* first, bool skippable, const std::function<void()>& input) {
+  first->SetChainSkippable(skippable);
+  GameState::PlayLogoEnd = false;
+  first->StartRoutine(first->Show());
+  int frames = 0;
+  while (!GameState::PlayLogoEnd && frames < 600) {
+    if (++frames == 10) input();
+    engine::Runtime::Current().Tick(1.0 / 60);
+  }
+  return frames;
+}
+
+TEST_F(LogoTest, ATapOrAKeySkipsTheWholeChainOnlyWhenItIsSkippable) {
+  const std::pair<const char*, std::function<void()>> inputs[] = {
+      {"tap", [] { engine::EventSystem::Tap({540, 960}); }},
+      {"key", [] { engine::Keyboard::Press(engine::Key::Other); }},
+  };
+  engine::UiSystem::Install(rt);  // taps reach the pointer state as in a game
+  const size_t listeners = engine::Keyboard::onKeyDown().count();
+  for (const auto& [name, input] : inputs) {
+    LogoShow* first = Logo({{{0, 0}, {1, 0}}});
+    first->_next = Logo({{{0, 0}, {1, 0}}});
+    EXPECT_EQ(FramesToChainEnd(first, true, input), 10) << name;
+    LogoShow* again = Logo({{{0, 0}, {1, 0}}});
+    again->_next = Logo({{{0, 0}, {1, 0}}});
+    EXPECT_NEAR(FramesToChainEnd(again, false, input), 120, 2) << name << ": a first launch plays them through";
+  }
+  EXPECT_EQ(engine::Keyboard::onKeyDown().count(), listeners) << "the logos stop listening when they end";
 }
 
 TEST(AlphaCurve, StraightLinesBetweenKeysAndFlatOutside) {

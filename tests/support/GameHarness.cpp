@@ -165,7 +165,7 @@ bool GameHarness::Settle(double maxSeconds) {
       [] {
         GameController* c = GameController::main;
         游戏界面* screen = 游戏界面::instance;
-        return c && !c->switching() && !c->_isPromptCard && !(screen && screen->过渡中()) &&
+        return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
                !(c->显示抽卡界面 && c->显示抽卡界面->showing());
       },
       maxSeconds);
@@ -209,7 +209,7 @@ bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
     Advance(0.05);
   }
   if (!TickUntil([this] { return ScreenShown() == 1; }, 5)) return Stuck("no talent selection");
-  for (int i : policy.ChooseTraits(c, data))
+  for (int i : policy.ChooseTraits(c.voyage, data))
     if (!Click("Screens/Talent/Bg/Trait" + std::to_string(i))) return Stuck("a trait could not be tapped");
   if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
     return Stuck("the voyage did not start");
@@ -224,11 +224,11 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");
     if (ScreenShown() == 3) return true;
-    if (c.游戏天数 > maxDays) return Stuck("the voyage ran past its days");
+    if (c.voyage.游戏天数 > maxDays) return Stuck("the voyage ran past its days");
     事件界面* event = 事件界面::instance;
     if (event && event->node()->activeInHierarchy()) {
       if (!event->answered()) {
-        if (!Click(policy.ChooseOption(c, event->当前事件) ? event->选项一->node() : event->选项二->node())) return Stuck("an event option could not be tapped");
+        if (!Click(policy.ChooseOption(c.voyage, event->当前事件) ? event->选项一->node() : event->选项二->node())) return Stuck("an event option could not be tapped");
       } else {
         Advance(0.4);
         engine::EventSystem::Tap({540, 200});
@@ -242,7 +242,7 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
       TickUntil([prompt] { return !prompt->node()->activeInHierarchy(); }, 5);
       continue;
     }
-    const rules::VoyagePolicy::Action action = policy.NextAction(c, data);
+    const rules::VoyagePolicy::Action action = policy.NextAction(c.voyage, data);
     bool done = false;
     switch (action.kind) {
       case rules::VoyagePolicy::Action::Kind::Draw: done = Click("Screens/Voyage/Bg/Draw"); break;
@@ -258,7 +258,7 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
         break;
       }
     }
-    if (!done) return Stuck("action " + std::to_string(static_cast<int>(action.kind)) + " could not be tapped on day " + std::to_string(c.游戏天数) + ": under " + lastCovered);
+    if (!done) return Stuck("action " + std::to_string(static_cast<int>(action.kind)) + " could not be tapped on day " + std::to_string(c.voyage.游戏天数) + ": under " + lastCovered);
   }
   return Stuck("too many steps");
 }

@@ -58,6 +58,14 @@ void MixVoice(detail::Voice& v, float groupGain, float* out, int frames, int sam
 
 }  // namespace
 
+bool AudioOutput::AnyPlaying() {
+  auto& system = detail::AudioSystem::I();
+  std::lock_guard lock(detail::AudioMutex());
+  for (auto& voice : system.voices)
+    if (voice->playing) return true;
+  return false;
+}
+
 void AudioOutput::Render(float* stereo, int frames, int sampleRate) {
   if (frames <= 0) return;
   std::fill(stereo, stereo + 2 * static_cast<long>(frames), 0.0f);

@@ -10,6 +10,8 @@ class AudioOutput {
   // resampled to `sampleRate`, then limits the sum to a ceiling below full scale. It moves the
   // device's read positions only; the sources' play positions follow virtual time.
   static void Render(float* stereo, int frames, int sampleRate);
+  // Whether any source is playing: while none is, a device may stop pulling (and its thread sleep).
+  static bool AnyPlaying();
 };
 
 }  // namespace engine

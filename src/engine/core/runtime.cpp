@@ -199,6 +199,13 @@ void Runtime::Compact() {
   _holes = 0;
 }
 
+double Runtime::QuietSeconds() const {
+  if (_scheduler->hasFrameWaits() || !_pendingStarts.empty() || !_deferredActivations.empty() ||
+      !_destroyNodes.empty() || !_destroyComponents.empty() || _scenes->busy())
+    return 0;
+  return std::max(0.0, _scheduler->nextTimer() - Time::time);
+}
+
 void Runtime::Tick(double dt) {
   Time::deltaTime = static_cast<float>(dt);
   Time::time += dt;

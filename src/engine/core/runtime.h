@@ -40,6 +40,12 @@ class Runtime {
   // Ticks until pred() or maxFrames frames; returns pred().
   bool TickUntil(const std::function<bool()>& pred, int maxFrames = 100000, double dt = 1.0 / 60.0);
 
+  // Virtual seconds the runtime can go without a frame, as far as its waits know: 0 while a
+  // frame-by-frame wait, a Start, a destruction or a scene load is outstanding, else the time to
+  // the next timer (infinity: none). Update components do not count: they react to input or to
+  // the time that has passed, which the next frame's deltaTime brings them whole.
+  double QuietSeconds() const;
+
   SceneManager& scenes() { return *_scenes; }
   Scheduler& scheduler() { return *_scheduler; }
 

@@ -75,6 +75,8 @@ class SceneManager {
     return nullptr;
   }
 
+  // Whether a load or an unload is under way.
+  bool busy() const { return !_pending.empty(); }
   // Advances pending loads and unloads by one frame (the runtime calls it).
   void Step();
   void UnloadAll();

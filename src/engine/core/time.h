@@ -16,6 +16,15 @@ struct Time {
   // How fast presentation runs (fades, card displays, transitions, tips): 1 is normal; tests and
   // autoplay raise it. Rule timings never read it.
   static inline float presentationSpeed = 1;
+  // Calm presentation for players who ask for less motion: moves land in place, loops hold still,
+  // no bursts or flashes, screen fades are short. Starts as the system's setting where the
+  // platform tells it (the browser's prefers-reduced-motion); the player's choice overrides it.
+  static inline bool reducedMotion = false;
+  // The share of a full-screen fade of `seconds` that one physics step covers; with reduced motion
+  // such a fade takes at most 0.1 s, a short cross-fade instead of a long dim.
+  static float FadeStep(float seconds) {
+    return Presented(fixedDeltaTime) / (reducedMotion && seconds > 0.1f ? 0.1f : seconds);
+  }
   // Presentation seconds that pass in `seconds` of game time.
   static float Presented(float seconds) { return seconds * presentationSpeed; }
   // Game seconds a presentation of `seconds` lasts.
@@ -30,6 +39,7 @@ struct Time {
     frameCount = 0;
     maximumDeltaTime = 0.3333333f;
     presentationSpeed = 1;
+    reducedMotion = false;
   });
 };
 

@@ -4,10 +4,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <random>
 #include <set>
 #include <variant>
 #include <vector>
@@ -27,6 +32,9 @@ struct Store {
   std::map<std::string, Value> values;
   std::set<std::string> changed;
   bool cleared = false;
+  // The header stamps every commit writes (see the journal notes below), and the journal's length.
+  std::uint32_t base = 0, stamp = 0;
+  int journalPages = 0;
   // Prepared once per store and reused by every commit.
   sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *put = nullptr, *del = nullptr,
                *clear = nullptr;
@@ -108,45 +116,34 @@ bool Write(Store& s, const std::string& key) {
   return Run(st);  // unbound columns are NULL
 }
 
-void Commit(Store& s) {
-  if (!s.db || (s.changed.empty() && !s.cleared)) return;
-  if (!Run(s.begin)) Fail(s.path, "cannot be used", s.db);
-  bool ok = !s.cleared || Run(s.clear);
-  for (auto it = s.changed.begin(); ok && it != s.changed.end(); ++it) ok = Write(s, *it);
-  if (!ok || !Run(s.commit)) {
-    try {
-      Fail(s.path, "cannot be written, the changes are kept and tried again", s.db);  // SQLite's words first
-    } catch (...) {
-      Run(s.rollback);  // the changes stay pending: the next commit tries again
-      throw;
-    }
-  }
-  s.changed.clear();
-  s.cleared = false;
-  ++g_commits;
-}
 
 // Columns of our one table, in order.
 constexpr const char* kColumns[] = {"key", "kind", "ivalue", "fvalue", "svalue"};
 
 bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
-// A file path as the path part of an SQLite URI.
-std::string UriPath(const std::string& path) {
-  std::string out;
-  for (char c : path) {
-    if (c == '%' || c == '?' || c == '#') {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
+// Plain paths only: a name such as "file:x?mode=memory" is never read as an SQLite URI (an
+// absolute path cannot start with "file:"), and no file is opened through a symbolic link.
+constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;
+
+std::string Absolute(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path abs = std::filesystem::absolute(path, ec);
+  return ec ? path : abs.string();
 }
 
-// Why a read-only look at the file failed, in the player's terms.
+bool IsLink(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec));
+}
+
+std::uint64_t FileSize(const std::string& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  return ec ? 0 : size;
+}
+
+// Why a look at the file failed, in the player's terms.
 std::string Unreadable(sqlite3* db) {
   const int code = sqlite3_errcode(db);
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return "is damaged or not a prefs store; it was left untouched";
@@ -172,22 +169,177 @@ std::vector<std::vector<std::string>> Query(sqlite3* db, const std::string& path
   return rows;
 }
 
-// Reads the file's layout through a read-only connection, so a file that is not ours is refused
-// before anything (journal mode, header, tables) is written to it. A database without any table
-// is what a store killed right after creation looks like: it counts as new.
-void CheckIsOurs(const std::string& path) {
+// ---- the journal beside the store --------------------------------------------------------------
+//
+// Every commit stamps the store's header: user_version holds the stamp of the journal being
+// written, application_id the stamp the main file carried when that journal began. Both change
+// only when the journal starts over after a checkpoint. A journal can then be told to belong to
+// the main file beside it: the main file's own stamp is the journal's base (the journal grew on
+// top of it) or the journal's stamp (a checkpoint had begun copying it back). Another store's
+// journal, or an older one beside a restored copy, carries other stamps and is never applied.
+
+constexpr std::uint64_t kMaxJournalBytes = 64u << 20;
+constexpr std::uint64_t kMaxStoreBytes = 256u << 20;
+constexpr int kJournalPagesBeforeCheckpoint = 64;  // 256 KiB at the usual page size
+
+std::uint32_t Big32(const unsigned char* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::string ReadBytes(const std::string& file, std::uint64_t limit) {
+  std::string bytes;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(FileSize(file), limit)));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+// The journal's running checksum over `n` bytes (a multiple of 8), in the byte order its magic names.
+void JournalChecksum(const unsigned char* p, std::size_t n, bool bigEndian, std::uint32_t& s0, std::uint32_t& s1) {
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    auto word = [&](std::size_t at) {
+      const std::uint32_t b = Big32(p + at);
+      return bigEndian ? b : __builtin_bswap32(b);
+    };
+    s0 += word(i) + s1;
+    s1 += word(i + 4) + s0;
+  }
+}
+
+struct JournalStamps {
+  bool applies = false;       // some committed change would be replayed
+  bool hasHeaderPage = false;  // the committed part rewrites the header page
+  std::uint32_t base = 0, stamp = 0;
+  std::uint32_t pageSize = 0;
+};
+
+// What SQLite would replay from a write-ahead journal: the frames up to the last commit whose salts
+// and checksums hold. Empty when the file is not a journal at all (`valid` false).
+std::optional<JournalStamps> ReadJournal(const std::string& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  JournalStamps out;
+  if (bytes.size() < 32) return std::nullopt;
+  const std::uint32_t magic = Big32(p);
+  if ((magic & 0xFFFFFFFEu) != 0x377F0682u || Big32(p + 4) != 3007000u) return std::nullopt;
+  const bool bigEndian = magic & 1;
+  std::uint32_t pageSize = Big32(p + 8);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return std::nullopt;
+  std::uint32_t s0 = 0, s1 = 0;
+  JournalChecksum(p, 24, bigEndian, s0, s1);
+  if (s0 != Big32(p + 24) || s1 != Big32(p + 28)) return std::nullopt;
+  out.pageSize = pageSize;
+  const std::size_t frame = 24 + std::size_t(pageSize);
+  std::optional<std::size_t> headerPage, committedHeaderPage;
+  for (std::size_t at = 32; at + frame <= bytes.size(); at += frame) {
+    const unsigned char* f = p + at;
+    if (Big32(f + 8) != Big32(p + 16) || Big32(f + 12) != Big32(p + 20)) break;  // salts of an older run
+    JournalChecksum(f, 8, bigEndian, s0, s1);
+    JournalChecksum(f + 24, pageSize, bigEndian, s0, s1);
+    if (s0 != Big32(f + 16) || s1 != Big32(f + 20)) break;
+    if (Big32(f) == 1) headerPage = at + 24;
+    if (Big32(f + 4) != 0) {  // a commit: everything so far would be replayed
+      out.applies = true;
+      committedHeaderPage = headerPage;
+    }
+  }
+  if (committedHeaderPage) {
+    out.hasHeaderPage = true;
+    out.stamp = Big32(p + *committedHeaderPage + 60);
+    out.base = Big32(p + *committedHeaderPage + 68);
+  }
+  return out;
+}
+
+// Refuses a journal that is not the store's own, before SQLite could replay it. Nothing is written.
+void CheckJournal(const std::string& path, const std::string& mainBytes) {
+  const std::string journal = path + "-wal";
+  const std::uint64_t size = FileSize(journal);
+  if (size == 0) return;
+  const std::string kept = "; nothing was applied and " + path + " and its journal were left untouched";
+  if (size > kMaxJournalBytes) Fail(journal, "is far too large to be this store's journal" + kept, nullptr);
+  const std::optional<JournalStamps> j = ReadJournal(ReadBytes(journal, kMaxJournalBytes));
+  if (!j) Fail(journal, "is not an SQLite write-ahead journal" + kept, nullptr);
+  if (!j->applies) return;  // nothing in it would be replayed
+  if (mainBytes.size() < 100) Fail(journal, "is a journal without its store" + kept, nullptr);
+  const auto* h = reinterpret_cast<const unsigned char*>(mainBytes.data());
+  std::uint32_t mainPageSize = (std::uint32_t(h[16]) << 8) | h[17];
+  if (mainPageSize == 1) mainPageSize = 65536;
+  if (mainPageSize != j->pageSize) Fail(journal, "belongs to another database (its pages differ in size)" + kept, nullptr);
+  const std::uint32_t mainStamp = Big32(h + 60);
+  if (mainStamp == 0) return;  // a store from before the stamps: nothing to tell them apart by
+  if (!j->hasHeaderPage || (j->base != mainStamp && j->stamp != mainStamp))
+    Fail(journal, "is not the journal of this store (another store's, or older than the store beside it)" + kept,
+         nullptr);
+}
+
+// A stamp for a journal that begins: never 0, which marks a store from before the stamps.
+std::uint32_t NewStamp() {
+  std::random_device device;
+  std::uint32_t stamp = 0;
+  while (stamp == 0) stamp = device() & 0x7FFFFFFFu;
+  return stamp;
+}
+
+// ---- looking before touching ---------------------------------------------------------------------
+
+// A private folder beside the store for a copy to look at; gone when the object goes.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& path) {
+    std::string pattern = path + ".look-XXXXXX";
+    if (::mkdtemp(pattern.data())) _folder = pattern;
+  }
+  ~Scratch() {
+    std::error_code ec;
+    if (!_folder.empty()) std::filesystem::remove_all(_folder, ec);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  const std::string& folder() const { return _folder; }
+
+ private:
+  std::string _folder;
+};
+
+// Folders a killed look left behind.
+void RemoveLeftoverScratch(const std::string& path) {
+  const std::filesystem::path p(path);
+  const std::string prefix = p.filename().string() + ".look-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(p.parent_path(), ec)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0 && !entry.is_symlink(ec))
+      std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
+bool WriteBytes(const std::string& file, const std::string& bytes) {
+  FILE* f = std::fopen(file.c_str(), "wbx");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// Reads the file's layout on a copy (with its journal, once that is known to be the store's), so a
+// file that is not ours is refused before anything (journal mode, header, tables) is written to it
+// or beside it. A database without any table is what a store killed right after creation looks
+// like: it counts as new.
+void CheckIsOurs(const std::string& path, const std::string& mainBytes) {
+  const Scratch scratch(Absolute(path));
+  if (scratch.folder().empty()) Fail(path, "cannot be looked at (no room beside it); it was left untouched", nullptr);
+  const std::string copy = scratch.folder() + "/prefs.db";
+  const std::string journal = ReadBytes(path + "-wal", kMaxJournalBytes);
+  if (!WriteBytes(copy, mainBytes) || (!journal.empty() && !WriteBytes(copy + "-wal", journal)))
+    Fail(path, "cannot be looked at (no room beside it); it was left untouched", nullptr);
   sqlite3* db = nullptr;
   struct Closer {
     sqlite3*& db;
     ~Closer() { sqlite3_close(db); }
   } closer{db};
-  // Without a write-ahead log beside it the file alone is the whole store: read it as immutable, so
-  // not even the log and index files appear. A log present means a store (ours or not) in use.
-  const bool hasLog = std::filesystem::exists(path + "-wal");
-  const std::string uri = "file:" + UriPath(path) + (hasLog ? "?mode=ro" : "?immutable=1");
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) != SQLITE_OK)
     Fail(path, "cannot be opened; it was left untouched", db);
-  sqlite3_busy_timeout(db, 2000);  // another reader may be rebuilding the log's index just now
   const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +
@@ -206,6 +358,73 @@ void CheckIsOurs(const std::string& path) {
   bool same = columns.size() == std::size(kColumns);
   for (size_t i = 0; same && i < columns.size(); ++i) same = columns[i].size() > 1 && columns[i][1] == kColumns[i];
   if (!same) Fail(path, "has a prefs table of another layout; it was left untouched", nullptr);
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
+    "svalue TEXT)";
+
+// A new store is made whole beside its place and then moved there, so the name never holds half a
+// store or a store without its stamp, whenever the game is killed.
+void CreateStore(const std::string& path) {
+  const Scratch scratch(path);
+  const std::string made = scratch.folder() + "/prefs.db";
+  sqlite3* db = nullptr;
+  bool ok = !scratch.folder().empty() &&
+            sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr) ==
+                SQLITE_OK;
+  const std::string sql = std::string(kCreateTable) + "; PRAGMA user_version = " + std::to_string(NewStamp()) +
+                          "; PRAGMA journal_mode = WAL;";
+  ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  std::string why = db ? sqlite3_errmsg(db) : "no room beside it";
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  if (ok && FileSize(path) == 0 && ::rename(made.c_str(), path.c_str()) == 0) return;
+  if (ok) why = std::strerror(errno);
+  Fail(path, "cannot be created (" + why + ")", nullptr);
+}
+
+// Every commit writes both stamps, so the header page is in every transaction of the journal.
+bool WriteStamps(Store& s) {
+  const std::string sql = "PRAGMA application_id = " + std::to_string(s.base) +
+                          "; PRAGMA user_version = " + std::to_string(s.stamp);
+  return sqlite3_exec(s.db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Copies the journal back into the store and empties it, without waiting on any other program (a
+// reader in the way leaves it for a later commit). The next journal gets a stamp of its own.
+void Checkpoint(Store& s) {
+  if (sqlite3_wal_checkpoint_v2(s.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return;
+  s.journalPages = 0;
+  s.base = s.stamp;
+  s.stamp = NewStamp();
+}
+
+int CountJournal(void* store, sqlite3*, const char*, int pages) {
+  static_cast<Store*>(store)->journalPages = pages;
+  return SQLITE_OK;
+}
+
+void Commit(Store& s) {
+  if (!s.db || (s.changed.empty() && !s.cleared)) return;
+  // No busy wait: a write lock held by another program keeps the changes pending, as a full disk
+  // does, and the next frame tries again.
+  bool ok = Run(s.begin);
+  const bool begun = ok;
+  ok = ok && WriteStamps(s) && (!s.cleared || Run(s.clear));
+  for (auto it = s.changed.begin(); ok && it != s.changed.end(); ++it) ok = Write(s, *it);
+  if (!ok || !Run(s.commit)) {
+    try {
+      Fail(s.path, "cannot be written, the changes are kept and tried again", s.db);  // SQLite's words first
+    } catch (...) {
+      if (begun) Run(s.rollback);  // the changes stay pending: the next commit tries again
+      Checkpoint(s);               // on a full disk, an emptied journal may make the room
+      throw;
+    }
+  }
+  s.changed.clear();
+  s.cleared = false;
+  ++g_commits;
+  if (s.journalPages >= kJournalPagesBeforeCheckpoint) Checkpoint(s);
 }
 
 void Touch(const std::string& key) { S().changed.insert(key); }
@@ -235,23 +454,44 @@ void Prefs::Open(const std::string& path) {
   if (!parent.empty() && !Writable(parent.string()))
     Fail(path, "permission denied: the folder " + parent.string() + " cannot be written; nothing was changed",
          nullptr);
-  // Look before touching: only an empty file or one of our stores is ever written to.
-  if (std::filesystem::file_size(path, ec) > 0 && !ec) CheckIsOurs(path);
+  // Nothing is written through a link: it could lead anywhere outside the folder.
+  for (const char* side : {"", "-wal", "-shm", "-journal"})
+    if (IsLink(path + side))
+      Fail(path + side, "is a symbolic link; the game writes nothing through links, and nothing was changed", nullptr);
+  const std::string file = Absolute(path);
+  RemoveLeftoverScratch(file);
+
+  // Look before touching: only an empty file or one of our stores (with its own journal) is ever
+  // written to.
+  if (FileSize(file) > kMaxStoreBytes)
+    Fail(path, "is far too large to be a prefs store; it was left untouched", nullptr);
+  const std::string mainBytes = ReadBytes(file, kMaxStoreBytes);
+  CheckJournal(path, mainBytes);
+  if (mainBytes.empty()) {
+    CreateStore(file);
+  } else {
+    CheckIsOurs(path, mainBytes);
+  }
 
   auto s = std::make_unique<Store>();
   s->path = path;
-  if (sqlite3_open_v2(path.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) != SQLITE_OK)
     Fail(path, "cannot be opened", s->db);
   // SQLite falls back to reading a file it may not write.
   if (sqlite3_db_readonly(s->db, "main") == 1)
     Fail(path, "permission denied: the file cannot be written; it was left untouched", nullptr);
-  sqlite3_busy_timeout(s->db, 2000);
+  sqlite3_busy_timeout(s->db, 500);  // opening only: another reader may be rebuilding the journal's index
   Exec(s->db, path, "PRAGMA journal_mode=WAL");
   Exec(s->db, path, "PRAGMA synchronous=NORMAL");
-  Exec(s->db, path,
-       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
-       "svalue TEXT)");
+  Exec(s->db, path, "PRAGMA journal_size_limit=65536");
+  Exec(s->db, path, kCreateTable);
   Load(*s);
+  const auto stamps = Query(s->db, path, "SELECT * FROM pragma_application_id, pragma_user_version");
+  s->base = static_cast<std::uint32_t>(std::stoll(stamps.at(0).at(0)));
+  s->stamp = static_cast<std::uint32_t>(std::stoll(stamps.at(0).at(1)));
+  sqlite3_busy_timeout(s->db, 0);  // from here on a frame never waits on another program's lock
+  sqlite3_wal_hook(s->db, CountJournal, s.get());  // also ends SQLite's own checkpoints: ours stamp
+  Checkpoint(*s);
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&s->begin, "BEGIN IMMEDIATE"},
       {&s->commit, "COMMIT"},

@@ -1,6 +1,7 @@
 #include "engine/routine/scheduler.h"
 
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "engine/core/component.h"
@@ -17,6 +18,10 @@ CoState::~CoState() {
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::AddTimer(double wakeTime, Waiter w) { _timers.push({wakeTime, _seq++, std::move(w)}); }
+
+double Scheduler::nextTimer() const {
+  return _timers.empty() ? std::numeric_limits<double>::infinity() : _timers.top().wake;
+}
 
 void Scheduler::AddNextFrame(Waiter w) { _nextFrame.push_back({Time::frameCount, std::move(w)}); }
 

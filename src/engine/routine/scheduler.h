@@ -57,6 +57,13 @@ class Scheduler {
   void ReleaseTask(CoState* co);
   size_t waitingTasks() const { return _tasks.size(); }
   size_t pendingTimers() const { return _timers.size(); }
+  // Whether a wait is resumed frame by frame: the next frame, a physics step, the end of a frame,
+  // a condition, or a completed task's continuation.
+  bool hasFrameWaits() const {
+    return !_nextFrame.empty() || !_fixedStep.empty() || !_endOfFrame.empty() || !_until.empty() || !_ready.empty();
+  }
+  // Virtual time the earliest timer wakes at; infinity without one.
+  double nextTimer() const;
   // Destroys every waiting task and forgets all waits.
   void Clear();
 

@@ -13,7 +13,7 @@ Color Graphic::DrawColor(float alpha) const {
 
 void Graphic::Draw(Painter& painter, float alpha) {
   Color c = DrawColor(alpha);
-  if (c.a > 0) painter.FillQuad(node()->rect().GetWorldCorners(), c);
+  if (c.a >= kMinVisibleAlpha) painter.FillQuad(node()->rect().GetWorldCorners(), c);
 }
 
 bool Graphic::Contains(Vec2 canvasPoint) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/globals.h"
 #include "engine/core/math.h"
 #include "engine/widgets/painter.h"
 
@@ -60,21 +61,50 @@ class Image : public Graphic {
 
 class Text : public Graphic {
  public:
+  // The player's text size (1, 1.25 or 1.5): every label's size is multiplied by it. A label whose
+  // box cannot hold the larger text grows only as far as its box allows.
+  static inline float sizeScale = 1;
+
   Text() { raycastTarget = false; }
   std::string text;
   int fontSize = 36;
+  // Smallest size the label may shrink to so that its text fits its box; 0: never below fontSize.
+  int minFontSize = 0;
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   bool bold = false;
   float lineSpacing = 1.0f;
 
+  // The size the label draws at: fontSize × sizeScale, stepped down while the text overflows its
+  // rectangle, but never below minFontSize (or fontSize when that is 0).
+  int drawnFontSize() const;
+  // Whether the text at its drawn size fits the node's rectangle (wrapped to its width).
+  bool Fits() const;
+  // The style at fontSize (before sizeScale and fitting).
   TextStyle style() const;
-  // Width of the text on one line (no wrapping), in the node's own units.
+  // Width of the text on one line (no wrapping) at fontSize × sizeScale, in the node's own units.
   float preferredWidth() const;
-  // Height of the text wrapped to the node's width.
+  // Height of the text at fontSize × sizeScale wrapped to the node's width.
   float preferredHeight() const;
   void Draw(Painter& painter, float alpha) override;
+
+ private:
+  bool FitsAt(int size) const;
+  // The last drawnFontSize answer and what it depended on: the fit is measured again only when
+  // one of them changes, not every frame.
+  struct Fitted {
+    std::string text;
+    int fontSize = 0, minFontSize = 0;
+    float scale = 0;
+    Vec2 box;
+    bool wrap = false, bold = false;
+    float lineSpacing = 0;
+    const TextMetrics* metrics = nullptr;
+    int size = 0;
+  };
+  mutable Fitted _fitted;
+  static inline const bool _joinsReset = Globals::OnReset([] { sizeScale = 1; });
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ std::vector<std::vector<Vec2>> FillRegions(const Image& image, Rect box) {
 
 void Image::Draw(Painter& painter, float alpha) {
   const Color c = DrawColor(alpha);
-  if (c.a <= 0) return;
+  if (c.a < kMinVisibleAlpha) return;
   const bool partial = type == Type::Filled && fillAmount < 1;
   if (partial && fillAmount <= 0) return;
   const RectTransform& rt = node()->rect();
@@ -69,6 +69,10 @@ void Image::Draw(Painter& painter, float alpha) {
     return;
   }
   const Rect box = rt.rect();
+  if (sprite && !partial) {
+    painter.DrawSprite(sprite, m, box, c);
+    return;
+  }
   TransformPainter local(painter, m);
   auto content = [&] {
     if (sprite)

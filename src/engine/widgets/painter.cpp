@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/transform_painter.h"
+
 namespace engine {
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint) {
+  TransformPainter local(*this, toCanvas);
+  sprite.draw(local, box, tint);
+}
 
 namespace {
 

@@ -24,10 +24,16 @@ struct TextStyle {
   float lineSpacing = 1.0f;
 };
 
+// Below one step of an 8-bit alpha channel nothing shows: groups and graphics fainter than this
+// are not drawn at all.
+inline constexpr float kMinVisibleAlpha = 1.0f / 255;
+
 struct Vertex {
   Vec2 position;
   Color color;
 };
+
+struct Sprite;
 
 class Painter {
  public:
@@ -41,6 +47,10 @@ class Painter {
   virtual void PopClip() = 0;
   // Canvas units per output pixel, for smoothing shape edges over one pixel; 0: no smoothing.
   virtual float pixelSize() const { return 0; }
+  // Draws `sprite` into `box` (its node's own units) mapped to the canvas by `toCanvas`, tinted.
+  // A painter may keep the picture and show it again while nothing that shapes it has changed:
+  // a sprite's name names its picture (the same name draws the same thing into the same box).
+  virtual void DrawSprite(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint);
 
   // Shapes built on FillTriangles. A painter may draw the upright rounded rectangle and the
   // circle its own faster way (they are drawn often: panels, buttons, icons).

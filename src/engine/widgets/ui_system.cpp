@@ -18,7 +18,7 @@ void DrawNode(const Node& n, Painter& painter, float alpha) {
     if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) alpha *= g->alpha;
     else if (auto* s = dynamic_cast<const ScrollRect*>(c.get())) scroll = s;
   }
-  if (alpha <= 0) return;  // nothing below a transparent group shows
+  if (alpha < kMinVisibleAlpha) return;  // nothing below an invisible group shows
   for (auto& c : n.components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Draw(painter, alpha);
   if (n.children().empty()) return;
@@ -35,7 +35,9 @@ int UiSystem::Install(Runtime& runtime) {
 }
 
 void UiSystem::Draw(const SceneManager& scenes, Painter& painter) {
-  for (Node* root : scenes.RootsInDrawOrder()) DrawNode(*root, painter, 1);
+  ColourMapPainter themed(painter, colourMap);
+  Painter& target = colourMap ? static_cast<Painter&>(themed) : painter;
+  for (Node* root : scenes.RootsInDrawOrder()) DrawNode(*root, target, 1);
 }
 
 }  // namespace engine

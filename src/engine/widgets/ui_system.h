@@ -3,6 +3,9 @@
 // children after their parent: later is on top) with the canvas-group alpha of each graphic.
 #pragma once
 
+#include "engine/core/globals.h"
+#include "engine/widgets/colour_map_painter.h"
+
 namespace engine {
 
 class Painter;
@@ -16,6 +19,11 @@ class UiSystem {
   static int Install(Runtime& runtime);
   // Draws every active, enabled graphic of the loaded scenes.
   static void Draw(const SceneManager& scenes, Painter& painter);
+  // Every colour drawn goes through this map while one is set (a theme); empty: colours as they are.
+  static inline ColourMap colourMap;
+
+ private:
+  static inline const bool _joinsReset = Globals::OnReset([] { colourMap = nullptr; });
 };
 
 }  // namespace engine

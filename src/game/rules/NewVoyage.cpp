@@ -113,6 +113,14 @@ const char* RarityColour(int rarity) {
   }
 }
 
+std::string RarityLabel(int rarity) {
+  static constexpr const char* kNames[] = {"普通", "稀有", "史诗", "传说"};
+  const int r = std::clamp(rarity, 0, 3);
+  std::string label = std::string(kNames[r]) + " ";
+  for (int i = 0; i <= r; ++i) label += "◆";
+  return label;
+}
+
 void 随机天赋(VoyageState& s, VoyageContext& c) { Deal(s, c, false); }
 
 Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {

@@ -38,6 +38,14 @@ int 变色序号(int value) {
   return 2;
 }
 
+const char* 警示文字(int 变色序号) {
+  switch (变色序号) {
+    case 0: return "";
+    case 1: return "偏低";
+    default: return "危急";
+  }
+}
+
 int 事件图片序号(const VoyageState& s) {
   int picture = 0;
   if (s.体力Debuff) picture = 1;

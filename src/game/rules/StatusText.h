@@ -28,6 +28,8 @@ DebuffList 事件显示文字(const VoyageState& s);
 
 // Bar fill colour index: 0 above 50, 1 above 20, 2 otherwise.
 int 变色序号(int value);
+// The word beside a bar for its state, so a low bar reads without its colour: none, "偏低", "危急".
+const char* 警示文字(int 变色序号);
 
 // Event picture: 0 calm sea, 1 storm, 2 disease, 3 famine (famine wins over disease, disease
 // over storm).

@@ -38,6 +38,8 @@ int TraitRarity(float r);
 // Rarity 0..3 of a dealt trait id (the deal's ids are 10000 + 4 × group + rarity).
 int RarityOfTrait(int 天赋编号);
 const char* RarityColour(int rarity);
+// The rarity in words and pips, so it reads without its colour: "普通 ◆" up to "传说 ◆◆◆◆".
+std::string RarityLabel(int rarity);
 
 // ---- new voyage ------------------------------------------------------------------------------
 

@@ -1,8 +1,8 @@
 // The state of one voyage: every field of the voyage controller under its own name, in the
 // controller's order, followed by the few values the rules decide although screens show them
 // (bar maxima, the mileage the bar shows, the debuff prompt's records, the talent hand, the event
-// on show), and the voyage's random source. The controller component derives from it, so the
-// screens read and write one state.
+// on show), and the voyage's random source. The game session owns the voyage the game plays; the
+// controller and the screens read and write that one state.
 #pragma once
 
 #include <array>

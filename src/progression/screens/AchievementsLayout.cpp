@@ -72,6 +72,7 @@ Node* BuildAchievementRow(Node* parent) {
   entry->领取颜色 = look::kAccentText;
   entry->未完成颜色 = look::kParchmentLight;
   entry->领取按钮->onClick.Add([entry] { entry->领取(); });
+  look::EnsureTapArea(claim);
 
   entry->领取标记 = panel->AddChild("Claimed");
   entry->领取标记->rect().Place({0.5f, 0.5f}, {350, -30}, {210, 100});

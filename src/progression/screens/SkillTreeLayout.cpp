@@ -97,7 +97,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   pill->color = look::kNavy;
   pill->cornerRadius = 26;
   pill->raycastTarget = false;
-  view->显示等级 = look::AddLabel(levelPill, "Text", "0/0", 36, look::kParchmentLight, {0, 0}, {104, 52});
+  view->显示等级 = look::AddLabel(levelPill, "Text", "0/0", 36, look::kParchmentLight, {0, 0}, {104, 60});
   view->显示等级->bold = true;
 
   view->_nameText = look::AddLabel(cell, "Name", "", 40, look::kInk, {0, -76}, {300, 60});

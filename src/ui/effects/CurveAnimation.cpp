@@ -34,7 +34,13 @@ engine::Routine CurveAnimation::Run() {
   if (开始延迟 > 0) co_await engine::Wait::Seconds(engine::Time::PresentationWait(开始延迟));
   auto share = [this] { return engine::Time::Presented(engine::Time::fixedDeltaTime) / 单次时间; };
   const 循环类型 mode = 类型;
-  if (mode == 循环类型::执行一次) {
+  if (engine::Time::reducedMotion && Moves()) {
+    ApplyAt(mode == 循环类型::执行一次 ? 1 : 0);
+    if (mode != 循环类型::执行一次) co_return;  // holds still until stopped
+    co_await engine::Wait::FixedStep();
+    if (playing) ApplyAt(1);  // where the move ends now, had it been changed since
+    EndOnce();
+  } else if (mode == 循环类型::执行一次) {
     float last = 0;
     for (int steps = 0; steps * share() <= 1 && playing; ++steps) {
       last = steps * share();

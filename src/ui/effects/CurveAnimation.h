@@ -42,6 +42,9 @@ class CurveAnimation : public engine::Component {
   virtual void Apply(float factor) = 0;
   // What ends a run-once pass (the pass has stopped stepping).
   virtual void EndOnce() = 0;
+  // Whether the animation moves something (with reduced motion a move lands at its end at once and
+  // a looping one holds still); a colour change does not.
+  virtual bool Moves() const { return true; }
   // Applies the curve at `progress`, clamped to 0..1.
   void ApplyAt(float progress);
   // playing off and the start value applied at once; a running pass ends at its next step.
@@ -96,6 +99,7 @@ class 颜色变化 : public CurveAnimation {
 
  protected:
   void Apply(float factor) override;
+  bool Moves() const override { return false; }
   // Runs the end actions only: it stays enabled and playing, so Play does nothing until Stop,
   // ResetToBegain or a disable.
   void EndOnce() override;

@@ -1,7 +1,12 @@
 #include "ui/look/PageLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/tap_targets.h"
+#include "engine/widgets/ui_system.h"
 
 namespace look {
 
@@ -88,6 +93,7 @@ engine::Button* AddButton(engine::Node* parent, const std::string& name, const s
   auto* button = n->AddComponent<engine::Button>();
   button->targetGraphic = face;
   AddLabel(n, "Label", label, fontSize, primary ? kAccentText : kParchmentLight, {0, 0}, size)->bold = true;
+  EnsureTapArea(n);
   return button;
 }
 
@@ -99,6 +105,7 @@ engine::Button* AddLink(engine::Node* parent, const std::string& name, const std
   auto* button = n->AddComponent<engine::Button>();
   button->targetGraphic = face;
   AddLabel(n, "Label", text, fontSize, kAccentInk, {0, 0}, size)->bold = true;  // links sit on parchment
+  EnsureTapArea(n);
   return button;
 }
 
@@ -114,6 +121,7 @@ engine::Button* AddCloseButton(engine::Node* parent, const std::string& name, en
                   }};
   auto* button = n->AddComponent<engine::Button>();
   button->targetGraphic = face;
+  EnsureTapArea(n);
   return button;
 }
 
@@ -140,17 +148,55 @@ engine::Slider* AddSlider(engine::Node* parent, const std::string& name, engine:
       }};
   slider->fillRect = fill;
   slider->handleRect = knob;
+  EnsureTapArea(track);
   return slider;
 }
+
+void EnsureTapArea(engine::Node* control) {
+  const engine::Rect r = control->rect().rect();
+  const engine::Vec2 size{std::max(r.width, engine::kMinTapSide), std::max(r.height, engine::kMinTapSide)};
+  if (size.x == r.width && size.y == r.height) return;
+  engine::Node* hit = control->Find("Hit");
+  if (!hit) {
+    hit = control->AddChild("Hit");
+    hit->SetAsFirstSibling();
+    hit->AddComponent<engine::Graphic>()->color = engine::Color::Clear();
+  }
+  hit->rect().Place({0.5f, 0.5f}, {0, 0}, size);
+}
+
+engine::Color HighContrastColour(engine::Color c) {
+  struct Swap {
+    engine::Color from, to;
+  };
+  static constexpr Swap kSwaps[] = {
+      {kNight, engine::Color::Hex(0x000000)},          {kAbyss, engine::Color::Hex(0x000814)},
+      {kNavy, engine::Color::Hex(0x061A38)},           {kSea, engine::Color::Hex(0x0B2E4F)},
+      {kMist, engine::Color::Hex(0xFFFFFF)},           {kParchment, engine::Color::Hex(0xFFF6E0)},
+      {kParchmentLight, engine::Color::Hex(0xFFFFFF)}, {kRim, engine::Color::Hex(0x4A3520)},
+      {kInk, engine::Color::Hex(0x000000)},            {kMutedInk, engine::Color::Hex(0x3B2A1A)},
+      {kAccent, engine::Color::Hex(0x8F3A00)},         {kAccentInk, engine::Color::Hex(0x6B2A00)},
+      {kAccentText, engine::Color::Hex(0xFFFFFF)},
+  };
+  constexpr float kSame = 0.5f / 255;
+  for (const Swap& s : kSwaps) {
+    if (std::abs(c.r - s.from.r) < kSame && std::abs(c.g - s.from.g) < kSame && std::abs(c.b - s.from.b) < kSame)
+      return s.to.WithAlpha(c.a);
+  }
+  return c;
+}
+
+void SetHighContrast(bool on) { engine::UiSystem::colourMap = on ? engine::ColourMap(HighContrastColour) : nullptr; }
+
+bool HighContrast() { return static_cast<bool>(engine::UiSystem::colourMap); }
 
 engine::Color HexColor(const std::string& text) {
   return engine::Color::Hex(static_cast<unsigned>(std::stoul(text.substr(text.starts_with('#') ? 1 : 0), nullptr, 16)));
 }
 
 void FitText(engine::Text* label, int largest, int smallest) {
-  const float room = label->node()->rect().rect().height;
   label->fontSize = largest;
-  while (label->fontSize > smallest && label->preferredHeight() > room) label->fontSize -= 2;
+  label->minFontSize = smallest;
 }
 
 engine::Sprite TickBoxSprite(bool ticked) {

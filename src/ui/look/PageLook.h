@@ -63,10 +63,21 @@ engine::Button* AddCloseButton(engine::Node* parent, const std::string& name, en
 // A horizontal slider from 0 to 1: `size` is the track; the accent fill and the finger-sized knob
 // follow the value.
 engine::Slider* AddSlider(engine::Node* parent, const std::string& name, engine::Vec2 center, engine::Vec2 size);
+// The high-contrast theme: darker blues, inks and accent, lighter paper and text, for every page at
+// once (drawing maps the palette's colours; the layouts keep theirs).
+void SetHighContrast(bool on);
+bool HighContrast();
+// What the high-contrast theme draws for a colour (the colour itself when it is not the palette's).
+engine::Color HighContrastColour(engine::Color c);
+
+// Gives a control at least the finger-sized hit area (122 × 122 canvas units) around its middle:
+// an invisible "Hit" child under its art takes the taps its art is too small for.
+void EnsureTapArea(engine::Node* control);
+
 // A colour written as "#RRGGBB" (the texts' colours the rules choose).
 engine::Color HexColor(const std::string& text);
-// Sets the largest font size from `largest` down to `smallest` at which the label's text fits its
-// rectangle (wrapped to its width), so a long text shrinks instead of spilling out of its panel.
+// The label draws at the largest size from `largest` (times the player's text size) down to
+// `smallest` at which its text fits its rectangle, so a long text shrinks instead of spilling out.
 void FitText(engine::Text* label, int largest, int smallest);
 // The agreement tick box, empty and ticked.
 engine::Sprite TickBoxSprite(bool ticked);

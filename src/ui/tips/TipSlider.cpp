@@ -31,7 +31,9 @@ void TipSlider::Update() {
   _showTime += dt;
   auto& r = _rect->rect();
   engine::Vec3 local = r.localPosition();
-  if (_targetPos.y > local.y) {
+  if (_targetPos.y > local.y && engine::Time::reducedMotion) {
+    r.SetLocalPosition({local.x, _targetPos.y, local.z});  // in place, without the glide
+  } else if (_targetPos.y > local.y) {
     const float x = std::clamp(_showTime / _animShowTime, 0.0f, 1.0f);
     const float blend = x * x * (3 - 2 * x);  // smoothstep
     r.SetLocalPosition(local + engine::Lerp(_startSpeed, _upSpeed, blend) * dt);

@@ -42,7 +42,7 @@ engine::Routine ValueTip::ShowRoutine(engine::Vec3 position, int value) {
   while (true) {
     const float t = elapsed / _showTime;
     _canvasGroup->alpha = 1 - t;
-    SetWorldPosition(engine::Lerp(from, target, std::min(2 * t * t, 1.0f)));
+    SetWorldPosition(engine::Time::reducedMotion ? from : engine::Lerp(from, target, std::min(2 * t * t, 1.0f)));
     co_await engine::Wait::EndOfFrame();
     elapsed += engine::Time::Presented(engine::Time::deltaTime);
     if (elapsed >= _showTime) {

@@ -153,6 +153,51 @@ TEST_F(OffscreenTest, UnchangedLabelsReuseTheirTexturesAndStaleOnesAreDropped) {
   EXPECT_EQ(shot.cachedTexts(), labels);  // the old title went after it was not drawn for a while
 }
 
+// Largest difference of a colour channel between two frames, and where.
+struct Difference {
+  int most = 0, x = -1, y = -1;
+};
+Difference Compare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {
+  Difference d;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int shift : {16, 8, 0}) {
+      const int delta = std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+      if (delta > d.most) d = {delta, static_cast<int>(i) % width, static_cast<int>(i) / width};
+    }
+  return d;
+}
+
+// A sprite drawn alike twice is kept as a texture from then on: the same pixels (within three
+// levels where colours are half transparent: blending a texture rounds a little differently from
+// blending a fill), at whole and fractional places.
+TEST_F(OffscreenTest, AKeptSpriteLooksAsItDidWhenDrawnDirectly) {
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel");
+  Node* canvas = rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+  const Sprite badge{"test/badge", [](Painter& p, const Rect& r, Color tint) {
+                       auto tinted = [tint](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
+                       p.FillCircle(r.center(), r.width / 2, tinted(Color::Hex(0xE0872F)));
+                       p.FillCircle(r.center(), r.width / 3, tinted(Color::Hex(0x1B4F7A, 0.6f)));
+                       p.StrokeLine(r.min(), r.max(), r.width * 0.08f, tinted(Color::Hex(0xFFF7E8)));
+                       p.FillRoundedRect({r.x - 20, r.y - 12, r.width + 40, 12}, 6, tinted(Color::Hex(0x9FD3E6, 0.3f)));
+                     }};
+  const std::pair<Rect, float> places[] = {{{100, 100, 160, 160}, 1}, {{401, 99, 161, 163}, 0.7f}, {{700, 300, 90, 90}, 1}};
+  for (const auto& [place, alpha] : places) {
+    auto* image = Place(canvas, "Badge", place)->AddComponent<Image>();
+    image->sprite = badge;
+    image->color.a = alpha;
+  }
+  rt.Tick(1.0 / 60);
+  const std::vector<std::uint32_t> direct = Pixels(shot);
+  EXPECT_EQ(shot.cachedSprites(), 0u) << "drawn once: not kept yet";
+  rt.Tick(1.0 / 60);
+  rt.Tick(1.0 / 60);
+  EXPECT_EQ(shot.cachedSprites(), 1u + std::size(places)) << "the sea and the badges";
+  const Difference d = Compare(direct, Pixels(shot), shot.width());
+  EXPECT_LE(d.most, 3) << "at pixel " << d.x << "," << d.y;
+}
+
 TEST_F(OffscreenTest, FontsMeasureTextWhileTheBackendLives) {
   Text* label = nullptr;
   {

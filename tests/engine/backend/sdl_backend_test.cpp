@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/audio_device.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
@@ -97,6 +98,26 @@ TEST_F(SdlBackendTest, RunsFramesMapsMouseAndKeysAndQuitsOnClose) {
   SDL_PushEvent(&quit);
   backend->Run();  // returns once the window is closed
   EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's audio thread wakes for every buffer even while paused: silence closes the device.
+TEST_F(SdlBackendTest, TheSoundDeviceSleepsThroughSilenceAndWakesForTheNextSound) {
+  Env audio("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;
+  AudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  device.KeepAwake(true, 10);
+  device.KeepAwake(false, 10 + AudioDevice::kSleepAfterSeconds / 2);
+  EXPECT_TRUE(device.isOpen()) << "a short pause between sounds keeps it";
+  device.KeepAwake(false, 10 + AudioDevice::kSleepAfterSeconds);
+  EXPECT_FALSE(device.isOpen()) << "closed: its thread is gone";
+  device.KeepAwake(true, 20);
+  EXPECT_TRUE(device.isOpen()) << "the next sound opens it again";
+  EXPECT_EQ(device.driver(), "dummy");
 }
 
 }  // namespace

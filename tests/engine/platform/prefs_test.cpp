@@ -222,3 +222,151 @@ TEST_F(PrefsFileTest, FrameLoopReportsAFailingSaveOnceAndItsRecovery) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes of the store and its side files, to check that a refusal changed none of them.
+std::vector<std::string> StoreFiles(const std::string& file) {
+  std::vector<std::string> bytes;
+  for (const char* side : {"", "-wal", "-shm"})
+    bytes.push_back(fs::exists(file + side) ? ReadAll(file + side) : std::string("(none)"));
+  return bytes;
+}
+
+// A store with its journal left as a kill leaves it: its last commits not yet copied back.
+void KillWithJournal(const std::string& file, const std::string& value) {
+  Prefs::Open(file);
+  Prefs::SetString("Save", value);
+  Prefs::Save();
+  // The process "dies": the journal and its index stay; copies of them are what a kill leaves.
+  fs::copy_file(file, file + ".main", fs::copy_options::overwrite_existing);
+  fs::copy_file(file + "-wal", file + ".wal", fs::copy_options::overwrite_existing);
+  Prefs::Close();
+  fs::rename(file + ".main", file);
+  fs::rename(file + ".wal", file + "-wal");
+}
+
+TEST_F(PrefsFileTest, OwnJournalIsReplayedAfterAKill) {
+  KillWithJournal(file, "progress");
+  ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "progress");
+}
+
+// The journal another program's database has while it is open.
+std::string JournalOfAnotherDatabase(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);",
+               nullptr, nullptr, nullptr);
+  const std::string journal = ReadAll(file + "-wal");
+  sqlite3_close(db);
+  return journal;
+}
+
+TEST_F(PrefsFileTest, ForeignJournalsAreNeverAppliedAndNameTheJournal) {
+  const std::string other = (dir / "other.db").string();
+  KillWithJournal(other, "someone else's");
+  const std::string otherJournal = ReadAll(other + "-wal");
+  Prefs::Open(file);
+  Prefs::SetString("Save", "old");
+  Prefs::Close();
+  const std::string backup = ReadAll(file);
+  KillWithJournal(file, "new");
+  const std::string journalOnBackup = ReadAll(file + "-wal");
+  Prefs::Open(file);
+  Prefs::SetString("Save", "later");
+  Prefs::Close();
+  const std::string later = ReadAll(file);
+
+  struct Case {
+    const char* name;
+    std::string main, journal;
+  } cases[] = {
+      {"another store's journal", backup, otherJournal},
+      {"an older journal beside a later store", later, journalOnBackup},
+      {"another database's journal", backup, JournalOfAnotherDatabase((dir / "plain.db").string())},
+      {"not a journal at all", backup, std::string(5000, 'j')},
+      {"a journal without its store", "", journalOnBackup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << c.main; }
+    { std::ofstream(file + "-wal", std::ios::binary | std::ios::trunc) << c.journal; }
+    { std::ofstream(file + "-shm", std::ios::binary | std::ios::trunc) << "index"; }
+    const auto before = StoreFiles(file);
+    try {
+      Prefs::Open(file);
+      ADD_FAILURE() << "opened with a journal that is not its own";
+    } catch (const PrefsError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(file + "-wal:"), std::string::npos) << what;
+    }
+    EXPECT_EQ(StoreFiles(file), before);
+  }
+  // The store's own journal beside the very file it grew on is replayed.
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; }
+  { std::ofstream(file + "-wal", std::ios::binary | std::ios::trunc) << journalOnBackup; }
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "new");
+}
+
+TEST_F(PrefsFileTest, LinksAreRefusedAndNothingOutsideIsMade) {
+  const fs::path outside = dir / "outside";
+  fs::create_directories(outside);
+  for (const char* side : {"", "-wal", "-shm"}) {
+    SCOPED_TRACE(side);
+    fs::remove_all(dir / "store");
+    fs::create_directories(dir / "store");
+    const std::string store = (dir / "store" / "prefs.db").string();
+    fs::create_symlink(outside / "target", store + side);  // dangling: it would make the file there
+    EXPECT_THROW(Prefs::Open(store), PrefsError);
+    EXPECT_TRUE(fs::is_empty(outside));
+  }
+}
+
+TEST_F(PrefsFileTest, PathsThatLookLikeUrisAreOnlyPaths) {
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);
+  for (const std::string name : {"file:target", "file:x?mode=memory&a="}) {
+    SCOPED_TRACE(name);
+    Prefs::Open(name + "/prefs.db");
+    Prefs::SetInt("Kept", 7);
+    Prefs::Close();
+    EXPECT_TRUE(fs::exists(dir / name / "prefs.db"));
+    Prefs::Open(name + "/prefs.db");
+    EXPECT_EQ(Prefs::GetInt("Kept"), 7);
+    Prefs::Close();
+  }
+  EXPECT_FALSE(fs::exists(dir / "target"));
+  fs::current_path(old);
+}
+
+TEST_F(PrefsFileTest, AnotherProgramsWriteLockNeverHoldsAFrame) {
+  Prefs::Open(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::SetString("Save", "pending");
+  EXPECT_THROW(Prefs::Save(), PrefsError);  // at once, not after a busy wait
+  EXPECT_TRUE(Prefs::dirty());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Prefs::Save();
+  EXPECT_FALSE(Prefs::dirty());
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "pending");
+}
+
+TEST_F(PrefsFileTest, JournalStaysSmallOverManyCommits) {
+  Prefs::Open(file);
+  for (int i = 0; i < 2000; ++i) {
+    Prefs::SetString("Playing", std::string(3000, 'a' + i % 26));
+    Prefs::Save();
+  }
+  EXPECT_LT(fs::file_size(file + "-wal"), 512u * 1024);
+  EXPECT_LT(fs::file_size(file), 64u * 1024);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -200,6 +202,34 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
   EXPECT_TRUE(reachedCatch);
   EXPECT_TRUE(log.Contains("boom"));
   EXPECT_EQ(host->runningRoutines(), 0u);
+}
+
+
+
+// How long the window may sleep: until the next timer, or not at all while a wait needs each frame.
+TEST_F(RoutineTest, QuietUntilTheNextTimerUnlessAWaitNeedsEveryFrame) {
+  rt.Tick(0.1);
+  EXPECT_EQ(rt.QuietSeconds(), std::numeric_limits<double>::infinity()) << "nothing waits";
+  auto timer = [](double s) -> Routine { co_await Wait::Seconds(s); };
+  host->StartRoutine(timer(2));
+  host->StartRoutine(timer(0.5));
+  EXPECT_NEAR(rt.QuietSeconds(), 0.5, 1e-9);
+  rt.Tick(0.2);
+  EXPECT_NEAR(rt.QuietSeconds(), 0.3, 1e-9);
+  const std::pair<const char*, std::function<Routine()>> frameWaits[] = {
+      {"next frame", []() -> Routine { co_await Wait::NextFrame(); }},
+      {"physics step", []() -> Routine { co_await Wait::FixedStep(); }},
+      {"end of frame", []() -> Routine { co_await Wait::EndOfFrame(); }},
+      {"condition", []() -> Routine { co_await Wait::Until{[] { return false; }}; }},
+  };
+  for (const auto& [name, body] : frameWaits) {
+    Routine r = body();
+    host->StartRoutine(std::move(r));
+    EXPECT_EQ(rt.QuietSeconds(), 0) << name;
+    host->StopAllRoutines();
+    rt.Tick(0.01);
+  }
+  EXPECT_GT(rt.QuietSeconds(), 0) << "the frame waits are gone with their routines";
 }
 
 }  // namespace

@@ -61,4 +61,39 @@ TEST_F(TextTest, DrawsInItsWorldRectangleWithTheGroupAlpha) {
   EXPECT_EQ(painter.texts[0].style.fontSize, 40);
 }
 
+// The player's text size grows a label as far as its box allows, never below its own size (or
+// the smaller size it may shrink to), and the same label re-fits at once when the size changes.
+TEST_F(TextTest, TheTextSizeGrowsALabelAsFarAsItsBoxHolds) {
+  struct Case {
+    const char* text;
+    float scale;
+    int minFontSize;
+    int drawn;
+    bool fits;
+  };
+  // The box is 200 × 100; a line is 1.45 em high, an ideograph 1 em wide.
+  for (auto c : {Case{"远航", 1, 0, 40, true}, Case{"远航", 1.5f, 0, 60, true},            // room to grow
+                 Case{"一二三四五", 1.5f, 0, 40, true},                                   // one line holds 40
+                 Case{"一二三四五六七八九十", 1.25f, 0, 40, false},                       // too long at any size
+                 Case{"一二三四五六七八九十", 1, 30, 34, true},                           // shrinks to fit
+                 Case{"一二三四五六七八九十一二三四五六七八九十二三四五", 1.5f, 30, 30, false}}) {
+    Text::sizeScale = c.scale;
+    label->text = c.text;
+    label->minFontSize = c.minFontSize;
+    EXPECT_EQ(label->drawnFontSize(), c.drawn) << c.text << " at " << c.scale;
+    EXPECT_EQ(label->Fits(), c.fits) << c.text << " at " << c.scale;
+  }
+  label->text = "远航";
+  label->minFontSize = 0;
+  Text::sizeScale = 1.25f;
+  test::RecordingPainter painter;
+  label->Draw(painter, 1);
+  Text::sizeScale = 1;
+  label->Draw(painter, 1);
+  ASSERT_EQ(painter.texts.size(), 2u);
+  EXPECT_EQ(painter.texts[0].style.fontSize, 50);
+  EXPECT_EQ(painter.texts[1].style.fontSize, 40);
+  EXPECT_NEAR(label->preferredWidth(), 80, 1e-3);
+}
+
 }  // namespace

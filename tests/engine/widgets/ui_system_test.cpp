@@ -62,7 +62,15 @@ TEST_F(UiSystemTest, InactiveDisabledAndInvisibleAreSkipped) {
   faded->AddComponent<CanvasGroup>()->alpha = 0;
   Label(faded, "under faded");
   Label(a, "clear")->GetComponent<Text>()->color.a = 0;
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:a"}));
+  // Fainter than one step of 8-bit alpha: a fade's tail end shows nothing, so costs nothing.
+  Node* faint = Label(a, "faint group");
+  faint->AddComponent<CanvasGroup>()->alpha = 0.5f / 255;
+  Label(faint, "under faint");
+  Label(a, "faint text")->GetComponent<Text>()->color.a = 0.9f / 255;
+  Node* faintImage = a->AddChild("faint image");
+  faintImage->AddComponent<Image>()->color.a = 0.9f / 255;
+  Label(a, "just visible")->GetComponent<Text>()->color.a = 1.0f / 255;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:a", "text:just visible"}));
 }
 
 TEST_F(UiSystemTest, GroupAlphasMultiplyDownTheTree) {

@@ -144,6 +144,8 @@ TEST(TalentRarity, Boundaries) {
   EXPECT_EQ(TraitRarity(10000), 0);
   EXPECT_STREQ(RarityColour(3), "#980A0A");
   EXPECT_STREQ(RarityColour(0), "#535353");
+  EXPECT_EQ(RarityLabel(0), "普通 ◆");
+  EXPECT_EQ(RarityLabel(3), "传说 ◆◆◆◆");
 }
 
 TEST_F(NewVoyageTest, DealOffersFourDifferentGroups) {

@@ -172,3 +172,26 @@ TEST_F(CurveAnimationTest, APassThatIsNotAWholeNumberOfStepsStillEndsOnItsEndVal
   EXPECT_EQ(progress.back(), 1.0f);
   EXPECT_EQ(anim->node()->rect().localPosition().x, 100);
 }
+
+// With reduced motion a move lands on its end value at the next step and a looping move holds
+// still; a colour change still runs its course.
+TEST_F(CurveAnimationTest, ReducedMotionLandsMovesAtOnceAndHoldsLoopsStill) {
+  Time::reducedMotion = true;
+  auto* move = Make<物体位置变化>(Loop::执行一次);
+  move->结束位置 = {100, 0, 0};
+  Steps(2);
+  EXPECT_EQ(move->node()->rect().localPosition().x, 100);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(move->enabled());
+
+  progress.clear();
+  auto* spin = Make<物体角度变化>(Loop::普通循环);
+  spin->结束角度 = {0, 0, 360};
+  Steps(30);
+  EXPECT_EQ(progress, std::vector<float>{0}) << "one pose, held";
+
+  progress.clear();
+  Make<颜色变化>(Loop::执行一次);
+  Steps(60);
+  EXPECT_EQ(progress.size(), 51u) << "a colour change is not motion";
+}

@@ -35,9 +35,13 @@ void SilenceAlsaErrors() {
 
 AudioDevice::AudioDevice() {
   SilenceAlsaErrors();
-  if (OpenWith(nullptr)) return;
+  if (OpenWith(nullptr)) {
+    _usable = true;
+    return;
+  }
   std::string reason = SDL_GetError();
   if (OpenWith("dummy")) {
+    _usable = true;
     DebugLog::Warning("Audio: no sound device (" + reason + "); using SDL's dummy driver, the game runs silent");
     return;
   }
@@ -58,6 +62,13 @@ bool AudioDevice::OpenWith(const char* driver) {
   if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   _subsystem = true;
+  if (!OpenDevice()) return false;
+  const char* name = SDL_GetCurrentAudioDriver();
+  _driver = name ? name : "";
+  return true;
+}
+
+bool AudioDevice::OpenDevice() {
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -69,13 +80,25 @@ bool AudioDevice::OpenWith(const char* driver) {
   _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to whatever the card wants
   if (!_device) return false;
   _rate = have.freq;
-  const char* name = SDL_GetCurrentAudioDriver();
-  _driver = name ? name : "";
-  return true;
+  return true;  // paused: it starts pulling when KeepAwake first hears something play
 }
 
-void AudioDevice::Resume() {
-  if (_device) SDL_PauseAudioDevice(_device, 0);
+void AudioDevice::KeepAwake(bool playing, double now) {
+  if (!_usable) return;
+  if (playing) {
+    _lastPlaying = now;
+    if (!_device && !OpenDevice()) {
+      _usable = false;  // the driver that worked is gone: stay silent rather than retry every frame
+      DebugLog::Warning(std::string("Audio: the sound device did not open again (") + SDL_GetError() + ")");
+      return;
+    }
+    if (SDL_GetAudioDeviceStatus(_device) != SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(_device, 0);
+    return;
+  }
+  if (_device && now - _lastPlaying >= kSleepAfterSeconds) {
+    SDL_CloseAudioDevice(_device);  // its thread ends with it
+    _device = 0;
+  }
 }
 
 void AudioDevice::Lock() {

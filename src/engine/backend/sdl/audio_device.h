@@ -1,7 +1,8 @@
 // AudioDevice: the SDL sound device the window backend mixes into (float32 stereo at 48 kHz, pulled
 // by SDL's audio thread through AudioOutput::Render). When no device opens (no sound card, as on CI)
 // it falls back to SDL's "dummy" driver with one line in the debug log: the game never fails to
-// start for lack of audio.
+// start for lack of audio. SDL's audio thread wakes for every buffer even while paused, so a device
+// with nothing to play for a while is closed (the thread ends) and opened again for the next sound.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,14 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
+  // Seconds without a sound before the device is closed.
+  static constexpr double kSleepAfterSeconds = 2.0;
+
   bool isOpen() const { return _device != 0; }
   const std::string& driver() const { return _driver; }
-  // Starts pulling samples (the device opens paused, so scene set-up never races the mixer).
-  void Resume();
+  // Once a frame, between Unlock and the next Lock: opens and starts the device while something
+  // plays, closes it after kSleepAfterSeconds of silence. `now`: seconds on any steady clock.
+  void KeepAwake(bool playing, double now);
   // The audio thread mixes only while unlocked: the backend locks for the part of each frame that
   // changes game state, so sources never change under the mixer.
   void Lock();
@@ -28,12 +33,15 @@ class AudioDevice {
 
  private:
   bool OpenWith(const char* driver);
+  bool OpenDevice();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
 
   std::uint32_t _device = 0;  // SDL_AudioDeviceID
   int _rate = kSampleRate;
   bool _subsystem = false;
   std::string _driver;
+  bool _usable = false;  // a driver opened once: the device may be opened again later
+  double _lastPlaying = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ int OffscreenBackend::height() const { return _impl->surface->h; }
 Vec2 OffscreenBackend::CanvasToPixel(Vec2 p) const { return _impl->painter->CanvasToPixel(p); }
 
 size_t OffscreenBackend::cachedTexts() const { return _impl->painter->cachedTexts(); }
+size_t OffscreenBackend::cachedSprites() const { return _impl->painter->cachedSprites(); }
 
 void OffscreenBackend::Render() {
   SdlPainter& painter = *_impl->painter;

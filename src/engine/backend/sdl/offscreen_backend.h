@@ -28,6 +28,8 @@ class OffscreenBackend final : public Backend {
   Vec2 CanvasToPixel(Vec2 canvasPoint) const;
   // Text textures held by the cache (for tests and the benchmark).
   size_t cachedTexts() const;
+  // Sprites kept as textures (see SdlPainter).
+  size_t cachedSprites() const;
   // Draws the loaded scenes now (what the render phase does each frame).
   void Render() override;
 

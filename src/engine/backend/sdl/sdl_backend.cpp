@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "engine/backend/redraw_pacer.h"
+#include "engine/audio/audio_output.h"
 #include "engine/backend/sdl/audio_device.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/backend/sdl/browser_loop.h"
@@ -16,6 +18,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/fingerprint_painter.h"
 #include "engine/widgets/ui_system.h"
@@ -69,17 +72,18 @@ struct SdlBackend::Impl {
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
   std::unique_ptr<SdlPainter> painter;
-  std::unique_ptr<AudioDevice> audio;
+  std::unique_ptr<AudioDevice> audio;  // opened once the first frame is on the screen
   bool audioLocked = false;
-  bool audioStarted = false;
   const TextMetrics* metrics = nullptr;
   bool fingerDown = false;
   SDL_FingerID finger = 0;
   RedrawPacer pacer;
+  bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place before full screen
   bool presentThisFrame = false;
 
   ~Impl() {
-    if (audioLocked) audio->Unlock();
+    if (audioLocked && audio) audio->Unlock();
     audio.reset();  // stop the mixer before the runtime's sources go away
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -134,23 +138,54 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
   auto metrics = std::make_unique<FontMetrics>(_impl->fonts);
   _impl->metrics = metrics.get();
   TextMetrics::Install(std::move(metrics));
-  _impl->audio = std::make_unique<AudioDevice>();
 }
 
 SdlBackend::~SdlBackend() = default;
 
+// Full screen is a borderless window over the whole display, not the video mode's full screen:
+// without a window manager X never resizes a window that asks for that, and SDL would draw at the
+// display's size into the old window (a corner showing, taps missing). Both ways the window really
+// changes size, so the picture and the pointer follow it.
 void SdlBackend::ToggleFullscreen() {
-  bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Impl& m = *_impl;
+#ifdef __EMSCRIPTEN__
+  SDL_SetWindowFullscreen(m.window, m.fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  m.fullscreen = !m.fullscreen;
+#else
+  if (!m.fullscreen) {
+    SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+    SDL_GetWindowSize(m.window, &m.windowed.w, &m.windowed.h);
+    // The place is the window's inside; putting it back places the frame a window manager draws.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m.window, &top, &left, nullptr, nullptr) == 0) {
+      m.windowed.x -= left;
+      m.windowed.y -= top;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &display) != 0) {
+      DebugLog::Warning(std::string("full screen: no display bounds: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(m.window, SDL_FALSE);
+    SDL_SetWindowPosition(m.window, display.x, display.y);
+    SDL_SetWindowSize(m.window, display.w, display.h);
+    // A window manager is asked as well, and lays the window over its panels without a frame.
+    SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(m.window);
+  } else {
+    SDL_SetWindowFullscreen(m.window, 0);
+    SDL_SetWindowBordered(m.window, SDL_TRUE);
+    SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+    SDL_SetWindowPosition(m.window, m.windowed.x, m.windowed.y);
+  }
+  m.fullscreen = !m.fullscreen;
+#endif
+  m.pacer.Invalidate();
 }
 
 void SdlBackend::PollInput() {
   Impl& m = *_impl;
-  if (!m.audioStarted) {
-    m.audio->Resume();
-    m.audioStarted = true;
-  }
-  if (!m.audioLocked) {  // until EndFrame: the frame's changes to sources never race the mixer
+  if (m.audio && !m.audioLocked) {  // until EndFrame: the frame's changes to sources never race the mixer
     m.audio->Lock();
     m.audioLocked = true;
   }
@@ -230,11 +265,17 @@ void SdlBackend::Render() {
 }
 
 void SdlBackend::EndFrame() {
-  if (_impl->audioLocked) {
-    _impl->audio->Unlock();
-    _impl->audioLocked = false;
+  Impl& m = *_impl;
+  if (m.audioLocked) {
+    m.audio->Unlock();
+    m.audioLocked = false;
   }
-  if (_impl->presentThisFrame) SDL_RenderPresent(_impl->renderer);  // may wait for the display: the mixer runs meanwhile
+  if (m.presentThisFrame) SDL_RenderPresent(m.renderer);  // may wait for the display: the mixer runs meanwhile
+  // Opening the sound device takes a while (a missing card longer): the first picture comes first.
+  if (!m.audio && m.presentThisFrame) m.audio = std::make_unique<AudioDevice>();
+  if (m.audio)
+    m.audio->KeepAwake(AudioOutput::AnyPlaying(),
+                       static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::Run(int maxFrames, double) {
@@ -250,20 +291,23 @@ void SdlBackend::Run(int maxFrames, double) {
     rt->Tick(dt);
     Uint64 now = SDL_GetPerformanceCounter();
     double spent = (now - last) / frequency;
-    // A still picture: sleep until input or the next slow tick. Otherwise about 60 frames a
-    // second, paced by vsync when the frame was shown on a display that has it.
-    const double idle = _impl->pacer.IdleWait();
+    // A still picture: sleep until input or the next timer (or slow tick). Otherwise about 60
+    // frames a second, paced by vsync when the frame was shown on a display that has it.
+    const double quiet = tween::activeCount() > 0 ? 0 : rt->QuietSeconds();
+    const double idle = _impl->pacer.IdleWait(quiet);
     const double period = idle > 0 ? idle : 1.0 / 60.0;
     const bool pacedByDisplay = idle == 0 && _impl->vsync && _impl->presentThisFrame;
     if (!pacedByDisplay && spent < period) {
-      const auto ms = static_cast<Uint32>((period - spent) * 1000);
-      if (idle > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
-      else SDL_Delay(ms);
+      if (idle > 0)  // rounded up: waking a hair before a timer would cost a frame for nothing
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((period - spent) * 1000)));
+      else
+        SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
       now = SDL_GetPerformanceCounter();
       spent = (now - last) / frequency;
     }
     last = now;
-    dt = std::clamp(spent, 0.001, 0.1);  // a stall (window dragged, debugger) is not a time jump
+    // A stall (window dragged, debugger) is not a time jump; a sleep of our own is time that passed.
+    dt = std::clamp(spent, 0.001, std::max(0.1, idle + 0.05));
   }
 }
 

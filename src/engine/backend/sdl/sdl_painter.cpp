@@ -5,12 +5,84 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "engine/widgets/graphic.h"
 
 namespace engine {
 
 namespace {
 
-constexpr long kTextIdleFrames = 120;  // a text texture not drawn for two seconds is dropped
+constexpr long kTextIdleFrames = 120;  // a text or sprite texture not drawn for two seconds is dropped
+constexpr long kSpriteBudgetBytes = 64L << 20;  // past this, sprites not drawn this frame are dropped
+constexpr int kLargestSpritePixels = 4096;      // wider or taller: drawn directly every frame
+
+// Where a drawing lands, in canvas units: the bounds of what it fills, inside its clips.
+class BoundsPainter final : public Painter {
+ public:
+  explicit BoundsPainter(float pixelSize) : _pixelSize(pixelSize) {}
+  void FillTriangles(const std::vector<Vertex>& vertices) override {
+    for (const Vertex& v : vertices) {
+      Vec2 p = v.position;
+      if (!_clips.empty()) {
+        const Rect& c = _clips.back();
+        p = {std::clamp(p.x, c.x, c.x + c.width), std::clamp(p.y, c.y, c.y + c.height)};
+      }
+      Add(p);
+    }
+  }
+  void DrawText(const std::string&, const Rect& box, const TextStyle&, float) override {
+    Add(box.min());
+    Add(box.max());
+  }
+  void PushClip(const Rect& box) override { _clips.push_back(box); }
+  void PopClip() override {
+    if (!_clips.empty()) _clips.pop_back();
+  }
+  float pixelSize() const override { return _pixelSize; }
+  bool empty() const { return _min.x > _max.x; }
+  Vec2 min() const { return _min; }
+  Vec2 max() const { return _max; }
+
+ private:
+  void Add(Vec2 p) {
+    _min = {std::min(_min.x, p.x), std::min(_min.y, p.y)};
+    _max = {std::max(_max.x, p.x), std::max(_max.y, p.y)};
+  }
+  float _pixelSize;
+  std::vector<Rect> _clips;
+  Vec2 _min{1e30f, 1e30f}, _max{-1e30f, -1e30f};
+};
+
+// Blending onto a clear surface leaves colours multiplied by their coverage; a texture blended
+// later wants them whole.
+void Unpremultiply(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 a = p >> 24;
+      if (a == 255) continue;
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto whole = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+      row[x] = (a << 24) | (whole((p >> 16) & 0xFF) << 16) | (whole((p >> 8) & 0xFF) << 8) | whole(p & 0xFF);
+    }
+  }
+}
+
+// Whether every pixel of `r` is opaque.
+bool Opaque(const SDL_Surface* s, const SDL_Rect& r) {
+  if (r.w <= 0 || r.h <= 0) return false;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -101,6 +173,125 @@ void SdlPainter::ForgetTextures() {
     for (SDL_Texture* t : set)
       if (t) SDL_DestroyTexture(t);
   _corners.clear();
+  ForgetSprites(false);
+}
+
+size_t SdlPainter::cachedSprites() const {
+  size_t n = 0;
+  for (auto& [key, sprite] : _sprites) n += sprite.texture != nullptr;
+  return n;
+}
+
+void SdlPainter::ForgetSprites(bool keepThisFrame) {
+  for (auto it = _sprites.begin(); it != _sprites.end();) {
+    if (keepThisFrame && it->second.lastUsed == _frame) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) {
+      SDL_DestroyTexture(it->second.texture);
+      _spriteBytes -= 4L * it->second.width * it->second.height;
+    }
+    it = _sprites.erase(it);
+  }
+}
+
+void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
+  const SDL_Rect& clip = _px->clip();
+  if (sprite.name.empty() || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || clip.w == 0 || clip.h == 0) {
+    Painter::DrawSprite(sprite, m, box, tint);
+    return;
+  }
+  // The local box's corner in output pixels: a whole pixel, and the rest within it. The rasteriser
+  // cuts positions to whole pixels, so only the same rest draws the same pixels.
+  const Vec2 corner = CanvasToPixel({m.tx, m.ty});
+  const int originX = static_cast<int>(std::floor(corner.x)), originY = static_cast<int>(std::floor(corner.y));
+  const SDL_Color c = ToSdl(tint);
+  char shape[200];
+  std::snprintf(shape, sizeof shape, "\x1f%a,%a,%a,%a,%a,%a,%a,%a,%02x%02x%02x%02x", box.x, box.y, box.width, box.height,
+                _scale * m.a, _scale * m.d, corner.x - originX, corner.y - originY, c.r, c.g, c.b, c.a);
+  _key.assign(sprite.name);
+  _key += shape;
+  auto [it, added] = _sprites.try_emplace(_key);
+  CachedSprite& entry = it->second;
+  const bool seenBefore = !added && entry.lastUsed < _frame;
+  entry.lastUsed = _frame;
+  if (!entry.texture && seenBefore) BuildSprite(entry, sprite, m, box, tint, originX, originY);
+  if (!entry.texture) {
+    Painter::DrawSprite(sprite, m, box, tint);
+    return;
+  }
+  FlushGeometry();
+  const SDL_Rect solid{entry.solid.x, entry.solid.y, entry.solid.w, entry.solid.h};
+  if (solid.w <= 0) {
+    const SDL_Rect at{originX + entry.x, originY + entry.y, entry.width, entry.height};
+    SDL_RenderCopy(_renderer, entry.texture, nullptr, &at);
+    return;
+  }
+  // The opaque middle is copied without blending (a background is mostly that), the rim blended.
+  auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_Rect at{originX + entry.x + part.x, originY + entry.y + part.y, part.w, part.h};
+    SDL_RenderCopy(_renderer, entry.texture, &part, &at);
+  };
+  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+  copy(solid);
+  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  copy({0, 0, entry.width, solid.y});
+  copy({0, solid.y + solid.h, entry.width, entry.height - solid.y - solid.h});
+  copy({0, solid.y, solid.x, solid.h});
+  copy({solid.x + solid.w, solid.y, entry.width - solid.x - solid.w, solid.h});
+}
+
+void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Affine& m, const Rect& box, Color tint,
+                             int originX, int originY) {
+  BoundsPainter bounds(pixelSize());
+  bounds.Painter::DrawSprite(sprite, m, box, tint);
+  if (bounds.empty()) return;
+  // One pixel more on every side than the drawing reaches (smoothed edges).
+  const Vec2 topLeft = CanvasToPixel({bounds.min().x, bounds.max().y});
+  const Vec2 bottomRight = CanvasToPixel({bounds.max().x, bounds.min().y});
+  const int x0 = static_cast<int>(std::floor(topLeft.x)) - 1, y0 = static_cast<int>(std::floor(topLeft.y)) - 1;
+  const int x1 = static_cast<int>(std::ceil(bottomRight.x)) + 1, y1 = static_cast<int>(std::ceil(bottomRight.y)) + 1;
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0 || w > kLargestSpritePixels || h > kLargestSpritePixels) return;
+  if (_spriteBytes + 4L * w * h > kSpriteBudgetBytes) ForgetSprites(true);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) {
+    // The same drawing as straight onto the frame, only moved by whole pixels.
+    SdlPainter local(renderer, _fonts);
+    local._scale = _scale;
+    local._offset = _offset;
+    local._shift = {static_cast<float>(x0), static_cast<float>(y0)};
+    local._px->viewport = {0, 0, w, h};
+    local.ApplyClip();
+    local.Painter::DrawSprite(sprite, m, box, tint);
+    local.FlushGeometry();
+    SDL_RenderFlush(renderer);
+    Unpremultiply(surface);
+    // The sprite's own box, a pixel in from its edges: opaque for backgrounds and plain faces.
+    const Vec2 inTopLeft = local.CanvasToPixel(m.Apply({box.x, box.y + box.height}));
+    const Vec2 inBottomRight = local.CanvasToPixel(m.Apply({box.x + box.width, box.y}));
+    SDL_Rect inner{static_cast<int>(std::ceil(inTopLeft.x)) + 1, static_cast<int>(std::ceil(inTopLeft.y)) + 1, 0, 0};
+    inner.w = static_cast<int>(std::floor(inBottomRight.x)) - 1 - inner.x;
+    inner.h = static_cast<int>(std::floor(inBottomRight.y)) - 1 - inner.y;
+    inner = Intersect(inner, {0, 0, w, h});
+    if (Opaque(surface, inner)) entry.solid = {inner.x, inner.y, inner.w, inner.h};
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      entry.x = x0 - originX;
+      entry.y = y0 - originY;
+      entry.width = w;
+      entry.height = h;
+      _spriteBytes += 4L * w * h;
+    }
+    local.ForgetTextures();
+    SDL_DestroyRenderer(renderer);
+  }
+  SDL_FreeSurface(surface);
 }
 
 const std::array<SDL_Texture*, 4>& SdlPainter::Corners(int radius) {
@@ -184,6 +375,17 @@ void SdlPainter::BeginFrame(int width, int height, Color clear) {
 void SdlPainter::EndFrame() {
   ++_frame;
   if (_frame % 30 != 0) return;
+  for (auto it = _sprites.begin(); it != _sprites.end();) {
+    if (_frame - it->second.lastUsed > kTextIdleFrames) {
+      if (it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        _spriteBytes -= 4L * it->second.width * it->second.height;
+      }
+      it = _sprites.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = _texts.begin(); it != _texts.end();) {
     if (_frame - it->second.lastUsed > kTextIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
