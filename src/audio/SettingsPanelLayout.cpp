@@ -50,7 +50,7 @@ std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& 
     button->targetGraphic->color = engine::Color::White();
     button->normalColor = look::kSea;
     button->pressedColor = look::kNavy;
-    button->disabledColor = look::kAccent;
+    button->disabledColor = look::kAccentInk;  // deep enough for the light label
     buttons[i] = button;
   }
   return buttons;

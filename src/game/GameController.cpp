@@ -9,6 +9,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameSession.h"
+#include "game/ScreenFlow.h"
 #include "game/rules/StatusText.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -47,11 +48,33 @@ void GameController::PlaySound(rules::音效 sound) {
   if (AudioController* a = AudioController::main) a->Play(sound);
 }
 
+namespace {
+
+// The day transition's text: the new day and the attributes as they were before its losses.
+rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::VoyageState& s) {
+  rules::DayOverlay overlay;
+  if (const rules::VoyageEvent* day = events.Find(rules::VoyageEvent::Kind::DayAdvanced)) overlay.游戏天数 = day->id;
+  overlay.健康 = s.健康;
+  overlay.体力 = s.体力;
+  overlay.物资 = s.物资;
+  for (const rules::VoyageEvent& e : events) {
+    if (e.kind != rules::VoyageEvent::Kind::AttributeChanged) continue;
+    const int change = static_cast<int>(e.change);
+    if (e.attribute == rules::Attribute::健康) overlay.健康 -= change;
+    if (e.attribute == rules::Attribute::体力) overlay.体力 -= change;
+    if (e.attribute == rules::Attribute::物资) overlay.物资 -= change;
+  }
+  return overlay;
+}
+
+}  // namespace
+
 void GameController::Present(const rules::Outcome& o) {
+  const game::ScreenDirections flow = game::DirectionsOf(o.events);
   for (rules::音效 sound : o.sounds) PlaySound(sound);
-  if (o.music && AudioController::main) {
+  if (flow.music && AudioController::main) {
     AudioController* a = AudioController::main;
-    a->更换背景音(*o.music == rules::背景音乐::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
+    a->更换背景音(*flow.music == game::Music::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
   }
   游戏界面* screen = 游戏界面::instance;
   if (screen) {
@@ -78,39 +101,40 @@ void GameController::Present(const rules::Outcome& o) {
       事件界面::instance->显示事件(*event);
   if (o.prompt && Debuff提示界面::instance) Debuff提示界面::instance->显示提示(*o.prompt);
   if (*o.logText) engine::DebugLog::Info(o.logText);
-  if (o.end && *o.end->logText) engine::DebugLog::Info(o.end->logText);
+  if (*flow.logText) engine::DebugLog::Info(flow.logText);
   if (o.endScreen && 结束界面::instance) {
     if (screen) screen->HideTransition();
     结束界面::instance->显示结果(*o.endScreen);
   }
-  if (o.openStory && 首界面::instance && 首界面::instance->故事显示)
+  if (flow.openStory && 首界面::instance && 首界面::instance->故事显示)
     if (auto* story = 首界面::instance->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
   if (o.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *o.确认文字;
-  if (o.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
-  if (o.screen) {
-    const rules::ScreenSwitch& to = *o.screen;
-    if (to.target == rules::界面::选择天赋 && 选择天赋界面) 选择天赋界面->随机天赋();
-    for (rules::翻页操作 handler : to.handlers) {
-      switch (handler) {
-        case rules::翻页操作::开始新游戏: 翻页监听.Add([this] { 开始新游戏(); }); break;
-        case rules::翻页操作::显示结束故事: 翻页监听.Add([this] { 显示结束故事(); }); break;
-        case rules::翻页操作::修改游戏BGM: 翻页监听.Add([this] { 修改游戏BGM(); }); break;
-        case rules::翻页操作::进入游戏: 翻页监听.Add([this] { 进入游戏(); }); break;
-      }
-    }
-    const int index = static_cast<int>(to.target);
-    if (!to.fade)
-      界面[index]->SetActive(true);
-    else if (to.objectForm)
-      切换界面(界面[index]);
-    else
-      切换界面(index);
-  }
+  if (flow.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
+  if (flow.screen) Switch(*flow.screen);
   // The day's losses show once the overlay has covered the screen (its second half refreshes).
-  if (!o.dayOverlay)
+  if (!flow.dayTransition)
     显示事件();
   else if (screen)
-    screen->过渡界面出现(o.dayOverlay->Text(), o.secondHalfDue);
+    screen->过渡界面出现(OverlayOf(o.events, voyage).Text(), flow.secondHalf ? [this] { 进入下一天后半(); } : std::function<void()>());
+}
+
+void GameController::Switch(const game::ScreenSwitch& to) {
+  if (to.target == game::Screen::选择天赋 && 选择天赋界面) 选择天赋界面->随机天赋();
+  for (game::AtCover handler : to.handlers) {
+    switch (handler) {
+      case game::AtCover::开始新游戏: 翻页监听.Add([this] { 开始新游戏(); }); break;
+      case game::AtCover::显示结束故事: 翻页监听.Add([this] { 显示结束故事(); }); break;
+      case game::AtCover::修改游戏BGM: 翻页监听.Add([this] { 修改游戏BGM(); }); break;
+      case game::AtCover::进入游戏: 翻页监听.Add([this] { 进入游戏(); }); break;
+    }
+  }
+  const int index = static_cast<int>(to.target);
+  if (!to.fade)
+    界面[index]->SetActive(true);
+  else if (to.objectForm)
+    切换界面(界面[index]);
+  else
+    切换界面(index);
 }
 
 engine::Routine GameController::ShowTips(rules::Outcome outcome) {
@@ -211,7 +235,7 @@ void GameController::进入天赋选择() {
   Present(rules::进入天赋选择(voyage, context()));
 }
 
-void GameController::重新开始游戏() { Present(rules::重新开始游戏()); }
+void GameController::重新开始游戏() { Switch(game::StartOver()); }
 
 void GameController::ShowTraitsOnVoyageScreen() {
   游戏界面* screen = 游戏界面::instance;
@@ -224,7 +248,7 @@ void GameController::ShowTraitsOnVoyageScreen() {
     if (engine::Text* rarity = screen->天赋稀有度[k]) {
       const int r = rules::RarityOfTrait(voyage.天赋编号[k]);
       rarity->text = trait ? rules::RarityLabel(r) : "";
-      rarity->color = look::HexColor(rules::RarityColour(r));
+      rarity->color = look::Legible(look::HexColor(rules::RarityColour(r)), look::kParchment, 4.5f);
     }
   }
 }

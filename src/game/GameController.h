@@ -23,6 +23,7 @@ struct VoyageContext;
 }
 namespace game {
 class GameSession;
+struct ScreenSwitch;
 }
 class 显示抽卡;
 class 选择天赋;
@@ -91,6 +92,8 @@ class GameController : public engine::Component {
 
  private:
   engine::Routine Switch(engine::Node* target, int index);
+  // A switch the screen flow asked for: its midpoint handlers, then the fade (or none).
+  void Switch(const game::ScreenSwitch& to);
   engine::Routine ShowTips(rules::Outcome outcome);
   engine::Routine 疲劳值检测();
   void ShowTraitsOnVoyageScreen();

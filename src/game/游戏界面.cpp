@@ -74,12 +74,12 @@ void 游戏界面::显示里程图片(int number) {
   if (里程UR) 里程UR->SetActive(number == 0 && !engine::Time::reducedMotion);  // no burst for a calm screen
 }
 
-void 游戏界面::过渡界面出现(const std::string& 过渡文字, bool 后半) {
+void 游戏界面::过渡界面出现(const std::string& 过渡文字, std::function<void()> 后半) {
   _transitioning = true;
-  StartRoutine(过渡(过渡文字, 后半));
+  StartRoutine(过渡(过渡文字, std::move(后半)));
 }
 
-engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
+engine::Routine 游戏界面::过渡(std::string 过渡文字, std::function<void()> 后半) {
   过渡界面->node()->SetActive(true);
   过渡天数显示->text = std::move(过渡文字);
   过渡里程显示->text = 里程显示->text;
@@ -92,7 +92,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, bool 后半) {
   }
   过渡界面->alpha = 1;
   co_await engine::Wait::Seconds(engine::Time::PresentationWait(0.6));
-  if (后半) GameController::main->进入下一天后半();
+  if (后半) 后半();
   t = 0;
   while (t < 1) {
     过渡界面->alpha = 1 - t;

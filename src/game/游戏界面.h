@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ads/AdAnchorPageItem.h"
@@ -63,8 +64,9 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   void 显示事件();
   // The mileage bar and its text follow the state's shown mileage.
   void 前进();
-  // Starts the day transition with its text; the second half of the day runs when it stands.
-  void 过渡界面出现(const std::string& 过渡文字, bool 后半);
+  // Starts the day transition with its text; `后半` (the second half of the day, none on a day that
+  // ended the voyage) runs when it stands.
+  void 过渡界面出现(const std::string& 过渡文字, std::function<void()> 后半);
   void 显示里程图片(int number);
   // Shows the fill colour of each bar for its value.
   void 刷新变色();
@@ -80,7 +82,7 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
 
  private:
   engine::Routine 循环显示事件();
-  engine::Routine 过渡(std::string 过渡文字, bool 后半);
+  engine::Routine 过渡(std::string 过渡文字, std::function<void()> 后半);
   void ShowPicture(int index);
   bool _transitioning = false;
 };

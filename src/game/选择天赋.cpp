@@ -28,10 +28,11 @@ void 选择天赋::ShowOffers() {
     const int id = s.天赋候选[i];
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
     天赋文字[i]->text = trait ? trait->name_CN : "";
-    天赋文字[i]->color = look::HexColor(rules::RarityColour(rules::RarityOfTrait(id)));
+    // The rarity's colour, deepened where the parchment would swallow it.
+    天赋文字[i]->color = look::Legible(look::HexColor(rules::RarityColour(rules::RarityOfTrait(id))), look::kParchment, 3);
     if (天赋稀有度[i]) {
       天赋稀有度[i]->text = rules::RarityLabel(rules::RarityOfTrait(id));
-      天赋稀有度[i]->color = 天赋文字[i]->color;
+      天赋稀有度[i]->color = look::Legible(天赋文字[i]->color, look::kParchment, 4.5f);
     }
     天赋介绍文字[i]->text = trait ? trait->desc_CN : "";
     look::FitText(天赋介绍文字[i], 38, 30);

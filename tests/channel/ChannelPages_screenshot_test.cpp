@@ -112,7 +112,7 @@ TEST_F(ChannelScreenshotTest, EachPageIsDrawnOnTheCanvasWithItsLabels) {
        [](engine::Node* root) { static_cast<void>(root->GetComponent<TaptapAntiPrompt>()->OnShow()); },
        {{"Bg/Panel/Title", true, 0.35f, 150},
         {"Bg/Panel/Message", true, 0.35f, 300},
-        {"Bg/Panel/ReAnti/Label", false, 0.9f, 100}},  // light label on the warm button
+        {"Bg/Panel/ReAnti/Label", true, 0.2f, 100}},  // dark label on the warm button
        {}},
   };
   for (const PageShot& shot : pages) {

@@ -22,6 +22,7 @@
 #include "game/游戏界面.h"
 #include "game/选择天赋.h"
 #include "startup/StartInitSequence.h"
+#include "ui/look/PageLook.h"
 #include "startup/pages/InfoAgree.h"
 #include "support/CleanStateTest.h"
 
@@ -91,6 +92,91 @@ double StrokeContrast(engine::OffscreenBackend& off, const engine::Text* label) 
   double best = 1;
   for (double l : lum) best = std::max(best, ContrastRatio(l, background));
   return best;
+}
+
+// The canvas-group alpha a node is drawn with.
+float GroupAlpha(const engine::Node* n) {
+  float alpha = 1;
+  for (; n; n = n->parent())
+    if (auto* g = n->GetComponent<engine::CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+  return alpha;
+}
+
+// Whether a scrolling list has the label out of its view.
+bool ClippedAway(const engine::Text* t) {
+  const engine::Rect r = t->node()->rect().WorldRect();
+  for (const engine::Node* n = t->node()->parent(); n; n = n->parent())
+    if (auto* scroll = n->GetComponent<engine::ScrollRect>(); scroll && scroll->enabled()) {
+      const engine::Rect view = n->rect().WorldRect();
+      if (r.y < view.y || r.y + r.height > view.y + view.height) return true;
+    }
+  return false;
+}
+
+// Where a label's lines lie inside its rectangle (canvas units).
+engine::Rect GlyphBox(const engine::Text* t) {
+  const engine::Rect r = t->node()->rect().WorldRect();
+  engine::TextStyle style = t->style();
+  style.fontSize = t->drawnFontSize();
+  const float scale = t->node()->rect().WorldScale();
+  engine::Vec2 size = engine::TextMetrics::Current().Measure(t->text, style, t->wrap ? r.width / scale : 0);
+  size = {std::min(size.x * scale, r.width), std::min(size.y * scale, r.height)};
+  const float x = t->hAlign == engine::HAlign::Left     ? r.x
+                  : t->hAlign == engine::HAlign::Center ? r.x + (r.width - size.x) / 2
+                                                        : r.x + r.width - size.x;
+  const float y = t->vAlign == engine::VAlign::Bottom   ? r.y
+                  : t->vAlign == engine::VAlign::Middle ? r.y + (r.height - size.y) / 2
+                                                        : r.y + r.height - size.y;
+  return {x, y, size.x, size.y};
+}
+
+// Every shown text under `rootPath` that stands out from what is drawn behind it by less than
+// 4.5 : 1 (3 : 1 for large text: 24 CSS px, or 18.7 bold, on a 390-px phone) over nine tenths of
+// its lines' area, one line each. What is behind is the frame drawn without any text.
+std::string LowContrast(GameHarness& game, const std::string& rootPath) {
+  engine::OffscreenBackend& off = *game.offscreen();
+  const engine::Node* root = game.Find(rootPath);
+  if (!root) return rootPath + " missing\n";
+  std::vector<engine::Text*> all;
+  for (auto& scene : game.runtime().scenes().loaded())
+    for (auto& r : scene->roots()) r->GetComponentsInChildren(all);
+  std::vector<engine::Text*> hidden;
+  for (engine::Text* t : all)
+    if (t->enabled()) {
+      t->SetEnabled(false);
+      hidden.push_back(t);
+    }
+  off.Render();
+  for (engine::Text* t : hidden) t->SetEnabled(true);
+
+  std::string out;
+  std::vector<engine::Text*> mine;
+  root->GetComponentsInChildren(mine);
+  for (const engine::Text* t : mine) {
+    const float alpha = t->color.a * GroupAlpha(t->node());
+    if (t->text.empty() || alpha < 0.05f || GroupAlpha(t->node()) < 0.99f || ClippedAway(t)) continue;
+    const engine::Color c = engine::UiSystem::colourMap ? engine::UiSystem::colourMap(t->color) : t->color;
+    std::vector<double> ratios;
+    for (std::uint32_t bg : PixelsIn(off, GlyphBox(t))) {
+      auto channel = [&](float text, int shift) {
+        const double b = static_cast<double>((bg >> shift) & 0xFF) / 255;
+        return static_cast<std::uint32_t>(std::lround((alpha * text + (1 - alpha) * b) * 255));
+      };
+      const std::uint32_t drawn = channel(c.r, 16) << 16 | channel(c.g, 8) << 8 | channel(c.b, 0);
+      ratios.push_back(ContrastRatio(Luminance(drawn), Luminance(bg)));
+    }
+    if (ratios.empty()) continue;
+    std::sort(ratios.begin(), ratios.end());
+    const double worst = ratios[ratios.size() / 10];
+    const int size = t->drawnFontSize();
+    constexpr float kCssPx = 1080.0f / 390;  // canvas units per CSS pixel on the phone
+    const bool large = size >= 24 * kCssPx || (t->bold && size >= 18.66f * kCssPx);
+    if (worst >= (large ? 3.0 : 4.5)) continue;
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, " %.2f : 1\n", worst);
+    out += t->node()->name + " \"" + t->text.substr(0, 30) + "\"" + ratio;
+  }
+  return out;
 }
 
 // Every label of the loaded scenes (shown or not) whose text overflows its box at the current
@@ -251,6 +337,82 @@ TEST_F(Accessibility, RarityDebuffsAndLowBarsReadWithoutColour) {
   check(screen.健康警示, {"危急"});
   check(screen.体力警示, {"偏低"});
   EXPECT_EQ(screen.物资警示->text, "") << "a full bar needs no word";
+}
+
+// Every text of every screen against what is drawn behind it, in the usual colours and in the
+// high-contrast theme.
+TEST_F(Accessibility, EveryTextStandsOutFromWhatIsBehindIt) {
+  std::string low;
+  auto stop = [&](const std::string& name, const std::string& root) {
+    for (bool high : {false, true}) {
+      look::SetHighContrast(high);
+      const std::string found = LowContrast(game, root);
+      if (!found.empty()) low += name + (high ? " (high contrast)" : "") + ":\n" + found;
+    }
+    look::SetHighContrast(false);
+  };
+  InfoAgree* agreement = game.startup()->_infoAgree;
+  ASSERT_TRUE(game.TickUntil([&] { return agreement->IsShowing() && agreement->CanvasGroup()->alpha >= 1; }));
+  stop("terms", "StartupPages/InfoAgree");
+  Launch();
+  stop("home", "Screens/Home");
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Settings"));
+  game.Advance(1);
+  stop("settings", "Overlays/SettingsPanel");
+  ASSERT_TRUE(game.Click("Overlays/SettingsPanel/Box/Privacy"));
+  game.Advance(1);
+  stop("privacy", "StartupPages/YinsiShow");
+  ASSERT_TRUE(game.Click("StartupPages/YinsiShow/Bg/Panel/Close"));
+  game.Advance(1);
+  ASSERT_TRUE(game.Click("Overlays/SettingsPanel/Box/Header/Close"));
+  game.Advance(1);
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; !game.Shown("Screens/Talent") && taps < 200; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  stop("talent", "Screens/Talent");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
+  game.Settle();
+  stop("event", "Screens/Voyage/Bg/Event");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+  game.Advance(0.5);
+  engine::EventSystem::Tap({540, 200});
+  game.Advance(3);
+  GameController& c = game.controller();
+  c.voyage.健康Debuff = true;
+  c.voyage.健康 = 15;
+  c.voyage.拥有健康卡 = 2;
+  c.显示事件();
+  game.Advance(0.2);
+  stop("voyage", "Screens/Voyage");
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
+  game.Settle();
+  stop("cargo", "Screens/Voyage/Bg/Cargo");
+  c.voyage.里程 = 10000;
+  c.判断游戏结束();
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Advance(3);
+  for (int taps = 0; game.Shown("Screens/End/SuccessStory") && taps < 100; ++taps) {
+    game.Click("Screens/End/SuccessStory");
+    game.Advance(0.05);
+  }
+  game.Settle();
+  stop("victory", "Screens/End");
+  c.切换界面(0);
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/SkillTree"));
+  game.Advance(0.8);
+  stop("skill_tree", "Progression/SkillTree");
+  ASSERT_TRUE(game.Click("Progression/SkillTree/Bg/Header/Back"));
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Achievements"));
+  game.Advance(0.8);
+  stop("achievements", "Progression/Achievements");
+  EXPECT_EQ(low, "");
 }
 
 }  // namespace

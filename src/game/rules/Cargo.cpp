@@ -45,7 +45,11 @@ constexpr MeasureUse kMeasureCards[] = {
     {&VoyageState::体力Debuff, "缺少休整卡", "解除风暴事件", counter::解除风暴},
 };
 
-void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, const char* tip) {
+// Why a card was refused, as the CardRefused event says it.
+enum Refusal { kNoneLeft = 0, kFull = 1, kNothingToCure = 2 };
+
+void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, int 卡编号, Refusal why, const char* tip) {
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(卡编号), why));
   out.tips.push_back(QueueTip(tip));
   out.sounds.push_back(音效::报错音效);
   储存游戏进度(s, c);
@@ -66,34 +70,41 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     const float maximum = s.*card.maximum;
     if (maximum == static_cast<float>(attribute)) {
       // Full: refused without spending or saving anything.
+      out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(卡编号), kFull));
       out.tips.push_back(QueueTip(card.fullTip));
       out.logText = card.fullLog;
       out.sounds.push_back(音效::报错音效);
       return out;
     }
     if (*count < 1) {
-      Refuse(s, c, out, card.missingTip);
+      Refuse(s, c, out, 卡编号, kNoneLeft, card.missingTip);
       return out;
     }
     const int amount = s.*card.amount;
     out.sounds.push_back(音效::使用按钮);
     *count -= 1;
+    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
+    const Watched before = Watched::Of(s);
     attribute = std::min(Add(attribute, amount), Trunc(maximum));
+    before.ReportChanges(s, out.events);
     out.tips.push_back(QueueTip(card.gainTip, amount));
     out.valueTips.push_back(ValueTip{card.anchor, amount});
   } else {
     const MeasureUse& card = kMeasureCards[卡编号 - 3];
     if (!(s.*card.debuff)) {
-      Refuse(s, c, out, "当前没有需要解除的事件");
+      Refuse(s, c, out, 卡编号, kNothingToCure, "当前没有需要解除的事件");
       return out;
     }
     if (*count < 1) {
-      Refuse(s, c, out, card.missingTip);
+      Refuse(s, c, out, 卡编号, kNoneLeft, card.missingTip);
       return out;
     }
     out.sounds.push_back(音效::使用按钮);
     *count -= 1;
+    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
+    const Watched before = Watched::Of(s);
     s.*card.debuff = false;
+    before.ReportChanges(s, out.events);
     s.解决事件次数 = Add(s.解决事件次数, 1);
     out.tips.push_back(QueueTip(card.curedTip));
     CountUp(c, card.counterKey);

@@ -93,15 +93,11 @@ void SettleNewDay(VoyageState& s, VoyageContext& c) {
 }
 
 void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
-  struct Record {
-    const char* key;
-    const char* log;
-  };
-  const Record r = cause == EndCause::体力归零   ? Record{counter::体力归零, "体力归零失败"}
-                   : cause == EndCause::健康归零 ? Record{counter::健康归零, "健康归零失败"}
-                                                 : Record{counter::物资归零, "物资归零失败"};
-  out.end = EndReached{cause, false, r.log};
-  c.progression.存储成就(r.key, 1);
+  const char* key = cause == EndCause::体力归零   ? counter::体力归零
+                    : cause == EndCause::健康归零 ? counter::健康归零
+                                                  : counter::物资归零;
+  out.events.push_back(events::Ended(false, cause));
+  c.progression.存储成就(key, 1);
   c.progression.储存数据();
 }
 
@@ -112,6 +108,10 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   if (s._isPromptCard) return out;
   s._isPromptCard = true;
   if (s.行动点数 < s.抽卡消耗) {
+    VoyageEvent refused = events::Of(VoyageEvent::Kind::DrawRefused);
+    refused.amount = s.抽卡消耗;
+    refused.value = static_cast<float>(s.行动点数);
+    out.events.push_back(refused);
     out.card = 卡片类型::无行动点;
     out.sounds.push_back(音效::报错音效);
     return out;
@@ -119,6 +119,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   out.sounds.push_back(音效::游戏按钮音效);
   s.行动点数 -= s.抽卡消耗;
   out.valueTips.push_back(ValueTip{ValueTip::Anchor::行动点数, -s.抽卡消耗});
+  out.events.push_back(events::Changed(Attribute::行动点数, static_cast<float>(-s.抽卡消耗), static_cast<float>(s.行动点数)));
   s.抽卡次数 += 1;
   CountUp(c, counter::抽卡);
 
@@ -126,13 +127,16 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   const int kind = static_cast<int>(card);
   out.logText = kDrawLogs[kind];
   if (kind <= static_cast<int>(卡片类型::休整卡)) {
+    int drawn = 1;
     if (const AttributeCard* a = AttributeCardOf(card)) {
       const int e = s.random.Int(0, 100);
       if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
         s.*a->count += 1;
+        drawn = 2;
         out.tips.push_back(QueueTip(a->extraTip));
       }
     }
+    out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, drawn));
     int* count = 货仓数量(s, kind);
     *count = Add(*count, 1);
     out.card = card;
@@ -142,6 +146,8 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   const float gain =
       c.progression.加成().*m.bonus + static_cast<float>(c.Constants().mileage[m.constant]);
   s.里程 += gain;
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
+  out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
   前进(s, c, gain, out);
   out.card = card;
   out.mileagePicture = m.picture;
@@ -167,7 +173,8 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  out.dayOverlay = DayOverlay{detail::Add(s.游戏天数, 1), s.健康, s.体力, s.物资};
+  out.events.push_back(events::WithId(VoyageEvent::Kind::DayAdvanced, detail::Add(s.游戏天数, 1)));
+  const Watched before = Watched::Of(s);
   if (c.progression.读取成就(counter::最长航行) < s.游戏天数) {
     c.progression.存储成就(counter::最长航行, s.游戏天数);
     c.progression.储存数据();
@@ -178,7 +185,11 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   if (s.健康Debuff) s.健康 = Add(s.健康, -s.健康Debuff额外减少);
   if (s.体力Debuff) s.体力 = Add(s.体力, -s.体力Debuff额外减少);
   if (s.物资Debuff) s.物资 = Add(s.物资, -s.物资Debuff额外减少);
-  if (判断游戏结束(s, c, out)) return out;
+  if (EmptiedAttribute(s) || s.里程 >= kVoyageLength) {
+    before.ReportChanges(s, out.events);
+    判断游戏结束(s, c, out);
+    return out;
+  }
 
   if (!s.健康Debuff && !s.体力Debuff && !s.物资Debuff) {
     const float r = static_cast<float>(s.random.Int(0, 10000));
@@ -192,9 +203,11 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   }
   s.行动点数 = Add(s.行动点数, Add(s.每日行动恢复, c.progression.加成().额外行动点));
   s.游戏天数 = Add(s.游戏天数, 1);
+  before.ReportChanges(s, out.events);
+  const bool eventDay = IsEventDay(s, c);
   SettleNewDay(s, c);
+  if (eventDay) out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, s.当前事件));
   储存游戏进度(s, c);
-  out.secondHalfDue = true;
   return out;
 }
 
@@ -220,6 +233,7 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
   s.宝箱天数 = c.Constants().boxRefresh;
   s.宝箱消失天数 = c.Constants().boxCancellation;
   out.rewardBox = false;
+  out.events.push_back(events::WithId(VoyageEvent::Kind::BoxFound, 0, 3));
   out.tips.push_back(QueueTip("获得体力卡 x3"));
   out.tips.push_back(Tip{Tip::Kind::Queue, "获得健康卡 x3", false, 0, 0.2f});
   out.tips.push_back(Tip{Tip::Kind::Queue, "获得物资卡 x3", false, 0, 0.2f});
@@ -230,12 +244,10 @@ bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
   if (const auto emptied = EmptiedAttribute(s)) {
     Defeat(c, out, *emptied);
   } else if (s.里程 >= kVoyageLength) {
-    out.end = EndReached{EndCause::完成旅程, true, ""};
+    out.events.push_back(events::Ended(true, EndCause::完成旅程));
   } else {
     return false;
   }
-  out.screen = ScreenSwitch{界面::结束界面, true, true, {}};
-  out.screen->handlers.push_back(翻页操作::显示结束故事);
   return true;
 }
 

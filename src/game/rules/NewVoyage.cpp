@@ -66,13 +66,12 @@ Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
     return out;
   }
   SpendEnergy(s, c);
-  out.music = 背景音乐::选择天赋bgm;
-  out.refreshHome = true;
-  if (c.store.GetInt("First") != 0) {
-    Outcome deal = 进入天赋选择(s, c);
-    out.screen = deal.screen;
+  out.events.push_back(events::Changed(Attribute::游戏体力, -1, static_cast<float>(s.游戏体力)));
+  const bool first = c.store.GetInt("First") == 0;
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, first ? 1 : 0));
+  if (!first) {
+    out.events.append(进入天赋选择(s, c).events);
   } else {
-    out.openStory = true;
     c.store.SetInt("First", 1);
   }
   return out;
@@ -81,15 +80,7 @@ Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
 Outcome 进入天赋选择(VoyageState& s, VoyageContext& c) {
   随机天赋(s, c);
   Outcome out;
-  out.screen = ScreenSwitch{界面::选择天赋, false, false, {}};
-  out.refreshHome = true;
-  return out;
-}
-
-Outcome 重新开始游戏() {
-  Outcome out;
-  out.screen = ScreenSwitch{界面::首界面, true, false, {}};
-  out.screen->handlers.push_back(翻页操作::进入游戏);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 0));
   return out;
 }
 
@@ -127,6 +118,7 @@ Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {
   Outcome out;
   out.sounds.push_back(音效::游戏通用按钮);
   Deal(s, c, true);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 1));
   out.确认文字 = ConfirmLabel(0);
   return out;
 }
@@ -151,8 +143,7 @@ Outcome 确认选择(VoyageState& s) {
     out.tips.push_back(SliderTip("请选择3个天赋"));
     return out;
   }
-  out.screen = ScreenSwitch{界面::游戏界面, true, false, {}};
-  out.screen->handlers.push_back(翻页操作::开始新游戏);
+  out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
   out.确认文字 = ConfirmLabel(0);
   return out;
 }
@@ -256,15 +247,18 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   s.抽卡次数 = 0;
   s.解决事件次数 = 0;
   s.游戏结束获得积分 = 0;
+  VoyageEvent started = events::Of(VoyageEvent::Kind::VoyageStarted);
+  started.value = static_cast<float>(s.最大里程);
+  out.events.push_back(started);
   if (!s.事件触发顺序.empty()) {
     显示事件(s, s.事件触发顺序[0]);
     out.eventToShow = s.事件触发顺序[0];
+    out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, s.事件触发顺序[0]));
   }
   初始化提示(s);
   // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
   储存游戏进度(s, c);
   CountUp(c, counter::开始航行);
-  out.music = 背景音乐::游戏背景音乐;
   return out;
 }
 

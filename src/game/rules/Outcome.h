@@ -1,6 +1,7 @@
-// What an operation did, for the screens to present: the card, tips, value tips, sounds, music,
-// mileage, the event to open, the debuff prompt, the reward box, the end of the voyage and the
-// screen to switch to. The rules decide every text and number here; the screens own the timing.
+// What an operation did: the domain events (VoyageEvents.h), and for the screens the card, tips,
+// value tips, sounds, mileage, the event to open, the debuff prompt, the reward box and the end
+// screen's lines. The rules decide every text and number here; which screen, fade and music an
+// event gets is the game's screen flow (src/game/ScreenFlow), and the screens own the timing.
 // The simulator ignores the record, so filling it allocates nothing on the common paths.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <type_traits>
 
 #include "progression/data/CardKind.h"
+#include "game/rules/VoyageEvents.h"
 #include "progression/data/GameSound.h"
 
 namespace rules {
@@ -21,14 +23,6 @@ using ::卡片类型;
 
 // The sound player's clips (shared with the progression models).
 using ::音效;
-
-enum class 背景音乐 { 游戏背景音乐, 选择天赋bgm };
-
-// The four top-level screens, as indices of the controller's screen list.
-enum class 界面 : int { 首界面 = 0, 选择天赋 = 1, 游戏界面 = 2, 结束界面 = 3 };
-
-// Page-turn handlers the screen adds before a switch; they run once under the full cover.
-enum class 翻页操作 { 开始新游戏, 显示结束故事, 修改游戏BGM, 进入游戏 };
 
 // A fixed-capacity list of plain values, so records fill without allocating; an empty list costs
 // no more than its count (every operation makes a record, most leave their lists empty).
@@ -93,14 +87,6 @@ struct DayOverlay {
   std::string Text() const;
 };
 
-enum class EndCause { 体力归零, 健康归零, 物资归零, 完成旅程 };
-
-struct EndReached {
-  EndCause cause = EndCause::完成旅程;
-  bool 胜利 = false;
-  const char* logText = "";  // "体力归零失败"... ; empty for a completed voyage
-};
-
 // The end screen's lines after 结束游戏, and which story page follows a victory.
 struct EndScreen {
   enum class Story { None, 成功故事, 超时故事 };
@@ -111,33 +97,18 @@ struct EndScreen {
   Story story = Story::None;
 };
 
-// A switch between top-level screens. `fade` false: show it at once (talent selection).
-// `objectForm`: the handlers run after the target is shown, otherwise before.
-struct ScreenSwitch {
-  界面 target = 界面::首界面;
-  bool fade = true;
-  bool objectForm = false;
-  InlineList<翻页操作, 2> handlers;
-};
-
 struct Outcome {
+  VoyageEvents events;                 // what happened, in order
   std::optional<卡片类型> card;         // show on the card-draw display
   InlineList<Tip, 4> tips;             // in order, each after its delay
   InlineList<ValueTip, 2> valueTips;
   InlineList<音效, 4> sounds;          // in order
-  std::optional<背景音乐> music;
   std::optional<float> mileageGain;    // the mileage bar moved by this much (前进)
   std::optional<int> mileagePicture;   // 0..4; 0 also shows the rare-card effect
   std::optional<int> eventToShow;      // event id for the event panel
   std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
   std::optional<bool> rewardBox;       // the reward-box button shown (true) or hidden (false)
-  std::optional<DayOverlay> dayOverlay;  // the day transition starts with this text
-  bool secondHalfDue = false;          // the screen calls 进入下一天后半 after its overlay wait
-  std::optional<EndReached> end;
   std::optional<EndScreen> endScreen;
-  std::optional<ScreenSwitch> screen;
-  bool openStory = false;              // the opening story of the first play starts
-  bool refreshHome = false;            // the home screen refreshes (energy or save changed)
   std::optional<std::string> 确认文字;  // new label of the talent confirm button
   const char* logText = "";             // a line for the debug console ("获得物资卡"); empty for none
 };

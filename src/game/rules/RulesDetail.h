@@ -57,6 +57,38 @@ inline int EventOfDay(const VoyageState& s) {
   return s.事件触发顺序[entry];
 }
 
+// The attributes and debuffs an operation may change, taken before it so that what changed is
+// reported afterwards as events.
+struct Watched {
+  int 健康, 体力, 物资, 行动点数;
+  float 里程;
+  bool 疾病, 风暴, 饥荒;
+
+  static Watched Of(const VoyageState& s) {
+    return {s.健康, s.体力, s.物资, s.行动点数, s.里程, s.健康Debuff, s.体力Debuff, s.物资Debuff};
+  }
+  // AttributeChanged for each value that moved, then DebuffCaught or DebuffCured for each flag.
+  void ReportChanges(const VoyageState& s, VoyageEvents& out) const {
+    const struct {
+      Attribute attribute;
+      float before, now;
+    } values[] = {{Attribute::健康, float(健康), float(s.健康)},
+                  {Attribute::体力, float(体力), float(s.体力)},
+                  {Attribute::物资, float(物资), float(s.物资)},
+                  {Attribute::行动点数, float(行动点数), float(s.行动点数)},
+                  {Attribute::里程, 里程, s.里程}};
+    for (const auto& v : values)
+      if (v.now != v.before) out.push_back(events::Changed(v.attribute, v.now - v.before, v.now));
+    const struct {
+      Debuff debuff;
+      bool before, now;
+    } flags[] = {{Debuff::疾病, 疾病, s.健康Debuff}, {Debuff::风暴, 风暴, s.体力Debuff}, {Debuff::饥荒, 饥荒, s.物资Debuff}};
+    for (const auto& f : flags)
+      if (f.now != f.before)
+        out.push_back(events::WithDebuff(f.now ? VoyageEvent::Kind::DebuffCaught : VoyageEvent::Kind::DebuffCured, f.debuff));
+  }
+};
+
 // The counter's current value + 1, through the achievement store.
 inline void CountUp(VoyageContext& c, const char* key) {
   c.progression.存储成就(key, Add(c.progression.读取成就(key), 1));

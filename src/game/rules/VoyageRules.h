@@ -1,6 +1,7 @@
 // The voyage operations. Each takes the state and the context, changes the state and returns what
-// happened for the screens to present (Outcome.h). Where the game waits in the middle of a rule
-// (the day transition, the card display), the rule is split and the screen calls the second half.
+// happened (Outcome.h: the domain events, and the texts and numbers the screens show). Where the
+// game waits in the middle of a rule (the day transition, the card display), the rule is split and
+// the game's screen flow calls the second half.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +15,11 @@ namespace rules {
 
 // ---- entering a voyage ----------------------------------------------------------------------
 
-// Home screen start: spends one play energy; opens the opening story on the very first play,
-// otherwise deals the talent hand and shows the talent selection at once.
+// Home screen start: spends one play energy (VoyageEntered; on the very first play its story
+// opens), otherwise deals the talent hand too (TraitsDealt).
 Outcome 进入游戏(VoyageState& s, VoyageContext& c);
-// Deals four traits and shows the talent selection at once (the opening story's end leads here).
+// Deals four traits for the talent selection (the opening story's end leads here).
 Outcome 进入天赋选择(VoyageState& s, VoyageContext& c);
-// Start over: switch to home with 进入游戏 at the midpoint.
-Outcome 重新开始游戏();
 
 // ---- talent selection ----------------------------------------------------------------------
 
@@ -30,8 +29,7 @@ void 随机天赋(VoyageState& s, VoyageContext& c);
 Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c);
 // Toggle `index` changed to `isOn`.
 Outcome 选择该天赋(VoyageState& s, int index, bool isOn);
-// Confirm: with exactly three toggles on, switches to the voyage screen with 开始新游戏 at the
-// midpoint.
+// Confirm: with exactly three toggles on, the traits are confirmed (TraitsConfirmed).
 Outcome 确认选择(VoyageState& s);
 // Rarity 0..3 of a uniform draw r in 0..10000 and the name colour of a rarity.
 int TraitRarity(float r);
@@ -63,8 +61,8 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c);
 // The card display has ended: saves the voyage and accepts the next draw.
 void 抽卡显示结束(VoyageState& s, VoyageContext& c);
 // Next-day button: losses, end check, maybe a debuff, action points, day + 1, the day's event
-// opened and the reward-box countdown, save. When the voyage goes on, `secondHalfDue` asks the
-// screen to call 进入下一天后半 once its overlay stands.
+// opened and the reward-box countdown, save. When the voyage goes on, 进入下一天后半 follows once
+// the new day is on show.
 Outcome 进入下一天(VoyageState& s, VoyageContext& c);
 // What the overlay shows: the day's event or the debuff prompt check, and the reward-box button.
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c);
@@ -119,10 +117,10 @@ inline const int* 货仓数量(const VoyageState& s, int 卡编号) {
 
 // ---- end of a voyage -------------------------------------------------------------------------
 
-// The end check after anything that can end the voyage. True: ended, `out` holds the end and the
-// switch to the end screen with 显示结束故事 at the midpoint.
+// The end check after anything that can end the voyage. True: ended, `out` holds VoyageEnded
+// (显示结束故事 follows).
 bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out);
-// The page-turn handler of the switch to the end screen: 结束游戏 and the story that follows.
+// The end of an ended voyage: 结束游戏 and the story that follows.
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c);
 // Fills the end screen, gives the skill points, marks the save as over.
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利);

@@ -507,6 +507,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   s.天赋选择 = {};
   RestoreBarMaxima(s, c.data);
   s.里程数 = 0;
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageContinued, s.游戏天数));
   前进(s, c, s.里程, out);
   // An event left unanswered opens again: the day's, or before the first event day the opening one.
   if (!s.事件解决 && (s.游戏天数 % kEventEveryDays == 0 || s.游戏天数 / kEventEveryDays == 0) &&
@@ -515,14 +516,10 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     if (c.data.EDPool.find(event)) {
       显示事件(s, event);
       out.eventToShow = event;
+      out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, event));
     }
   }
   初始化提示(s);
-  // The voyage screen opens, unless the mileage check above already ended the voyage.
-  if (!out.end) {
-    out.screen = ScreenSwitch{界面::游戏界面, true, false, {}};
-    out.screen->handlers.push_back(翻页操作::修改游戏BGM);
-  }
   return out;
 }
 

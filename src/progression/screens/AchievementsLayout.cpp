@@ -64,7 +64,7 @@ Node* BuildAchievementRow(Node* parent) {
   entry->领取按钮图片 = claim->AddComponent<engine::Image>();
   entry->领取按钮图片->cornerRadius = 46;
   entry->领取面色 = look::kAccent;
-  entry->未完成面色 = look::kRim;
+  entry->未完成面色 = look::kMutedInk;
   entry->领取按钮 = claim->AddComponent<engine::Button>();
   entry->领取按钮->targetGraphic = entry->领取按钮图片;
   entry->按钮显示 = look::AddLabel(claim, "Label", "", 44, look::kAccentText, {0, 0}, {210, 92});

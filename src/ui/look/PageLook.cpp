@@ -165,6 +165,23 @@ void EnsureTapArea(engine::Node* control) {
   hit->rect().Place({0.5f, 0.5f}, {0, 0}, size);
 }
 
+namespace {
+float Luminance(engine::Color c) {
+  auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(engine::Color a, engine::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+}  // namespace
+
+engine::Color Legible(engine::Color text, engine::Color behind, float ratio) {
+  engine::Color c = text;
+  for (int i = 0; i < 40 && Contrast(c, behind) < ratio; ++i) c = {c.r * 0.95f, c.g * 0.95f, c.b * 0.95f, c.a};
+  return c;
+}
+
 engine::Color HighContrastColour(engine::Color c) {
   struct Swap {
     engine::Color from, to;
@@ -175,8 +192,8 @@ engine::Color HighContrastColour(engine::Color c) {
       {kMist, engine::Color::Hex(0xFFFFFF)},           {kParchment, engine::Color::Hex(0xFFF6E0)},
       {kParchmentLight, engine::Color::Hex(0xFFFFFF)}, {kRim, engine::Color::Hex(0x4A3520)},
       {kInk, engine::Color::Hex(0x000000)},            {kMutedInk, engine::Color::Hex(0x3B2A1A)},
-      {kAccent, engine::Color::Hex(0x8F3A00)},         {kAccentInk, engine::Color::Hex(0x6B2A00)},
-      {kAccentText, engine::Color::Hex(0xFFFFFF)},
+      {kAccent, engine::Color::Hex(0xF39B45)},         {kAccentInk, engine::Color::Hex(0x6B2A00)},
+      {kAccentText, engine::Color::Hex(0x000000)},
   };
   constexpr float kSame = 0.5f / 255;
   for (const Swap& s : kSwaps) {

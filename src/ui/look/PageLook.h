@@ -25,12 +25,13 @@ inline constexpr engine::Color kParchment = engine::Color::Hex(0xEAD7B1);
 inline constexpr engine::Color kParchmentLight = engine::Color::Hex(0xF4E4C1);  // light text on blue
 inline constexpr engine::Color kRim = engine::Color::Hex(0x8A6A43);             // panel edges, slider tracks
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3B2A1A);
-inline constexpr engine::Color kMutedInk = engine::Color::Hex(0x7A6A55);  // secondary text on parchment
+inline constexpr engine::Color kMutedInk = engine::Color::Hex(0x5E5040);  // secondary text on parchment (5.5 : 1)
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xE0872F);
-// The accent for text on parchment: the bright accent reads at under 2 : 1 there, this at 4.6 : 1.
 inline constexpr engine::Color kFocusRing = engine::Color::Hex(0x7FE3FF);  // the keyboard focus
-inline constexpr engine::Color kAccentInk = engine::Color::Hex(0xA4521A);
-inline constexpr engine::Color kAccentText = engine::Color::Hex(0xFFF7E8);  // text and marks on the accent
+// The accent for text on parchment: the bright accent reads at under 2 : 1 there, this at 5.2 : 1.
+inline constexpr engine::Color kAccentInk = engine::Color::Hex(0x8A4212);
+// Text and marks on the accent: dark, since light text reads at only 2.6 : 1 there (this at 6 : 1).
+inline constexpr engine::Color kAccentText = engine::Color::Hex(0x2A1A0C);
 
 // The three attributes, wherever a picture stands for one: the card faces and the skill badges.
 inline constexpr engine::Color kSuppliesColor = engine::Color::Hex(0xC98A2B);
@@ -73,6 +74,10 @@ engine::Color HighContrastColour(engine::Color c);
 // Gives a control at least the finger-sized hit area (122 × 122 canvas units) around its middle:
 // an invisible "Hit" child under its art takes the taps its art is too small for.
 void EnsureTapArea(engine::Node* control);
+
+// `text` darkened as far as it takes to stand out from `behind` by `ratio` (contrast of relative
+// luminance, as the accessibility guidelines measure it); a colour that already does is kept.
+engine::Color Legible(engine::Color text, engine::Color behind, float ratio);
 
 // A colour written as "#RRGGBB" (the texts' colours the rules choose).
 engine::Color HexColor(const std::string& text);

@@ -52,6 +52,36 @@ TEST_F(CargoTest, AttributeCards) {
   }
 }
 
+// What a use reports, for the voyage log and the screens: the card used or refused and why, and
+// what it changed.
+TEST_F(CargoTest, EveryUseReportsWhatHappened) {
+  using K = VoyageEvent::Kind;
+  struct Case {
+    int card;
+    int health;
+    bool disease;
+    std::vector<VoyageEvent> expected;
+  };
+  const Case cases[] = {
+      {1, 50, false, {events::Card(K::CardUsed, 卡片类型::健康卡), events::Changed(Attribute::健康, 7, 57)}},
+      {1, 100, false, {events::Card(K::CardRefused, 卡片类型::健康卡, 1)}},
+      {4, 50, true, {events::Card(K::CardUsed, 卡片类型::治疗卡), events::WithDebuff(K::DebuffCured, Debuff::疾病)}},
+      {4, 50, false, {events::Card(K::CardRefused, 卡片类型::治疗卡, 2)}},
+  };
+  for (const Case& k : cases) {
+    NewVoyage();
+    s.健康 = k.health;
+    s.健康Debuff = k.disease;
+    *货仓数量(s, k.card) = 1;
+    const Outcome out = 使用卡片(s, c, k.card);
+    EXPECT_EQ(std::vector<VoyageEvent>(out.events.begin(), out.events.end()), k.expected) << k.card;
+  }
+  NewVoyage();
+  s.物资 = 50;
+  s.拥有物资卡 = 0;
+  EXPECT_EQ(使用卡片(s, c, 0).events[0], events::Card(K::CardRefused, 卡片类型::物资卡, 0)) << "none left";
+}
+
 TEST_F(CargoTest, FullCheckUsesTheTraitRaisedMaximum) {
   s.健康上限 = 120;
   s.健康 = 100;

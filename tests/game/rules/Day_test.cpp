@@ -17,15 +17,18 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   const int health = s.健康, physique = s.体力, supplies = s.物资, points = s.行动点数;
   const int day = s.游戏天数;
   Outcome out = 进入下一天(s, c);
-  EXPECT_EQ(out.dayOverlay->Text(), "第" + std::to_string(day + 1) + "天\n\n健康：" + std::to_string(health) +
-                                 "\n体力：" + std::to_string(physique) + "\n物资：" +
-                                 std::to_string(supplies));
+  ASSERT_GE(out.events.size(), 1u);
+  EXPECT_EQ(out.events[0], events::WithId(VoyageEvent::Kind::DayAdvanced, day + 1));
+  EXPECT_EQ(ChangeOf(out, Attribute::健康), static_cast<float>(s.健康 - health));
+  EXPECT_EQ(ChangeOf(out, Attribute::体力), static_cast<float>(s.体力 - physique));
+  EXPECT_EQ(ChangeOf(out, Attribute::物资), static_cast<float>(s.物资 - supplies));
+  EXPECT_EQ(ChangeOf(out, Attribute::行动点数), static_cast<float>(s.行动点数 - points));
   EXPECT_EQ(s.健康, health - s.每日健康减少 - s.健康Debuff额外减少);
   EXPECT_EQ(s.体力, physique - s.每日体力减少);
   EXPECT_EQ(s.物资, supplies - s.每日物资减少);
   EXPECT_EQ(s.行动点数, points + s.每日行动恢复 + 2);
   EXPECT_EQ(s.游戏天数, day + 1);
-  EXPECT_TRUE(out.secondHalfDue);
+  EXPECT_FALSE(Ended(out));
   EXPECT_TRUE(有进行中的航行(c));
   EXPECT_EQ(progression.读取成就("3*0"), day);
 }
@@ -94,15 +97,11 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
     Outcome out;
     EXPECT_EQ(判断游戏结束(s, ctx, out), k.cause.has_value());
     if (!k.cause) {
-      EXPECT_FALSE(out.screen);
+      EXPECT_TRUE(out.events.empty());
       continue;
     }
-    EXPECT_EQ(out.end->cause, *k.cause);
-    EXPECT_EQ(out.end->胜利, *k.cause == EndCause::完成旅程);
-    ASSERT_TRUE(out.screen);
-    EXPECT_EQ(out.screen->target, 界面::结束界面);
-    EXPECT_TRUE(out.screen->objectForm);
-    EXPECT_EQ(out.screen->handlers[0], 翻页操作::显示结束故事);
+    ASSERT_EQ(out.events.size(), 1u);
+    EXPECT_EQ(out.events[0], events::Ended(*k.cause == EndCause::完成旅程, *k.cause));
     const int counters = k.key ? 1 : 0;
     EXPECT_EQ(fresh.counters.size(), static_cast<std::size_t>(counters));
     if (k.key) {
@@ -122,14 +121,15 @@ TEST_F(DayTest, DayThatEmptiesAnAttributeEndsBeforeTheDayGrows) {
   const int day = s.游戏天数;
   const std::string saved = store.GetText("Playing");
   Outcome out = 进入下一天(s, c);
-  ASSERT_TRUE(out.end);
+  ASSERT_TRUE(Ended(out));
+  EXPECT_EQ(*out.events.Ending(), events::Ended(false, EndCause::体力归零));
+  EXPECT_EQ(ChangeOf(out, Attribute::体力), static_cast<float>(-s.每日体力减少));
   EXPECT_EQ(s.游戏天数, day);
-  EXPECT_FALSE(out.secondHalfDue);
   EXPECT_EQ(store.GetText("Playing"), saved);
 
   NewVoyage();
   s.体力 = s.每日体力减少 + 1;  // 1 left: the voyage goes on
-  EXPECT_FALSE(进入下一天(s, c).end);
+  EXPECT_FALSE(Ended(进入下一天(s, c)));
 }
 
 TEST_F(DayTest, EveryFifthDayShowsItsEventOtherDaysTheDebuffPrompt) {

@@ -172,7 +172,8 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   EXPECT_EQ(out.mileagePicture, 0);
   EXPECT_EQ(out.sounds[1], 音效::UR卡音效);
   EXPECT_EQ(progression.读取成就("11*0"), 7);
-  EXPECT_FALSE(out.end);
+  EXPECT_FALSE(Ended(out));
+  EXPECT_EQ(ChangeOf(out, Attribute::里程), gain);
 
   pinned.ints = {9999};  // mileage card 01: picture 4, no rare effect
   out = (抽卡显示结束(s, c), 抽卡动作(s, c));
@@ -184,10 +185,8 @@ TEST_F(DrawTest, MileageCardThatCompletesTheVoyageEndsItAndSavesItAsOver) {
   s.里程 = s.里程数 = 9970;  // card 01 brings 36
   pinned.ints = {9999};
   Outcome out = 抽卡动作(s, c);
-  ASSERT_TRUE(out.end);
-  EXPECT_TRUE(out.end->胜利);
-  ASSERT_TRUE(out.screen);
-  EXPECT_EQ(out.screen->target, 界面::结束界面);
+  ASSERT_TRUE(Ended(out));
+  EXPECT_EQ(*out.events.Ending(), events::Ended(true, EndCause::完成旅程));
   EXPECT_EQ(out.card, 卡片类型::里程卡01);  // the card is still shown
   抽卡显示结束(s, c);
   EXPECT_FALSE(有进行中的航行(c));

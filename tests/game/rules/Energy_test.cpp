@@ -98,7 +98,7 @@ TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
   out = 增加疲劳值(s, c);
   EXPECT_EQ(s.游戏体力, 5);
   EXPECT_TRUE(out.tips.empty());
-  EXPECT_FALSE(out.refreshHome);
+  EXPECT_TRUE(out.events.empty());
 }
 
 TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
@@ -108,30 +108,22 @@ TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
   EXPECT_EQ(out.tips[0].kind, Tip::Kind::Slider);
   EXPECT_EQ(out.tips[0].Text(), "体力不足");
   EXPECT_EQ(out.sounds[0], 音效::报错音效);
-  EXPECT_FALSE(out.screen);
+  EXPECT_TRUE(out.events.empty());
   EXPECT_FALSE(store.HasKey("FatigueCount"));
 }
 
 TEST_F(EnergyTest, FirstPlayOpensTheStoryLaterPlaysTheTalentSelection) {
   s.游戏体力 = 5;
   Outcome first = 进入游戏(s, c);
-  EXPECT_TRUE(first.openStory);
-  EXPECT_FALSE(first.screen);
+  ASSERT_EQ(first.events.size(), 2u);
+  EXPECT_EQ(first.events[0], events::Changed(Attribute::游戏体力, -1, 4));
+  EXPECT_EQ(first.events[1], events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 1));  // the story's
   EXPECT_EQ(store.GetInt("First"), 1);
-  EXPECT_EQ(first.music, 背景音乐::选择天赋bgm);
   Outcome second = 进入游戏(s, c);
-  EXPECT_FALSE(second.openStory);
-  ASSERT_TRUE(second.screen);
-  EXPECT_EQ(second.screen->target, 界面::选择天赋);
-  EXPECT_FALSE(second.screen->fade);
+  ASSERT_EQ(second.events.size(), 3u);
+  EXPECT_EQ(second.events[1], events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
+  EXPECT_EQ(second.events[2], events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 0));
   EXPECT_EQ(s.游戏体力, 3);
-}
-
-TEST_F(EnergyTest, RestartSwitchesHomeAndEntersAtTheMidpoint) {
-  Outcome out = 重新开始游戏();
-  ASSERT_TRUE(out.screen);
-  EXPECT_EQ(out.screen->target, 界面::首界面);
-  EXPECT_EQ(out.screen->handlers[0], 翻页操作::进入游戏);
 }
 
 }  // namespace

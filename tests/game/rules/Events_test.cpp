@@ -69,8 +69,10 @@ TEST_F(EventsTest, AnswerThatEmptiesHealthEndsAfterSaving) {
   Outcome out = 选项使用(s, c, true);
   EXPECT_EQ(s.健康, -50);
   EXPECT_TRUE(s.事件解决);
-  ASSERT_TRUE(out.end);
-  EXPECT_EQ(out.end->cause, EndCause::健康归零);
+  ASSERT_EQ(out.events.size(), 3u);
+  EXPECT_EQ(out.events[0], events::WithId(VoyageEvent::Kind::EventAnswered, 1001, 1));
+  EXPECT_EQ(out.events[1], events::Changed(Attribute::健康, -200, -50));
+  EXPECT_EQ(out.events[2], events::Ended(false, EndCause::健康归零));
   EXPECT_TRUE(有进行中的航行(c));  // saved before the end check; the end screen marks it over
   ASSERT_EQ(out.tips.size(), 1u);
   EXPECT_EQ(out.tips[0].Text(), "健康值 -200");

@@ -23,8 +23,10 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(s.天赋编号, (std::array<int, 3>{10012, 10013, 10014}));
   EXPECT_EQ(s.天赋选择, (std::array<bool, 4>{}));
   EXPECT_EQ(progression.读取成就("2*0"), 1);
-  EXPECT_EQ(out.music, 背景音乐::游戏背景音乐);
   EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
+  ASSERT_EQ(out.events.size(), 2u);
+  EXPECT_EQ(out.events[0].kind, VoyageEvent::Kind::VoyageStarted);
+  EXPECT_EQ(out.events[1], events::WithId(VoyageEvent::Kind::EventOpened, s.事件触发顺序[0]));
   // Saved at once: a quit before the opening event is answered continues into that event.
   ASSERT_TRUE(有进行中的航行(c));
   VoyageState continued;
@@ -207,19 +209,18 @@ TEST(CheckVoyageDataTest, NamesWhatAVoyageWouldMissBeforeItStarts) {
 TEST_F(NewVoyageTest, SelectionCountsAndConfirmNeedsExactlyThree) {
   EXPECT_EQ(*选择该天赋(s, 0, true).确认文字, "确定选择 1/3");
   选择该天赋(s, 1, true);
-  EXPECT_FALSE(确认选择(s).screen);
+  EXPECT_TRUE(确认选择(s).events.empty());
   EXPECT_EQ(确认选择(s).tips[0].Text(), "请选择3个天赋");
   选择该天赋(s, 2, true);
   Outcome fourth = 选择该天赋(s, 3, true);
   EXPECT_EQ(*fourth.确认文字, "确定选择 4/3");
   EXPECT_EQ(fourth.tips[0].Text(), "请选择3个天赋");
   EXPECT_EQ(fourth.sounds[1], 音效::报错音效);
-  EXPECT_FALSE(确认选择(s).screen);
+  EXPECT_TRUE(确认选择(s).events.empty());
   EXPECT_EQ(*选择该天赋(s, 3, false).确认文字, "确定选择 3/3");
   Outcome confirm = 确认选择(s);
-  ASSERT_TRUE(confirm.screen);
-  EXPECT_EQ(confirm.screen->target, 界面::游戏界面);
-  EXPECT_EQ(confirm.screen->handlers[0], 翻页操作::开始新游戏);
+  ASSERT_EQ(confirm.events.size(), 1u);
+  EXPECT_EQ(confirm.events[0].kind, VoyageEvent::Kind::TraitsConfirmed);
   EXPECT_EQ(*confirm.确认文字, "确定选择 0/3");
 }
 

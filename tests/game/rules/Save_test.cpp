@@ -105,12 +105,11 @@ TEST_F(SaveTest, ContinueRestoresEveryMember) {
   EXPECT_FLOAT_EQ(other.体力上限, 100);
   EXPECT_FLOAT_EQ(other.里程数, 4321.5f);
   EXPECT_EQ(out->mileageGain, 4321.5f);
-  // The prompt starts from the restored flags; the voyage screen opens with its music.
+  // The prompt starts from the restored flags; the voyage goes on from its day.
   EXPECT_TRUE(other.健康记录);
   EXPECT_FALSE(other.体力记录);
-  ASSERT_TRUE(out->screen);
-  EXPECT_EQ(out->screen->target, 界面::游戏界面);
-  EXPECT_EQ(out->screen->handlers[0], 翻页操作::修改游戏BGM);
+  ASSERT_EQ(out->events.size(), 1u);
+  EXPECT_EQ(out->events[0], events::WithId(VoyageEvent::Kind::VoyageContinued, 12));
   EXPECT_FALSE(out->eventToShow);  // day 12: no event day
   // The score counts the whole voyage.
   EXPECT_EQ(VoyageScore(other, 300, false), VoyageScore(saved, 300, false));

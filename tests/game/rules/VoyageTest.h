@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,15 @@ class ForeignKeyCipher final : public ITextCipher {
   std::string Encrypt(std::string_view plain) override { return std::string(plain); }
   std::optional<std::string> Decrypt(std::string_view) override { return std::nullopt; }
 };
+
+// The change `out` reports for `attribute` (0 when none), and whether it reports an end.
+inline float ChangeOf(const Outcome& out, Attribute attribute) {
+  float change = 0;
+  for (const VoyageEvent& e : out.events)
+    if (e.kind == VoyageEvent::Kind::AttributeChanged && e.attribute == attribute) change += e.change;
+  return change;
+}
+inline bool Ended(const Outcome& out) { return out.events.Ending() != nullptr; }
 
 class VoyageTest : public ::testing::Test {
  protected:

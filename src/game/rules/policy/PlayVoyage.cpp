@@ -14,7 +14,7 @@ void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome
   const Events_Data* event = c.data.EDPool.find(*eventId);
   if (!event) return;
   Outcome answer = 选项使用(s, c, policy.ChooseOption(s, *event));
-  if (answer.end) out.end = answer.end;
+  if (const VoyageEvent* end = answer.events.Ending()) out.events.push_back(*end);
 }
 
 }  // namespace
@@ -28,36 +28,40 @@ VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
 
 VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
                               const std::function<void(const VoyageState&)>& onDay, int maxDays) {
-  if (!确认选择(s).screen) {
+  if (!确认选择(s).events.Has(VoyageEvent::Kind::TraitsConfirmed)) {
     throw std::logic_error("three different traits must be chosen before a voyage starts");
   }
   Outcome day = 开始新游戏(s, c);
   AnswerEvent(s, c, policy, day, day.eventToShow);
 
   const int firstDay = s.游戏天数;
-  while (!day.end && s.游戏天数 - firstDay < maxDays) {
+  const VoyageEvent* end = day.events.Ending();
+  while (!end && s.游戏天数 - firstDay < maxDays) {
     // One day: the policy's actions until it ends the day or the voyage ends.
-    while (!day.end) {
+    while (!end) {
       const VoyagePolicy::Action action = policy.NextAction(s, c.data);
       if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
       if (action.kind == VoyagePolicy::Action::Kind::Draw) {
         const Outcome drawn = 抽卡动作(s, c);
         抽卡显示结束(s, c);
-        if (drawn.end) day.end = drawn.end;
+        if (const VoyageEvent* e = drawn.events.Ending()) day.events.push_back(*e);
+        end = day.events.Ending();
         // A refused draw: nothing more to draw with today.
         if (!drawn.card || *drawn.card == 卡片类型::无行动点) break;
       } else {
         const Outcome used = action.kind == VoyagePolicy::Action::Kind::UseCard
                                  ? 使用卡片(s, c, action.card)
                                  : 宝箱按钮方法(s, c);
-        if (used.end) day.end = used.end;
+        if (const VoyageEvent* e = used.events.Ending()) day.events.push_back(*e);
+        end = day.events.Ending();
       }
     }
-    if (day.end) break;
+    if (end) break;
     day = 进入下一天(s, c);
-    if (day.end) break;
+    if ((end = day.events.Ending())) break;
     Outcome second = 进入下一天后半(s, c);
     AnswerEvent(s, c, policy, day, second.eventToShow);
+    end = day.events.Ending();
     if (onDay) onDay(s);
   }
 
@@ -65,10 +69,10 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
   result.days = s.游戏天数;
   result.draws = s.抽卡次数;
   result.cures = s.解决事件次数;
-  if (day.end) {
+  if (end) {
     显示结束故事(s, c);
-    result.胜利 = day.end->胜利;
-    result.cause = day.end->cause;
+    result.胜利 = end->won;
+    result.cause = end->cause;
     result.score = VoyageScore(s, c.Constants().pointSuccess, result.胜利);
     result.points = s.游戏结束获得积分;
   }

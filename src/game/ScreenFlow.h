@@ -1,0 +1,50 @@
+// The screen flow: the one table that decides what each domain event of the voyage rules gets on
+// screen — which top-level screen to switch to and whether under the black fade, what runs at the
+// switch's midpoint, the music, the home screen's refresh, the opening story, the day transition
+// and its second half, the debug line of a defeat. GameController presents the directions this
+// table makes from an operation's events; the rules never name a screen.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/rules/VoyageEvents.h"
+
+namespace game {
+
+// The four top-level screens, as indices of the controller's screen list.
+enum class Screen : int { 首界面 = 0, 选择天赋 = 1, 游戏界面 = 2, 结束界面 = 3 };
+
+enum class Music { 游戏背景音乐, 选择天赋bgm };
+
+// What runs once under the switch's full cover (翻页监听).
+enum class AtCover { 开始新游戏, 显示结束故事, 修改游戏BGM, 进入游戏 };
+
+// A switch between top-level screens. `fade` false: show it at once (talent selection).
+// `objectForm`: the handlers run after the target is shown, otherwise before.
+struct ScreenSwitch {
+  Screen target = Screen::首界面;
+  bool fade = true;
+  bool objectForm = false;
+  std::vector<AtCover> handlers;
+};
+
+struct ScreenDirections {
+  std::optional<Music> music;
+  bool refreshHome = false;  // the energy or the save changed
+  bool openStory = false;    // the opening story of the first play
+  const char* logText = "";  // a line for the debug console ("体力归零失败"); empty for none
+  std::optional<ScreenSwitch> screen;
+  // The day transition: shown when a day advanced; its second half (进入下一天后半) runs under it
+  // when the voyage goes on.
+  bool dayTransition = false;
+  bool secondHalf = false;
+};
+
+// What `events` get on screen, event by event through the table.
+ScreenDirections DirectionsOf(const rules::VoyageEvents& events);
+
+// Start over from the end screen: home under the fade, then 进入游戏 at the midpoint.
+ScreenSwitch StartOver();
+
+}  // namespace game

@@ -1,0 +1,122 @@
+// What happened in a voyage, in the game's own terms: the list of domain events every operation
+// reports, in the order they happened. Each event carries the numbers a line of a voyage log needs
+// (the attribute, its change and its new value; the card; the event and the answer; the cause of
+// an end). The rules decide nothing about how an event is shown: the screen flow of the game
+// (src/game/ScreenFlow) does; the simulator and the tests read the same list.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
+#include "progression/data/CardKind.h"
+
+namespace rules {
+
+// The values an event can name as changed.
+enum class Attribute : std::uint8_t { 健康, 体力, 物资, 行动点数, 里程, 游戏体力 };
+
+// The three debuffs: disease (health), storm (physique), famine (supplies).
+enum class Debuff : std::uint8_t { 疾病, 风暴, 饥荒 };
+
+enum class EndCause : std::uint8_t { 体力归零, 健康归零, 物资归零, 完成旅程 };
+
+struct VoyageEvent {
+  enum class Kind : std::uint8_t {
+    VoyageEntered,     // play energy was spent on a voyage; amount 1: the very first (its story opens)
+    TraitsDealt,       // four traits were offered (talent selection); amount 1: the rewarded re-deal
+    TraitsConfirmed,   // three traits were chosen: the voyage begins
+    VoyageStarted,     // a new voyage set out; value: the mileage to sail
+    VoyageContinued,   // a saved voyage was taken up again; id: its day
+    CardDrawn,         // card; amount 2 when the skill tree added a second one
+    DrawRefused,       // too few action points; amount: the draw's cost, value: the points
+    CardUsed,          // card (a cargo kind)
+    CardRefused,       // card; amount: 0 none left, 1 the attribute is full, 2 nothing to cure
+    AttributeChanged,  // attribute; change, and value: the new value
+    DebuffCaught,      // debuff
+    DebuffCured,       // debuff
+    DayAdvanced,       // id: the new day
+    EventOpened,       // id: the event
+    EventAnswered,     // id: the event; amount: the option, 1 or 2
+    BoxFound,          // the reward box was opened; amount: the cards of each attribute it gave
+    VoyageEnded,       // won or lost, and why (cause)
+  };
+
+  Kind kind = Kind::VoyageEnded;
+  卡片类型 card = 卡片类型::无行动点;
+  Attribute attribute = Attribute::健康;
+  Debuff debuff = Debuff::疾病;
+  EndCause cause = EndCause::完成旅程;
+  bool won = false;
+  int id = 0;
+  int amount = 0;
+  float change = 0;
+  float value = 0;
+
+  friend bool operator==(const VoyageEvent&, const VoyageEvent&) = default;
+};
+
+// The events of one operation. A day's advance, the longest list, reports about ten; the capacity
+// leaves room, and a list that would overflow throws rather than lose an event.
+class VoyageEvents {
+ public:
+  static constexpr std::size_t kCapacity = 24;
+
+  void push_back(const VoyageEvent& event);
+  void append(const VoyageEvents& more);
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  const VoyageEvent& operator[](std::size_t i) const { return begin()[i]; }
+  const VoyageEvent* begin() const { return std::launder(reinterpret_cast<const VoyageEvent*>(_storage)); }
+  const VoyageEvent* end() const { return begin() + _size; }
+
+  // The first event of `kind`, or nullptr.
+  const VoyageEvent* Find(VoyageEvent::Kind kind) const;
+  bool Has(VoyageEvent::Kind kind) const { return Find(kind) != nullptr; }
+  // The voyage's end, when these events ended it.
+  const VoyageEvent* Ending() const { return Find(VoyageEvent::Kind::VoyageEnded); }
+
+ private:
+  static_assert(std::is_trivially_copyable_v<VoyageEvent> && std::is_trivially_destructible_v<VoyageEvent>);
+  // Raw storage: most operations report a few events, and the simulator makes millions of lists.
+  alignas(VoyageEvent) unsigned char _storage[kCapacity * sizeof(VoyageEvent)];
+  std::size_t _size = 0;
+};
+
+// Small makers for the rule files.
+namespace events {
+inline VoyageEvent Of(VoyageEvent::Kind kind) { return VoyageEvent{kind}; }
+inline VoyageEvent Card(VoyageEvent::Kind kind, 卡片类型 card, int amount = 0) {
+  VoyageEvent e{kind};
+  e.card = card;
+  e.amount = amount;
+  return e;
+}
+inline VoyageEvent Changed(Attribute attribute, float change, float now) {
+  VoyageEvent e{VoyageEvent::Kind::AttributeChanged};
+  e.attribute = attribute;
+  e.change = change;
+  e.value = now;
+  return e;
+}
+inline VoyageEvent WithDebuff(VoyageEvent::Kind kind, Debuff debuff) {
+  VoyageEvent e{kind};
+  e.debuff = debuff;
+  return e;
+}
+inline VoyageEvent WithId(VoyageEvent::Kind kind, int id, int amount = 0) {
+  VoyageEvent e{kind};
+  e.id = id;
+  e.amount = amount;
+  return e;
+}
+inline VoyageEvent Ended(bool won, EndCause cause) {
+  VoyageEvent e{VoyageEvent::Kind::VoyageEnded};
+  e.won = won;
+  e.cause = cause;
+  return e;
+}
+}  // namespace events
+
+}  // namespace rules
