@@ -29,7 +29,7 @@ void BM_WholeVoyage(benchmark::State& state) {
   long long days = 0, won = 0;
   for (auto _ : state) {
     VoyageState s;
-    s.random = VoyageRandom(++seed);
+    SeedVoyage(s, ++seed);
     VoyageResult r = PlayVoyage(s, c, policy);
     days += r.days;
     won += r.胜利 ? 1 : 0;

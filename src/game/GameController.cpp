@@ -221,13 +221,17 @@ void GameController::进入游戏() {
 
 void GameController::SeedVoyage() {
   // A fresh seed comes from the engine's source, so a launch with a seeded engine stays
-  // reproducible too.
+  // reproducible too; it fits a voyage code.
   const std::uint64_t seed = fixedSeed.value_or(
-      (static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)) << 30) |
-      static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
-  voyage.random = rules::VoyageRandom(seed);
+      static_cast<std::uint64_t>(engine::Random::Range(0, static_cast<int>(rules::kCodeSeedLimit))));
+  rules::SeedVoyage(voyage, seed);
   engine::DebugLog::Info("voyage seed " + std::to_string(seed) + " (play it again with --seed " +
                          std::to_string(seed) + ")");
+}
+
+void GameController::进入航线(const rules::VoyageCode& code) {
+  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  Present(rules::进入航线(voyage, context(), code));
 }
 
 void GameController::进入天赋选择() {
@@ -255,6 +259,7 @@ void GameController::ShowTraitsOnVoyageScreen() {
 
 void GameController::开始新游戏() {
   const rules::Outcome o = rules::开始新游戏(voyage, context());
+  if (!voyage.voyageCode.empty()) engine::DebugLog::Info("voyage code " + voyage.voyageCode);
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -269,7 +274,8 @@ void GameController::读取继续游戏() {
     if (首界面::instance) 首界面::instance->刷新首界面();
     return;
   }
-  SeedVoyage();
+  // A save with its code goes on with its own stream; an older one gets a fresh seed.
+  if (voyage.voyageCode.empty()) SeedVoyage();
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
   if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
@@ -294,9 +300,14 @@ bool GameController::判断游戏结束() {
   return ended;
 }
 
-void GameController::显示结束故事() { Present(rules::显示结束故事(voyage, context())); }
+void GameController::显示结束故事() { PresentEnd(rules::显示结束故事(voyage, context())); }
 
-void GameController::结束游戏(bool 胜利) { Present(rules::结束游戏(voyage, context(), 胜利)); }
+void GameController::结束游戏(bool 胜利) { PresentEnd(rules::结束游戏(voyage, context(), 胜利)); }
+
+void GameController::PresentEnd(const rules::Outcome& outcome) {
+  if (outcome.endScreen) _session.RecordVoyageEnd(voyage, outcome.endScreen->胜利, outcome.endScreen->cause);
+  Present(outcome);
+}
 
 void GameController::储存游戏进度() { rules::储存游戏进度(voyage, context()); }
 

@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "game/rules/Outcome.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/VoyageState.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class GameController : public engine::Component {
   void 写入天赋(int 天赋编号);
   void 进入游戏();
   void 进入天赋选择();
+  // Sails the voyage a code names (the history's 再航此线, the code entry, the day's voyage).
+  void 进入航线(const rules::VoyageCode& code);
   void 重新开始游戏();
   void 切换界面(engine::Node* 使用界面);
   void 切换界面(int 使用界面);
@@ -99,6 +102,8 @@ class GameController : public engine::Component {
   void ShowTraitsOnVoyageScreen();
   // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
+  // Presents the end of a voyage after it joined the session's records.
+  void PresentEnd(const rules::Outcome& outcome);
 
   game::GameSession& _session;
   bool _switching = false;

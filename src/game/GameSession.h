@@ -9,10 +9,14 @@
 #include <string_view>
 
 #include "game/GameServices.h"
+#include "game/rules/Outcome.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageState.h"
 #include "game/rules/VoyageState.h"
 #include "progression/achievements/Progression.h"
 #include "progression/data/ProgressionRestore.h"
+#include "progression/history/VoyageHistory.h"
 
 namespace game {
 
@@ -50,6 +54,13 @@ class GameSession final : public IProgressionRestore {
   progression::Progression progression;  // the skill tree and the achievements
   SessionProgression voyageProgression;  // the two as the voyage rules see them
   rules::VoyageContext context;          // what every voyage operation is handed
+  progression::VoyageRecords records;    // the voyages sailed: history and lifetime statistics
+
+  // A voyage has ended: it joins the history and the statistics (the day's voyage, if it was),
+  // written in the same frame as its finished save, and the debug log names it for a replay.
+  void RecordVoyageEnd(const rules::VoyageState& voyage, bool won, rules::EndCause cause);
+  // The day's voyage code, from the local date.
+  rules::VoyageCode DailyCode() const;
 
   // What the progression models are handed: the pool, the session's store, cipher, clock and log.
   progression::ProgressionContext progressionContext();
@@ -57,7 +68,10 @@ class GameSession final : public IProgressionRestore {
   // The data loading's calls: the tables checked for what a voyage reads, the progression
   // restored, the days-in-a-row counter stored.
   std::string CheckTables(const DataPool& tables) const override;
-  void RestoreProgression() override { progression.Restore(); }
+  void RestoreProgression() override {
+    progression.Restore();
+    records.Restore();
+  }
   void StoreCounter(std::string_view key, int value) override { progression.achievements.存储成就(key, value); }
 };
 

@@ -31,6 +31,7 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
+#include "game/records/RecordsPages.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
 #include "progression/screens/SkillTreeLayout.h"
@@ -127,6 +128,54 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
   });
 }
 
+// The home screen's row of the voyages sailed: the day's voyage, a code, the history. A code
+// sailed over a saved voyage asks first, as a new voyage does.
+void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, GameController* controller) {
+  game::GameSession& session = controller->session();
+  auto pending = std::make_shared<rules::VoyageCode>();
+  auto pages = std::make_shared<records::Pages>();
+  const auto sail = [controller, pages, pending](const rules::VoyageCode& code) {
+    *pending = code;
+    if (controller->voyage.游戏体力 > 0) {
+      for (engine::Component* page : {static_cast<engine::Component*>(pages->history),
+                                      static_cast<engine::Component*>(pages->stats),
+                                      static_cast<engine::Component*>(pages->codes)})
+        page->node()->SetActive(false);
+    }
+    controller->进入航线(code);
+  };
+  const layouts::Question question =
+      layouts::AddQuestion(questionParent, "CodeQuestion", "按航线码出航",
+                           "放弃保存的航行，按这条航线码出航？保存的航行进度将会丢失。", "出航", nullptr);
+  question.confirm->onClick.Add([sail, pending] { sail(*pending); });
+  const auto ask = [home, sail, pending, panel = question.panel](const rules::VoyageCode& code) {
+    if (!home->游戏中) return sail(code);
+    *pending = code;
+    panel->SetActive(true);
+  };
+  *pages = records::BuildRecordsPages(pagesParent, session.records, session.data, ask);
+
+  Node* bg = home->node()->Find("Bg");
+  auto click = [] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+  };
+  Button* daily = look::AddButton(bg, "Daily", "今日航线", false, {-340, -640}, {300, 122}, 44);
+  daily->onClick.Add([click, ask, &session] {
+    click();
+    ask(session.DailyCode());
+  });
+  Button* code = look::AddButton(bg, "Code", "航线码", false, {0, -640}, {300, 122}, 44);
+  code->onClick.Add([click, pages] {
+    click();
+    pages->codes->node()->SetActive(true);
+  });
+  Button* history = look::AddButton(bg, "History", "航海记录", false, {340, -640}, {300, 122}, 44);
+  history->onClick.Add([click, pages] {
+    click();
+    pages->history->node()->SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
@@ -171,6 +220,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   航海指南* guide = layouts::BuildGuidePage(overlays, controller->context().data);
   设置界面* settings = BuildSettingsPanel(overlays);
   AddHomeRow(home, tree, achievements, guide, settings);
+  AddRecordsRow(home, progression, overlays, controller);
   voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
   voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
   BuildAchievementBanner(overlays);

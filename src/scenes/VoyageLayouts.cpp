@@ -106,10 +106,12 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
     if (AudioController::main) AudioController::main->返回按钮使用();
     panel->SetActive(false);
   });
-  trigger->onClick.Add([panel] {
-    Click();
-    panel->SetActive(true);
-  });
+  if (trigger) {
+    trigger->onClick.Add([panel] {
+      Click();
+      panel->SetActive(true);
+    });
+  }
   panel->AddComponent<KeyDismiss>()->close = [cancel = q.cancel] { cancel->Press(); };
   panel->SetActive(false);
   return q;

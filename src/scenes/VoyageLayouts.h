@@ -32,6 +32,7 @@ struct Question {
   engine::Button* confirm = nullptr;
   engine::Button* cancel = nullptr;
 };
+// `trigger` (when given) opens it; otherwise the caller shows `panel`.
 Question AddQuestion(engine::Node* parent, const std::string& name, const std::string& title, const std::string& prompt,
                      const std::string& confirmText, engine::Button* trigger);
 

@@ -116,7 +116,7 @@ class VoyageRunner {
     ObservingPolicy observer(*player, _tally, _index);
 
     VoyageState s;
-    s.random = rules::VoyageRandom(seed);
+    rules::SeedVoyage(s, seed);
     rules::VoyageResult r;
     if (_options.traits) {
       const std::array<int, 3>& t = *_options.traits;

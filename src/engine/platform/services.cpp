@@ -129,4 +129,27 @@ void Application::ResetQuit() {
   g_exitCode = 0;
 }
 
+namespace {
+struct ClipboardAccess {
+  std::string kept;
+  std::function<void(const std::string&)> set;
+  std::function<std::string()> get;
+};
+ClipboardAccess& Clip() {
+  static ClipboardAccess access;
+  return access;
+}
+const bool g_clipboardJoinsReset = Globals::OnReset([] { Clip() = {}; });
+}  // namespace
+
+void Clipboard::SetText(const std::string& text) {
+  if (Clip().set) Clip().set(text);
+  else Clip().kept = text;
+}
+std::string Clipboard::Text() { return Clip().get ? Clip().get() : Clip().kept; }
+void Clipboard::Install(std::function<void(const std::string&)> set, std::function<std::string()> get) {
+  Clip().set = std::move(set);
+  Clip().get = std::move(get);
+}
+
 }  // namespace engine

@@ -78,4 +78,13 @@ class Application {
   static std::string platform() { return "Desktop"; }
 };
 
+// The system clipboard. The window backend installs the platform's; until then (headless runs,
+// tests) a text kept in memory stands in, so copying and pasting behave the same everywhere.
+class Clipboard {
+ public:
+  static void SetText(const std::string& text);
+  static std::string Text();
+  static void Install(std::function<void(const std::string&)> set, std::function<std::string()> get);
+};
+
 }  // namespace engine

@@ -190,11 +190,17 @@ namespace {
 const bool g_joinsReset = Globals::OnReset([] {
   EventSystem::Reset();
   Keyboard::onKeyDown().RemoveAll();
+  Keyboard::onText().RemoveAll();
 });
 }  // namespace
 
 Event<Key>& Keyboard::onKeyDown() {
   static Event<Key> event;
+  return event;
+}
+
+Event<std::string>& Keyboard::onText() {
+  static Event<std::string> event;
   return event;
 }
 

@@ -3,6 +3,8 @@
 // Topmost = drawn last: later siblings and children over their parents, later scenes over earlier.
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
@@ -70,7 +72,7 @@ class EventSystem {
 // Keys the game listens to (the backend maps its key codes to these).
 enum class Key {
   Space, N, Num1, Num2, C, Escape, F11, Enter, Up, Down,
-  Left, Right, Tab, PageUp, PageDown, Num3, Num4, Num5, Num6, R, T, G,
+  Left, Right, Tab, PageUp, PageDown, Num3, Num4, Num5, Num6, R, T, G, Backspace,
   Other
 };
 
@@ -78,6 +80,9 @@ class Keyboard {
  public:
   static Event<Key>& onKeyDown();
   static void Press(Key k) { onKeyDown().Invoke(k); }
+  // Text typed on the keyboard (UTF-8, after the layout and any input method), for text fields.
+  static Event<std::string>& onText();
+  static void Type(const std::string& utf8) { onText().Invoke(utf8); }
 };
 
 }  // namespace engine

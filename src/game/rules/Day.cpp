@@ -258,6 +258,11 @@ Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
   return out;
 }
 
+int EventsAnswered(const VoyageState& s) {
+  if (s.游戏天数 <= 0) return 0;
+  return s.游戏天数 / 5 + (s.事件解决 ? 1 : 0);
+}
+
 int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
   std::int64_t score = static_cast<std::int64_t>(s.抽卡次数) + 10ll * s.游戏天数 + 5ll * s.解决事件次数;
   if (胜利 && s.游戏天数 <= 100) score += pointSuccess;

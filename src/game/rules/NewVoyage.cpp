@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kFirstTraitId = 10000;
 
+// The voyage's own stream from its seed: a hash of the seed, so it shares no stretch with the
+// deal's stream of the same seed.
+std::uint64_t VoyageStreamStart(std::uint64_t seed) {
+  std::uint64_t z = seed ^ 0x6A09E667F3BCC909ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 int TraitGroups(const DataPool& data) {
   int groups = static_cast<int>(data.CTPool.size() / 4);
   // Four offers need four different groups; fewer would never finish dealing.
@@ -52,6 +61,18 @@ int TogglesOn(const VoyageState& s) {
   return static_cast<int>(std::count(s.天赋选择.begin(), s.天赋选择.end(), true));
 }
 
+// One play energy for a voyage; without one, the tip and the error sound.
+bool TakeEnergy(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (s.游戏体力 <= 0) {
+    out.tips.push_back(SliderTip("体力不足"));
+    out.sounds.push_back(音效::报错音效);
+    return false;
+  }
+  SpendEnergy(s, c);
+  out.events.push_back(events::Changed(Attribute::游戏体力, -1, static_cast<float>(s.游戏体力)));
+  return true;
+}
+
 std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
 
 }  // namespace
@@ -60,13 +81,7 @@ std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(co
 
 Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  if (s.游戏体力 <= 0) {
-    out.tips.push_back(SliderTip("体力不足"));
-    out.sounds.push_back(音效::报错音效);
-    return out;
-  }
-  SpendEnergy(s, c);
-  out.events.push_back(events::Changed(Attribute::游戏体力, -1, static_cast<float>(s.游戏体力)));
+  if (!TakeEnergy(s, c, out)) return out;
   const bool first = c.store.GetInt("First") == 0;
   out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, first ? 1 : 0));
   if (!first) {
@@ -102,6 +117,26 @@ const char* RarityColour(int rarity) {
     case 1: return "#298E29";
     default: return "#535353";
   }
+}
+
+void SeedVoyage(VoyageState& s, std::uint64_t seed) {
+  s.seed = seed;
+  s.random.Resume(seed);
+}
+
+void ChooseCode(VoyageState& s, const VoyageCode& code) {
+  SeedVoyage(s, code.seed);
+  s.天赋候选 = {code.traits[0], code.traits[1], code.traits[2], code.traits[0]};
+  s.天赋选择 = {true, true, true, false};
+}
+
+Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code) {
+  Outcome out;
+  if (!TakeEnergy(s, c, out)) return out;
+  ChooseCode(s, code);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
+  out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
+  return out;
 }
 
 std::string RarityLabel(int rarity) {
@@ -219,6 +254,7 @@ void ClampDailyValues(VoyageState& s) {
 
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
+  s.random.Resume(VoyageStreamStart(s.seed));
   ReadConstants(s, c.data);
   c.constants.Load(c.data);
   ShuffleEvents(s, c);
@@ -237,6 +273,9 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
     }
     s.天赋选择[j] = false;
   }
+  s.voyageCode = s.seed < kCodeSeedLimit
+                     ? WriteVoyageCode({static_cast<std::uint32_t>(s.seed), s.天赋编号}).value_or("")
+                     : "";
   ClampDailyValues(s);
   s.健康Debuff = s.体力Debuff = s.物资Debuff = false;
   // The attributes always start full, whatever "Att_Init_*" say.

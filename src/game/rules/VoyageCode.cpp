@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/data/DataPool.h"
+
 namespace rules {
 namespace {
 
@@ -130,8 +132,16 @@ std::string CodeProblemTip(CodeProblem problem) {
   return "";
 }
 
-VoyageCode DailyVoyageCode(int year, int month, int day, const std::vector<int>& knownTraits) {
-  std::uint64_t state = static_cast<std::uint64_t>(DayNumber(year, month, day)) ^ 0x5DA1C0DEull;
+std::vector<int> CodeTraits(const DataPool& data) {
+  std::vector<int> ids;
+  for (const auto& [id, trait] : data.CTPool) {
+    if (trait.traits_switch == 1) ids.push_back(id);
+  }
+  return ids;
+}
+
+VoyageCode DailyVoyageCode(std::int64_t day, const std::vector<int>& knownTraits) {
+  std::uint64_t state = static_cast<std::uint64_t>(day) ^ 0x5DA1C0DEull;
   VoyageCode code;
   code.seed = static_cast<std::uint32_t>(NextMix(state) % kCodeSeedLimit);
   std::vector<int> pool;
@@ -151,30 +161,6 @@ VoyageCode DailyVoyageCode(int year, int month, int day, const std::vector<int>&
     if (!groupTaken) code.traits[chosen++] = trait;
   }
   return code;
-}
-
-// Howard Hinnant's civil-calendar arithmetic (proleptic Gregorian).
-std::int64_t DayNumber(int year, int month, int day) {
-  const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (month + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-CivilDate DateOfDay(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-  return {year, month, day};
 }
 
 }  // namespace rules

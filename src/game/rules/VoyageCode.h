@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class DataPool;
+
 namespace rules {
 
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
@@ -44,17 +46,12 @@ CodeReading ReadVoyageCode(std::string_view typed, const std::vector<int>& known
 // The tip for a code that cannot be read (empty for None).
 std::string CodeProblemTip(CodeProblem problem);
 
-// The day's voyage: one code per calendar day, the same for every player on every platform with
-// the same trait table: the seed and three traits of different groups drawn from the date alone.
-// `knownTraits` must hold at least three groups; the order of the list does not matter.
-VoyageCode DailyVoyageCode(int year, int month, int day, const std::vector<int>& knownTraits);
+// The trait ids a code may name: the switched-on traits of the table.
+std::vector<int> CodeTraits(const DataPool& data);
 
-// Days since 1970-01-01 of a civil date, and back: the daily voyage's streak counts whole days.
-std::int64_t DayNumber(int year, int month, int day);
-struct CivilDate {
-  int year = 1970, month = 1, day = 1;
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-CivilDate DateOfDay(std::int64_t dayNumber);
+// The day's voyage: one code per calendar day, the same for every player on every platform with
+// the same trait table: the seed and three traits of different groups drawn from the day alone.
+// `day` counts local days since 1970-01-01 (local seconds / 86400, rounded down).
+VoyageCode DailyVoyageCode(std::int64_t day, const std::vector<int>& knownTraits);
 
 }  // namespace rules

@@ -44,6 +44,10 @@ class VoyageRandom {
   // Tests: the next draws come from `draws` while it holds any (nullptr: the stream alone).
   void Pin(PinnedDraws* draws) { _pinned = draws; }
 
+  // Where the stream stands, and going on from there (a save keeps it): the pinned draws stay.
+  std::uint64_t state() const { return _state; }
+  void Resume(std::uint64_t state) { _state = state; }
+
  private:
   // splitmix64: every seed gives a full-period, well-mixed sequence.
   std::uint64_t Next() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/rules/Outcome.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/VoyageContext.h"
 #include "game/rules/VoyageState.h"
 
@@ -20,6 +21,16 @@ namespace rules {
 Outcome 进入游戏(VoyageState& s, VoyageContext& c);
 // Deals four traits for the talent selection (the opening story's end leads here).
 Outcome 进入天赋选择(VoyageState& s, VoyageContext& c);
+
+// Gives the voyage its seed: the deal draws from the seed's stream from here on (pinned draws of
+// a test stay first).
+void SeedVoyage(VoyageState& s, std::uint64_t seed);
+// A voyage from its code: the seed, and the code's three traits as the chosen hand, so the talent
+// selection is skipped and 开始新游戏 starts the very voyage the code names.
+void ChooseCode(VoyageState& s, const VoyageCode& code);
+// Sailing a code from the home screen: spends one play energy like any voyage ("体力不足" without),
+// takes the code's hand and switches to the voyage screen with 开始新游戏 at the midpoint.
+Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code);
 
 // ---- talent selection ----------------------------------------------------------------------
 
@@ -47,7 +58,8 @@ std::string RarityLabel(int rarity);
 std::string CheckVoyageData(const DataPool& data);
 
 // Builds the voyage from the constants, the shuffled events, the skill tree and the traits whose
-// toggles are on; opens event 0.
+// toggles are on; opens event 0. The voyage's draws start from its seed here, and its code is
+// fixed (seed and traits).
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c);
 // Applies one trait to the voyage fields and records it among the traits ever chosen.
 void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号);
@@ -124,6 +136,8 @@ bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out);
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c);
 // Fills the end screen, gives the skill points, marks the save as over.
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利);
+// Events the voyage has answered: the opening one and one every fifth day, less the one on show.
+int EventsAnswered(const VoyageState& s);
 // The voyage score: draws + 10 × days + 5 × cures, plus "Skill_Point_Success" (`pointSuccess`)
 // for a victory within 100 days.
 int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利);

@@ -21,7 +21,9 @@ using namespace detail;
 
 namespace {
 
-enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order };
+// Stream and Code came with voyage codes: a save without them is read as it was before (no code,
+// a fresh stream on continue).
+enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order, Stream, Code };
 
 struct SaveMember {
   const char* name;
@@ -91,6 +93,8 @@ constexpr SaveMember kMembers[] = {
     I("Awards_box_Cancellation_Time", &S::宝箱消失天数),
     {"Events_Data_Order", Kind::Order},
     B("Events_Over", &S::事件解决),
+    {"Voyage_Stream", Kind::Stream},
+    {"Voyage_Code", Kind::Code},
 };
 constexpr std::size_t kMemberCount = std::size(kMembers);
 
@@ -391,6 +395,18 @@ bool ParseOrder(const std::string& record, std::size_t length, std::vector<int>&
   return true;
 }
 
+// "<seed> <state>": the voyage's seed and where its stream stood.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ParseStream(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  std::uint64_t seed = 0, state = 0;
+  const char* end = text.data() + text.size();
+  auto a = std::from_chars(text.data(), text.data() + space, seed);
+  auto b = std::from_chars(text.data() + space + 1, end, state);
+  if (a.ec != std::errc() || a.ptr != text.data() + space || b.ec != std::errc() || b.ptr != end) return std::nullopt;
+  return std::pair{seed, state};
+}
+
 // Bar maxima from the voyage's type-1 traits, so a continued voyage looks as it did.
 void RestoreBarMaxima(VoyageState& s, const DataPool& data) {
   s.健康上限 = s.体力上限 = s.物资上限 = 100;
@@ -410,10 +426,15 @@ void RestoreBarMaxima(VoyageState& s, const DataPool& data) {
 bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const DataPool& data) {
   for (std::size_t i = 1; i < kMemberCount; ++i) {
     const SaveMember& m = kMembers[i];
-    const Slot::Type want = m.kind == Kind::Bool    ? Slot::Type::Bool
-                            : m.kind == Kind::Order ? Slot::Type::Text
-                                                    : Slot::Type::Number;
-    if (slots[i].type != want) return false;
+    const bool text = m.kind == Kind::Order || m.kind == Kind::Stream || m.kind == Kind::Code;
+    const Slot::Type want = m.kind == Kind::Bool ? Slot::Type::Bool : text ? Slot::Type::Text : Slot::Type::Number;
+    const bool optional = m.kind == Kind::Stream || m.kind == Kind::Code;
+    if (slots[i].type != want && !(optional && slots[i].type == Slot::Type::None)) return false;
+  }
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> stream;
+  if (const Slot& slot = slots[MemberIndex(Kind::Stream)]; slot.type == Slot::Type::Text) {
+    stream = ParseStream(slot.text);
+    if (!stream) return false;
   }
   std::vector<int> order;
   constexpr std::size_t orderMember = MemberIndex(Kind::Order);
@@ -427,10 +448,19 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
       case Kind::Bool: s.*m.boolField = slot.flag; break;
       case Kind::Talent: s.天赋编号[m.talent] = Trunc(slot.number); break;
       case Kind::Order: s.事件顺序记录 = slot.text; break;
+      case Kind::Code: s.voyageCode = slot.text; break;
+      case Kind::Stream:
       case Kind::PlayingFlag: break;
     }
   }
   s.事件触发顺序 = std::move(order);
+  if (stream) {
+    s.seed = stream->first;
+    s.random.Resume(stream->second);
+  } else {
+    s.seed = 0;
+    s.voyageCode.clear();
+  }
   return true;
 }
 
@@ -453,6 +483,8 @@ std::string 存档文字(const VoyageState& s) {
       case Kind::Bool: out += (s.*m.boolField) ? "true" : "false"; break;
       case Kind::Talent: AppendInt(out, s.天赋编号[m.talent]); break;
       case Kind::Order: AppendText(out, s.事件顺序记录); break;
+      case Kind::Stream: AppendText(out, std::to_string(s.seed) + ' ' + std::to_string(s.random.state())); break;
+      case Kind::Code: AppendText(out, s.voyageCode); break;
     }
   }
   out += '}';

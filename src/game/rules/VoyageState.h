@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,14 @@ struct VoyageState {
   std::array<bool, 4> 天赋选择{};
   // Id of the event on the event panel (当前事件), 0 before the first one.
   int 当前事件 = 0;
-  // Every draw of the voyage, from the seed it was given as it started or continued.
+  // Every draw of the voyage. The deal of the traits draws from the seed's stream; the voyage
+  // itself starts a stream of its own from the seed once the traits are chosen, so the seed and
+  // the three traits (the voyage's code) fix every draw after, however the deal went.
   VoyageRandom random;
+  std::uint64_t seed = 0;
+  // The voyage's code once it has started; empty when its seed is beyond what a code carries or
+  // the save it was continued from had none.
+  std::string voyageCode;
 };
 
 }  // namespace rules

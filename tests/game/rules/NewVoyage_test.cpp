@@ -35,6 +35,27 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(again->eventToShow, s.事件触发顺序[0]);
 }
 
+// A code spends energy like any voyage, skips the deal and starts with its traits and its code.
+TEST_F(NewVoyageTest, SailingACodeStartsThatVoyage) {
+  const VoyageCode code{31337, {10014, 10001, 10009}};
+  s.游戏体力 = 0;
+  Outcome refused = 进入航线(s, c, code);
+  EXPECT_TRUE(refused.events.empty());
+  ASSERT_EQ(refused.tips.size(), 1u);
+  EXPECT_EQ(std::string(refused.tips[0].text), "体力不足");
+
+  s.游戏体力 = 2;
+  s.天赋候选 = {10002, 10003, 10004, 10005};  // a hand dealt earlier plays no part
+  Outcome entered = 进入航线(s, c, code);
+  EXPECT_EQ(s.游戏体力, 1);
+  EXPECT_TRUE(entered.events.Has(VoyageEvent::Kind::TraitsConfirmed)) << "on to the voyage, no deal";
+  EXPECT_FALSE(entered.events.Has(VoyageEvent::Kind::TraitsDealt));
+  开始新游戏(s, c);
+  EXPECT_EQ(s.天赋编号, code.traits);
+  EXPECT_EQ(s.seed, 31337u);
+  EXPECT_EQ(s.voyageCode, *WriteVoyageCode(code));
+}
+
 TEST_F(NewVoyageTest, EventOrderIsAPermutationWithItsRecord) {
   pinned.ints = {5, 0, 3, 0, 1, 0};  // indices into the shrinking list 1001..1006
   NewVoyage();

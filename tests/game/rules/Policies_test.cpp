@@ -43,7 +43,7 @@ Played Play(std::string_view name, std::uint64_t seed) {
   Played played;
   Recording recording(*policy, played);
   VoyageState s;
-  s.random = VoyageRandom(seed);
+  SeedVoyage(s, seed);
   played.result = PlayVoyage(s, c, recording, {}, 1000);
   return played;
 }

@@ -74,7 +74,7 @@ TEST_F(SaveTest, MembersInTheirOrder) {
       "Gamble_Count", "Solve_Problem_Count", "Card_Supplies_Count", "Card_Health_Count",
       "Card_Physique_Count", "Card_Supplies_Event_Count", "Card_Physique_Event_Count",
       "Card_Health_Event_Count", "Awards_box_Refresh_Time", "Awards_box_Cancellation_Time",
-      "Events_Data_Order", "Events_Over"};
+      "Events_Data_Order", "Events_Over", "Voyage_Stream", "Voyage_Code"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(j["Playing"], true);
   EXPECT_EQ(j["Health"], 81);
@@ -113,6 +113,35 @@ TEST_F(SaveTest, ContinueRestoresEveryMember) {
   EXPECT_FALSE(out->eventToShow);  // day 12: no event day
   // The score counts the whole voyage.
   EXPECT_EQ(VoyageScore(other, 300, false), VoyageScore(saved, 300, false));
+}
+
+// A continued voyage keeps its code and goes on with its stream where it stood; a save written
+// before codes existed continues with neither.
+TEST_F(SaveTest, ContinueKeepsTheVoyagesCodeAndStream) {
+  Scramble();
+  SeedVoyage(s, 4242);
+  s.voyageCode = "ABCDEFGH23";
+  for (int i = 0; i < 7; ++i) s.random.Int(0, 100);
+  储存游戏进度(s, c);
+  VoyageState other;
+  ASSERT_TRUE(读取继续游戏(other, c));
+  EXPECT_EQ(other.seed, 4242u);
+  EXPECT_EQ(other.voyageCode, "ABCDEFGH23");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(other.random.Int(0, 1000), s.random.Int(0, 1000));
+
+  nlohmann::ordered_json older = nlohmann::ordered_json::parse(存档文字(s));
+  older.erase("Voyage_Stream");
+  older.erase("Voyage_Code");
+  store.SetText(kPlayingKey, older.dump());
+  VoyageState fromOlder;
+  ASSERT_TRUE(读取继续游戏(fromOlder, c));
+  EXPECT_TRUE(fromOlder.voyageCode.empty());
+  EXPECT_EQ(fromOlder.健康, 81);
+
+  older["Voyage_Stream"] = "4242 x";  // damaged like any other member: the save is set aside
+  store.SetText(kPlayingKey, older.dump());
+  VoyageState damaged;
+  EXPECT_FALSE(读取继续游戏(damaged, c));
 }
 
 TEST_F(SaveTest, UnansweredEventDayReopensItsEvent) {

@@ -17,6 +17,8 @@ std::vector<int> AllTraits(int groups = 24) {
 
 class VoyageCodeTest : public ::testing::Test {};
 
+constexpr std::int64_t kNewYear2027 = 20819;  // days since 1970-01-01
+
 TEST_F(VoyageCodeTest, RoundTripsEverySeedRangeAndTraitOrder) {
   const std::vector<rules::VoyageCode> codes = {
       {0, {10000, 10001, 10002}},
@@ -88,25 +90,15 @@ TEST_F(VoyageCodeTest, OnlyWhatACodeCarriesIsWritten) {
 
 // Pinned values: the day's voyage must be the same on every build and platform.
 TEST_F(VoyageCodeTest, TheDailyCodeDependsOnTheDateAlone) {
-  const rules::VoyageCode day = rules::DailyVoyageCode(2027, 1, 1, AllTraits());
+  const rules::VoyageCode day = rules::DailyVoyageCode(kNewYear2027, AllTraits());
   std::vector<int> shuffled = AllTraits();
   std::reverse(shuffled.begin(), shuffled.end());
-  EXPECT_EQ(rules::DailyVoyageCode(2027, 1, 1, shuffled), day);
-  EXPECT_NE(rules::DailyVoyageCode(2027, 1, 2, AllTraits()), day);
+  EXPECT_EQ(rules::DailyVoyageCode(kNewYear2027, shuffled), day);
+  EXPECT_NE(rules::DailyVoyageCode(kNewYear2027 + 1, AllTraits()), day);
   std::set<int> groups;
   for (int t : day.traits) groups.insert((t - rules::kCodeFirstTrait) / 4);
   EXPECT_EQ(groups.size(), 3u);
   EXPECT_EQ(*rules::WriteVoyageCode(day), "92N4PE9SUR");
-}
-
-TEST_F(VoyageCodeTest, CivilDaysRoundTrip) {
-  EXPECT_EQ(rules::DayNumber(1970, 1, 1), 0);
-  EXPECT_EQ(rules::DayNumber(2000, 3, 1), 11017);
-  EXPECT_EQ(rules::DayNumber(2024, 2, 29) + 1, rules::DayNumber(2024, 3, 1));
-  for (std::int64_t d : {-1000000LL, -1LL, 0LL, 19000LL, 20819LL, 2932896LL}) {
-    const rules::CivilDate date = rules::DateOfDay(d);
-    EXPECT_EQ(rules::DayNumber(date.year, date.month, date.day), d);
-  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // generator, of draw arithmetic or of the order the rules draw in shows here first. The browser
 // build runs this program too (make web-test), so desktop and browser are held to the same tables.
 #include <climits>
+#include <optional>
+#include <ostream>
+#include <vector>
 
 #include "VoyageTest.h"
 #include "game/rules/policy/CarefulPolicy.h"
@@ -55,54 +58,85 @@ struct Morning {
   int day, health, physique, supplies;
   float mileage;
   int actionPoints, draws;
-  const char* debuffs;
+  std::string debuffs;
+  friend bool operator==(const Morning&, const Morning&) = default;
 };
-constexpr Morning kSeedNine[] = {
-    {2, 93, 103, 94, 0, 12, 8, "---"},       {3, 93, 103, 88, 72, 12, 12, "H--"},
-    {4, 89, 103, 89, 144, 12, 16, "H--"},    {5, 85, 103, 90, 315, 17, 20, "H--"},
-    {6, 92, 103, 91, 315, 14, 25, "---"},    {7, 92, 103, 92, 351, 14, 29, "---"},
-    {8, 92, 103, 86, 387, 14, 33, "---"},    {9, 92, 103, 80, 522, 14, 37, "---"},
-    {10, 92, 108, 81, 558, 14, 41, "---"},   {11, 92, 101, 89, 594, 14, 45, "---"},
-    {12, 92, 101, 90, 594, 14, 49, "---"},   {13, 92, 101, 91, 594, 14, 53, "---"},
-    {14, 92, 101, 92, 594, 14, 57, "-P-"},   {15, 122, 97, 93, 630, 14, 61, "-P-"},
-    {16, 115, 93, 94, 666, 14, 65, "-P-"},   {17, 108, 96, 88, 936, 14, 69, "-P-"},
-    {18, 101, 99, 89, 972, 14, 73, "-P-"},   {19, 94, 95, 90, 1107, 14, 77, "-P-"},
-    {20, 87, 98, 91, 1107, 14, 81, "-P-"},   {21, 87, 98, 92, 1107, 14, 85, "---"},
-    {22, 87, 98, 93, 1107, 14, 89, "---"},   {23, 87, 98, 94, 1278, 14, 93, "---"},
-    {24, 87, 98, 88, 1314, 14, 97, "---"},   {25, 87, 98, 89, 1557, 14, 101, "---"},
-    {26, 87, 98, 90, 1701, 14, 105, "---"},  {27, 87, 98, 91, 2142, 14, 109, "---"},
-    {28, 87, 98, 92, 2142, 14, 113, "--S"},  {29, 87, 98, 93, 2412, 14, 117, "---"},
-    {30, 87, 91, 94, 2448, 14, 121, "-P-"},  {31, 87, 84, 88, 2718, 14, 125, "---"},
+const std::vector<Morning> kSeedNine = {
+    {2, 93, 103, 94, 108, 12, 8, "---"},  {3, 93, 103, 88, 414, 12, 12, "---"},
+    {4, 93, 103, 89, 450, 12, 16, "---"},  {5, 93, 108, 90, 486, 12, 20, "---"},
+    {6, 93, 101, 91, 558, 12, 24, "---"},  {7, 93, 101, 92, 666, 12, 28, "---"},
+    {8, 93, 101, 93, 801, 12, 32, "-P-"},  {9, 93, 94, 94, 837, 12, 36, "---"},
+    {10, 93, 101, 88, 972, 17, 40, "---"},  {11, 93, 101, 82, 972, 14, 45, "---"},
+    {12, 93, 101, 90, 1008, 14, 49, "--S"},  {13, 93, 101, 91, 1008, 14, 53, "---"},
+    {14, 93, 101, 92, 1044, 14, 57, "---"},  {15, 123, 101, 93, 1080, 14, 61, "---"},
+    {16, 116, 101, 94, 1251, 14, 65, "---"},  {17, 109, 101, 88, 1287, 14, 69, "---"},
+    {18, 102, 101, 82, 1323, 14, 73, "---"},  {19, 95, 101, 90, 1323, 14, 77, "---"},
+    {20, 88, 101, 91, 1458, 14, 81, "---"},  {21, 88, 101, 92, 1764, 14, 85, "---"},
+    {22, 88, 101, 93, 1872, 14, 89, "---"},  {23, 88, 101, 94, 1908, 14, 93, "---"},
+    {24, 88, 101, 88, 2115, 14, 97, "---"},  {25, 88, 101, 89, 2223, 14, 101, "-P-"},
+    {26, 88, 101, 90, 2466, 14, 105, "---"},  {27, 88, 101, 91, 2502, 14, 109, "---"},
+    {28, 88, 101, 92, 2610, 14, 113, "---"},  {29, 88, 101, 93, 2610, 14, 117, "---"},
+    {30, 88, 101, 94, 2610, 14, 121, "--S"},  {31, 88, 101, 88, 2610, 14, 125, "-P-"},
 };
 
-TEST(SeededVoyage, TheFirstThirtyDaysOfACarefulVoyage) {
+std::ostream& operator<<(std::ostream& out, const Morning& m) {
+  return out << "{" << m.day << ", " << m.health << ", " << m.physique << ", " << m.supplies << ", " << m.mileage
+             << ", " << m.actionPoints << ", " << m.draws << ", \"" << m.debuffs << "\"}";
+}
+
+struct SeededRun {
+  std::vector<Morning> mornings;
+  VoyageResult result;
+  VoyageState end;
+};
+
+// Seed 9's voyage as the careful player sails it: dealt and chosen by the policy, or from a code.
+SeededRun Sail(const std::optional<VoyageCode>& code) {
   FixedClock clock(1'766'620'800);
   MemoryProgression progression;
   MemorySaveStore store;
   PlainTextCipher cipher;
   NullWarningLog log;
   VoyageContext c{FixtureData(), clock, progression, store, cipher, log, false};
-  VoyageState s;
-  s.random = VoyageRandom(9);
+  SeededRun run;
   CarefulPolicy policy;
-  std::size_t day = 0;
-  const VoyageResult result = PlayVoyage(s, c, policy, [&](const VoyageState& m) {
-    if (day >= std::size(kSeedNine)) return;
-    const Morning& k = kSeedNine[day++];
-    const std::string debuffs = {m.健康Debuff ? 'H' : '-', m.体力Debuff ? 'P' : '-', m.物资Debuff ? 'S' : '-'};
-    EXPECT_EQ(m.游戏天数, k.day);
-    EXPECT_EQ(m.健康, k.health) << "day " << k.day;
-    EXPECT_EQ(m.体力, k.physique) << "day " << k.day;
-    EXPECT_EQ(m.物资, k.supplies) << "day " << k.day;
-    EXPECT_EQ(m.里程, k.mileage) << "day " << k.day;
-    EXPECT_EQ(m.行动点数, k.actionPoints) << "day " << k.day;
-    EXPECT_EQ(m.抽卡次数, k.draws) << "day " << k.day;
-    EXPECT_EQ(debuffs, k.debuffs) << "day " << k.day;
-  });
-  EXPECT_EQ(day, std::size(kSeedNine));
-  EXPECT_EQ(s.天赋编号, (std::array<int, 3>{10009, 10006, 10001}));
-  EXPECT_EQ(s.事件顺序记录, "1004#1002#1006#1001#1005#1003#");
-  EXPECT_EQ(result.days, 163);
+  const auto morning = [&](const VoyageState& m) {
+    if (run.mornings.size() >= 30) return;
+    run.mornings.push_back({m.游戏天数, m.健康, m.体力, m.物资, m.里程, m.行动点数, m.抽卡次数,
+                            {m.健康Debuff ? 'H' : '-', m.体力Debuff ? 'P' : '-', m.物资Debuff ? 'S' : '-'}});
+  };
+  if (code) {
+    ChooseCode(run.end, *code);
+    run.result = PlayChosenVoyage(run.end, c, policy, morning);
+  } else {
+    SeedVoyage(run.end, 9);
+    run.result = PlayVoyage(run.end, c, policy, morning);
+  }
+  return run;
+}
+
+TEST(SeededVoyage, TheFirstThirtyDaysOfACarefulVoyage) {
+  const SeededRun run = Sail(std::nullopt);
+  EXPECT_EQ(run.mornings, kSeedNine);
+  EXPECT_EQ(run.end.天赋编号, (std::array<int, 3>{10009, 10006, 10001}));
+  EXPECT_EQ(run.end.事件顺序记录, "1005#1006#1002#1001#1003#1004#");
+  EXPECT_EQ(run.end.voyageCode, "9ST7BGUMVN");
+  EXPECT_EQ(run.result.days, 143);
+}
+
+// The code of a voyage sails that voyage again, whatever the deal drew before it started.
+TEST(SeededVoyage, ItsCodeSailsTheSameVoyage) {
+  const SeededRun dealt = Sail(std::nullopt);
+  const CodeReading read = ReadVoyageCode(dealt.end.voyageCode, {10000, 10001, 10002, 10003, 10004, 10005, 10006,
+                                                                  10007, 10008, 10009, 10010, 10011, 10012, 10013,
+                                                                  10014, 10015, 10016, 10017, 10018, 10019});
+  ASSERT_TRUE(read.code) << dealt.end.voyageCode;
+  const SeededRun again = Sail(read.code);
+  EXPECT_EQ(again.mornings, dealt.mornings);
+  EXPECT_EQ(again.end.事件顺序记录, dealt.end.事件顺序记录);
+  EXPECT_EQ(again.result.days, dealt.result.days);
+  EXPECT_EQ(again.result.score, dealt.result.score);
+  EXPECT_EQ(again.end.voyageCode, dealt.end.voyageCode);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class VoyageTest : public ::testing::Test {
 
   // The voyage's stream from `seed`; the pinned draws still come first.
   void Reseed(std::uint64_t seed) {
-    s.random = VoyageRandom(seed);
+    SeedVoyage(s, seed);
     s.random.Pin(&pinned);
   }
 

@@ -19,7 +19,7 @@ VoyageRun Play(std::uint64_t seed, bool recordMornings = true) {
   NullWarningLog log;
   VoyageContext c{FixtureData(), clock, progression, store, cipher, log};
   VoyageState s;
-  s.random = VoyageRandom(seed);
+  SeedVoyage(s, seed);
   CarefulPolicy policy;
   VoyageRun run;
   run.result = PlayVoyage(s, c, policy, [&](const VoyageState& morning) {

@@ -7,7 +7,7 @@
 #include "Inputs.h"
 #include "Report.h"
 #include "Simulation.h"
-#include "game/rules/VoyageRandom.h"
+#include "game/rules/VoyageRules.h"
 #include "game/rules/policy/CarefulPolicy.h"
 
 namespace sim {
@@ -88,7 +88,7 @@ TEST(Simulation, TallyCountsTheVoyagesTheRulesPlay) {
     NullWarningLog log;
     rules::VoyageContext c{Fixture(), clock, progression, store, cipher, log, false};
     rules::VoyageState s;
-    s.random = rules::VoyageRandom(VoyageSeed(options.seed, v));
+    rules::SeedVoyage(s, VoyageSeed(options.seed, v));
     const rules::VoyageResult r = rules::PlayVoyage(s, c, policy);
     expected.wins += r.胜利 ? 1 : 0;
     expected.draws += r.draws;

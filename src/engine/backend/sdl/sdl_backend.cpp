@@ -11,6 +11,8 @@
 #include "engine/audio/audio_output.h"
 #include "engine/backend/sdl/audio_device.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "engine/backend/sdl/browser_loop.h"
 #endif
 #include "engine/backend/sdl/fonts.h"
@@ -26,6 +28,31 @@
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// SDL keeps the browser's clipboard to itself; the page's clipboard API is the player's. Writing
+// needs the page to be focused, which it is while the player taps the copy button.
+EM_JS(void, CopyToPageClipboard, (const char* text), {
+  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+});
+#endif
+
+void InstallClipboard() {
+  Clipboard::Install(
+      [](const std::string& text) {
+#ifdef __EMSCRIPTEN__
+        CopyToPageClipboard(text.c_str());
+#else
+        SDL_SetClipboardText(text.c_str());
+#endif
+      },
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+      });
+}
 
 Key MapKey(SDL_Keycode k) {
   switch (k) {
@@ -59,6 +86,7 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_r: return Key::R;
     case SDLK_t: return Key::T;
     case SDLK_g: return Key::G;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Other;
   }
 }
@@ -138,9 +166,10 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
   auto metrics = std::make_unique<FontMetrics>(_impl->fonts);
   _impl->metrics = metrics.get();
   TextMetrics::Install(std::move(metrics));
+  InstallClipboard();
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() { Clipboard::Install({}, {}); }
 
 // Full screen is a borderless window over the whole display, not the video mode's full screen:
 // without a window manager X never resizes a window that asks for that, and SDL would draw at the
@@ -234,6 +263,9 @@ void SdlBackend::PollInput() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
         Keyboard::Press(MapKey(e.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        Keyboard::Type(e.text.text);
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:

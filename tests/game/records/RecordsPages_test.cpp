@@ -1,0 +1,143 @@
+// The records pages over a small history: what each shows, the history's "再航此线", the code
+// entry by keypad, keyboard and paste with its tips; offscreen renders of the three pages go to the
+// screenshots folder.
+#include "game/records/RecordsPages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/sdl/offscreen_backend.h"
+#include "engine/core/node.h"
+#include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/graphic.h"
+#include "progression/data/DataPool.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+using progression::VoyageEnd;
+
+class RecordsPagesTest : public test_support::CleanStateTest {
+ protected:
+  RecordsPagesTest() {
+    engine::DebugLog::SetEcho(false);
+    shot.Attach(rt);
+    std::ifstream in(std::string(DATA_DIR) + "/Character_Trait.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    data.Start_Character_Traits(text.str());
+    known = rules::CodeTraits(data);
+    for (int i = 0; i < 12; ++i) {
+      progression::VoyageRecord r;
+      r.endedAt = 1'800'000'000 + i * 86400;
+      r.end = i % 3 == 0 ? VoyageEnd::Won : VoyageEnd::Physique;
+      r.days = 40 + i;
+      r.score = i;
+      r.traits = {known[0], known[5], known[9]};
+      r.code = *rules::WriteVoyageCode({static_cast<std::uint32_t>(100 + i), r.traits});
+      r.cardsDrawn = 90;
+      history.RecordVoyage(r, "", 1);
+    }
+    engine::BuildScope scope;
+    engine::Node* root = rt.scenes().ActiveScene().CreateRoot("Pages");
+    root->rect().Stretch();
+    pages = records::BuildRecordsPages(root, history, data, [this](const rules::VoyageCode& c) { sailed.push_back(c); });
+  }
+  ~RecordsPagesTest() override { rt.scenes().UnloadAll(); }
+
+  void Frame() { rt.Tick(1.0 / 60); }
+  void Tap(engine::Node* node) {
+    ASSERT_TRUE(node && node->activeInHierarchy());
+    engine::EventSystem::Tap(node->rect().WorldRect().center());
+    Frame();
+  }
+  void Save(const std::string& name) {
+    shot.Render();
+    shot.SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png");
+  }
+
+  engine::Runtime rt;
+  engine::OffscreenBackend shot{540, 960};
+  DataPool data;
+  std::vector<int> known;
+  MemorySaveStore store;
+  PlainTextCipher cipher;
+  NullWarningLog warnings;
+  FixedClock clock{1'800'000'000};
+  progression::VoyageRecords history{store, cipher, warnings, clock};
+  records::Pages pages;
+  std::vector<rules::VoyageCode> sailed;
+};
+
+TEST_F(RecordsPagesTest, TheHistoryListsTheNewestFirstAndSailsARowAgain) {
+  pages.history->node()->SetActive(true);
+  Frame();
+  engine::Node* rows = pages.history->rows;
+  ASSERT_EQ(rows->childCount(), 12u);
+  const auto* newest = rows->GetChild(0)->Find("Panel/Numbers")->GetComponent<engine::Text>();
+  EXPECT_EQ(newest->text, "51天 · 积分 11");
+  EXPECT_FALSE(pages.history->empty->node()->activeSelf());
+  Save("records_history");
+
+  Tap(rows->GetChild(0)->Find("Panel/Again"));
+  ASSERT_EQ(sailed.size(), 1u);
+  EXPECT_EQ(sailed[0].seed, 111u);
+  EXPECT_EQ(sailed[0].traits, (std::array<int, 3>{known[0], known[5], known[9]}));
+}
+
+TEST_F(RecordsPagesTest, TheStatisticsCountEveryVoyage) {
+  pages.stats->node()->SetActive(true);
+  Frame();
+  EXPECT_NE(pages.stats->figures->text.find("航行次数：12"), std::string::npos) << pages.stats->figures->text;
+  EXPECT_NE(pages.stats->figures->text.find("胜利：4（胜率 33.3%）"), std::string::npos);
+  EXPECT_NE(pages.stats->favourites->text.find("×12"), std::string::npos);
+  EXPECT_EQ(pages.stats->chart->childCount(), 12u);
+  Save("records_statistics");
+}
+
+TEST_F(RecordsPagesTest, ACodeIsTypedErasedPastedAndSailedOrGetsItsTip) {
+  records::CodeEntryScreen* entry = pages.codes;
+  entry->node()->SetActive(true);
+  Frame();
+  const rules::VoyageCode wanted{4242, {known[1], known[2], known[3]}};
+  const std::string code = *rules::WriteVoyageCode(wanted);
+
+  // Keypad for the first letters, the keyboard (lower case, and a look-alike it leaves out) for the rest.
+  Tap(entry->node()->Find("Bg/Key" + code.substr(0, 1)));
+  Tap(entry->node()->Find("Bg/Key" + code.substr(1, 1)));
+  std::string rest = code.substr(2);
+  for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  engine::Keyboard::Type("O" + rest);
+  EXPECT_EQ(entry->typed(), code);
+  engine::Keyboard::Type("Z");  // full: nothing more is taken
+  EXPECT_EQ(entry->typed(), code);
+
+  engine::Keyboard::Press(engine::Key::Backspace);
+  Tap(entry->node()->Find("Bg/Sail"));
+  EXPECT_EQ(entry->problem->text, rules::CodeProblemTip(rules::CodeProblem::Length));
+  EXPECT_TRUE(sailed.empty());
+  Save("records_code_entry_tip");
+
+  engine::Keyboard::Type(code.substr(9, 1) == "2" ? "3" : "2");  // one character wrong
+  Tap(entry->node()->Find("Bg/Sail"));
+  EXPECT_EQ(entry->problem->text, rules::CodeProblemTip(rules::CodeProblem::Check));
+  EXPECT_TRUE(sailed.empty());
+
+  engine::Clipboard::SetText(" " + code.substr(0, 5) + "-" + code.substr(5) + "\n");
+  Tap(entry->node()->Find("Bg/Paste"));
+  EXPECT_EQ(entry->typed(), code);
+  Tap(entry->node()->Find("Bg/Sail"));
+  ASSERT_EQ(sailed.size(), 1u);
+  EXPECT_EQ(sailed[0], wanted);
+
+  // Hidden, the page takes no more keys.
+  entry->node()->SetActive(false);
+  engine::Keyboard::Type("A");
+  EXPECT_EQ(entry->typed(), code);
+}
+
+}  // namespace
