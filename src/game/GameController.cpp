@@ -11,6 +11,7 @@
 #include "game/GameSession.h"
 #include "game/ScreenFlow.h"
 #include "game/rules/StatusText.h"
+#include "game/rules/VoyageLog.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 #include "game/事件界面.h"
@@ -57,6 +58,9 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
   overlay.健康 = s.健康;
   overlay.体力 = s.体力;
   overlay.物资 = s.物资;
+  overlay.健康上限 = s.健康上限;
+  overlay.体力上限 = s.体力上限;
+  overlay.物资上限 = s.物资上限;
   for (const rules::VoyageEvent& e : events) {
     if (e.kind != rules::VoyageEvent::Kind::AttributeChanged) continue;
     const int change = static_cast<int>(e.change);
@@ -70,6 +74,7 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
 }  // namespace
 
 void GameController::Present(const rules::Outcome& o) {
+  KeepLog(o);
   const game::ScreenDirections flow = game::DirectionsOf(o.events);
   for (rules::音效 sound : o.sounds) PlaySound(sound);
   if (flow.music && AudioController::main) {
@@ -158,6 +163,9 @@ void GameController::显示事件() {
   }
   screen->天数显示->text = rules::天数文字(voyage.游戏天数);
   screen->行动点数->text = rules::行动点文字(voyage.行动点数);
+  // Still pressable when dimmed: a press says why nothing is drawn.
+  if (screen->抽卡按钮 && screen->抽卡按钮->targetGraphic)
+    screen->抽卡按钮->targetGraphic->color.a = rules::能抽卡(voyage) ? 1.0f : 0.45f;
   const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
@@ -303,6 +311,13 @@ bool GameController::判断游戏结束() {
 void GameController::显示结束故事() { PresentEnd(rules::显示结束故事(voyage, context())); }
 
 void GameController::结束游戏(bool 胜利) { PresentEnd(rules::结束游戏(voyage, context(), 胜利)); }
+
+void GameController::KeepLog(const rules::Outcome& o) {
+  if (!rules::AppendVoyageLog(voyage.voyageLog, o.events)) return;
+  // The rule saved the voyage before its events reached the log: save it again so the log and
+  // the voyage commit together. A draw saves when its display ends; an ended voyage has no save.
+  if (!o.card && !o.events.Has(rules::VoyageEvent::Kind::VoyageEnded)) rules::储存游戏进度(voyage, context());
+}
 
 void GameController::PresentEnd(const rules::Outcome& outcome) {
   if (outcome.endScreen) _session.RecordVoyageEnd(voyage, outcome.endScreen->胜利, outcome.endScreen->cause);

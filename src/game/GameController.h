@@ -102,6 +102,8 @@ class GameController : public engine::Component {
   void ShowTraitsOnVoyageScreen();
   // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.
   void SeedVoyage();
+  // Adds the outcome's events to the voyage's log and keeps the save up with it.
+  void KeepLog(const rules::Outcome& outcome);
   // Presents the end of a voyage after it joined the session's records.
   void PresentEnd(const rules::Outcome& outcome);
 

@@ -42,6 +42,7 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Text* 物资警示 = nullptr;
   engine::Text* 健康警示 = nullptr;
   engine::Text* 行动点数 = nullptr;
+  engine::Button* 抽卡按钮 = nullptr;  // dimmed while the points do not pay for a draw
   engine::Slider* 里程 = nullptr;
   engine::Image* 里程图片 = nullptr;  // carries a 图片延迟消失
   std::array<engine::Sprite, 5> 里程图片库;

@@ -35,6 +35,7 @@ void 结束界面::显示结果(const rules::EndScreen& end) {
   const int picture = end.cause == rules::EndCause::健康归零 ? 1 : end.cause == rules::EndCause::物资归零 ? 2 : 0;
   for (size_t i = 0; i < 失败图片.size(); ++i)
     if (失败图片[i]) 失败图片[i]->SetActive(static_cast<int>(i) == picture);
+  if (失败原因) 失败原因->text = rules::失败原因文字(end.cause);
   for (int i = 0; i < 4; ++i) 显示结束语[i]->text = end.显示结束语[i];
   node()->SetActive(true);
   if (end.story == rules::EndScreen::Story::成功故事 && 成功故事) 成功故事->开始游戏故事();
@@ -52,6 +53,8 @@ void 结束界面::结束点数翻倍() {
   const int points = GameController::main->voyage.游戏结束获得积分;
   GameController::main->session().voyageProgression.AddPointsSilently(2 * points);
   获取额外技能点 = true;
+  // The line says what the voyage paid in the end, not only its first share.
+  显示结束语[3]->text = "获得技能点：" + std::to_string(3 * points) + "（" + std::to_string(points) + " × 3）";
   StartRoutine(PointTips(points));
 }
 

@@ -32,6 +32,7 @@ class 结束界面 : public engine::Component, public IGetRewardCallback {
   // The defeat's picture for each attribute that can run out: physique (storm), health (disease),
   // supplies (famine).
   std::array<engine::Node*, 3> 失败图片{};
+  engine::Text* 失败原因 = nullptr;  // which attribute ran out, in words
   故事界面* 成功故事 = nullptr;
   故事界面* 超时故事 = nullptr;
   bool 获取额外技能点 = false;

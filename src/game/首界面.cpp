@@ -6,6 +6,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
+#include "game/rules/PlayEnergy.h"
 #include "game/rules/VoyageSave.h"
 
 首界面::首界面() { instance = this; }
@@ -14,7 +15,19 @@
   if (instance == this) instance = nullptr;
 }
 
-void 首界面::OnEnable() { 刷新首界面(); }
+void 首界面::OnEnable() {
+  刷新首界面();
+  StartRoutine(Countdown());
+}
+
+// Once a second of wall-clock game time, whatever the presentation speed.
+engine::Routine 首界面::Countdown() {
+  while (true) {
+    if (GameController* c = GameController::main; c && 恢复倒计时)
+      恢复倒计时->text = rules::恢复倒计时文字(rules::下次恢复秒数(c->voyage, c->context()));
+    co_await engine::Wait::Seconds(1);
+  }
+}
 
 void 首界面::刷新首界面() {
   GameController* c = GameController::main;

@@ -7,6 +7,7 @@
 #include "ads/AdAnchorPageItem.h"
 #include "ads/AdInterfaces.h"
 #include "engine/core/component.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 class Button;
@@ -23,6 +24,7 @@ class 首界面 : public engine::Component, public IGetRewardCallback {
   std::array<engine::Node*, 3> 全部按钮{};  // 0 start; 1, 2 continue and start over
   engine::Node* 疲劳按钮 = nullptr;
   engine::Text* 体力显示 = nullptr;
+  engine::Text* 恢复倒计时 = nullptr;  // the time to the next unit while the energy is not full
   bool 游戏中 = false;
   engine::Node* 故事显示 = nullptr;  // carries the opening story
   AdAnchorPageItem _addTili;
@@ -39,4 +41,7 @@ class 首界面 : public engine::Component, public IGetRewardCallback {
 
  protected:
   void OnEnable() override;
+
+ private:
+  engine::Routine Countdown();
 };

@@ -130,7 +130,8 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
 
 // The home screen's row of the voyages sailed: the day's voyage, a code, the history. A code
 // sailed over a saved voyage asks first, as a new voyage does.
-void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, GameController* controller) {
+void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, GameController* controller,
+                   const layouts::VoyageScreen& voyage, 结束界面* end) {
   game::GameSession& session = controller->session();
   auto pending = std::make_shared<rules::VoyageCode>();
   auto pages = std::make_shared<records::Pages>();
@@ -139,7 +140,8 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
     if (controller->voyage.游戏体力 > 0) {
       for (engine::Component* page : {static_cast<engine::Component*>(pages->history),
                                       static_cast<engine::Component*>(pages->stats),
-                                      static_cast<engine::Component*>(pages->codes)})
+                                      static_cast<engine::Component*>(pages->codes),
+                                      static_cast<engine::Component*>(pages->log)})
         page->node()->SetActive(false);
     }
     controller->进入航线(code);
@@ -153,7 +155,19 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
     *pending = code;
     panel->SetActive(true);
   };
-  *pages = records::BuildRecordsPages(pagesParent, session.records, session.data, ask);
+  *pages = records::BuildRecordsPages(pagesParent, session.records, controller->voyage, session.data, ask);
+  const auto openLog = [pages] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+    pages->log->node()->SetActive(true);
+  };
+  voyage.pauseLog->onClick.Add(openLog);
+  // The end screen names the voyage's code on the button that copies it; its log is a tap away.
+  Node* endBg = end->node()->Find("Bg");
+  look::AddButton(endBg, "Log", "航海日志", false, {-230, -860}, {400, 122}, 44)->onClick.Add(openLog);
+  Button* copy = look::AddButton(endBg, "CopyCode", "", false, {230, -860}, {400, 122}, 40);
+  copy->onClick.Add([pages] { pages->log->CopyCode(); });
+  end->node()->AddComponent<records::CodeCaption>(controller->voyage)->caption =
+      copy->node()->Find("Label")->GetComponent<engine::Text>();
 
   Node* bg = home->node()->Find("Bg");
   auto click = [] {
@@ -220,7 +234,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   航海指南* guide = layouts::BuildGuidePage(overlays, controller->context().data);
   设置界面* settings = BuildSettingsPanel(overlays);
   AddHomeRow(home, tree, achievements, guide, settings);
-  AddRecordsRow(home, progression, overlays, controller);
+  AddRecordsRow(home, progression, overlays, controller, voyage, end);
   voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
   voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
   BuildAchievementBanner(overlays);

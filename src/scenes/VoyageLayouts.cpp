@@ -95,7 +95,7 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
   AddVeil(q.panel);
   Node* card = look::AddPanel(q.panel, "Card", {0, 0}, {860, 520});
   AddHeader(card, title, 520, 860);
-  AddInk(card, "Prompt", prompt, 44, {0, 60}, {760, 160});
+  AddInk(card, "Prompt", prompt, 44, {0, 35}, {760, 230});
   // Cancel on the left, the confirmation on the right, as in every other question of the game.
   q.confirm = look::AddButton(card, "Confirm", confirmText, true, {190, -150}, {340, 120});
   q.cancel = look::AddButton(card, "Cancel", "取消", false, {-190, -150}, {340, 120});
@@ -178,8 +178,9 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   AddInk(energy, "Max", "/ 5", 44, {80, 0}, {100, 80})->color = look::kMutedInk;
   home->_watchAd = look::AddButton(energy, "AddEnergy", "+1", true, {270, 0}, {150, 100}, 48);
   home->疲劳按钮 = home->_watchAd->node();
+  home->恢复倒计时 = look::AddLabel(bg, "EnergyCountdown", "", 36, look::kMist, {0, -174}, {760, 78});
 
-  Node* group = Place(bg, "Buttons", {0, -420}, {560, 480});
+  Node* group = Place(bg, "Buttons", {0, -450}, {560, 480});  // its rows start under the countdown
   home->按钮组 = group->AddComponent<engine::GridLayoutGroup>();
   home->按钮组->cellSize = {560, 130};
   home->按钮组->constraintCount = 1;
@@ -197,7 +198,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
     Controller().读取继续游戏();
   });
   // A new voyage over a saved one throws the saved one away: ask first.
-  AddQuestion(root, "NewVoyageQuestion", "重新出航", "放弃保存的航行，重新出航？保存的航行进度将会丢失。", "重新出航", restart)
+  AddQuestion(root, "NewVoyageQuestion", "重新出航", "消耗 1 点疲劳值重新出航；选好天赋出航后，保存的航行才被取代。", "重新出航", restart)
       .confirm->onClick.Add([] { Controller().进入游戏(); });
 
   AddPlacement(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd, home->_addTili, home,
@@ -412,14 +413,15 @@ void BuildPauseMenu(Node* root, VoyageScreen& v) {
   Node* menu = root->AddChild("PauseMenu");
   menu->rect().Stretch();
   AddVeil(menu);
-  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 860});
-  AddHeader(card, "暂停", 860, 760);
-  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 200}, {560, 130});
+  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1020});
+  AddHeader(card, "暂停", 1020, 760);
+  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 280}, {560, 130});
   resume->node()->AddComponent<FocusDefault>();
-  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 40}, {560, 130});
-  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -120}, {560, 130});
-  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -280}, {560, 130});
-  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -380}, {700, 56});
+  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 120}, {560, 130});
+  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -40}, {560, 130});
+  v.pauseLog = look::AddButton(card, "Log", "航海日志", false, {0, -200}, {560, 130});
+  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -360}, {560, 130});
+  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -460}, {700, 56});
   resume->onClick.Add([menu] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     menu->SetActive(false);
@@ -508,6 +510,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
 
   // The day's actions.
   v.draw = look::AddButton(bg, "Draw", "抽卡", true, {-340, -790}, {300, 140});
+  s->抽卡按钮 = v.draw;
   v.cargoButton = look::AddButton(bg, "CargoButton", "货仓", false, {0, -790}, {300, 140});
   v.nextDay = look::AddButton(bg, "NextDay", "下一天", false, {340, -790}, {300, 140});
   v.draw->onClick.Add([] { Controller().抽卡动作(); });
@@ -580,7 +583,8 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   const char* pictureNames[] = {"Storm", "Disease", "Famine"};
   for (int i = 0; i < 3; ++i)  // event pictures 1 storm, 2 disease, 3 famine
     end->失败图片[i] = AddPicture(end->游戏失败, pictureNames[i], {0, 90}, {700, 380}, look::EventPicture(1 + i))->node();
-  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -190}, {900, 160})->bold = true;
+  look::AddLabel(end->游戏失败, "Title", "航行失败", 100, look::kParchmentLight, {0, -165}, {900, 150})->bold = true;
+  end->失败原因 = look::AddLabel(end->游戏失败, "Cause", "", 46, Color::Hex(0xFF856C), {0, -272}, {900, 70});
 
   Node* panel = look::AddPanel(bg, "Summary", {0, -10}, {900, 560});
   for (int i = 0; i < 4; ++i) {

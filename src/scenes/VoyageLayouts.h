@@ -56,6 +56,7 @@ struct VoyageScreen {
   engine::Button* pause = nullptr;
   engine::Button* pauseSettings = nullptr;
   engine::Button* pauseGuide = nullptr;
+  engine::Button* pauseLog = nullptr;
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent);
 

@@ -247,9 +247,18 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   game.Settle();
   EXPECT_TRUE(game.Shown("Screens/Talent")) << "confirmed: on to the traits";
   EXPECT_EQ(c().voyage.游戏体力, energy - 1);
-  // Esc on the talent screen does not leave the game (the voyage's energy is spent).
+  // Esc on the talent screen asks to go back to port, never leaves the game.
   engine::Keyboard::Press(engine::Key::Escape);
   EXPECT_FALSE(engine::Application::quitRequested());
+  game.Settle();
+  ASSERT_TRUE(game.Shown("Screens/Talent/BackQuestion"));
+  // Back from the traits: the saved voyage is as it was (the question said it is only replaced
+  // once a new voyage sails) and the start's energy stays spent.
+  engine::Keyboard::Press(engine::Key::Enter);
+  game.Settle();
+  EXPECT_EQ(game.ScreenShown(), 0);
+  EXPECT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue")) << "the saved voyage still continues";
+  EXPECT_EQ(c().voyage.游戏体力, energy - 1);
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {

@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${WEB_BUILD_DIR:-build-web}
 tools/web/build.sh
-ctest --test-dir "$build" --output-on-failure -R '^(AESHelper|FileTool|WebCharconv|VoyageRandom|SeededVoyage|VoyageCode)|^web_'
+ctest --test-dir "$build" --output-on-failure -R '^(AESHelper|FileTool|WebCharconv|VoyageRandom|SeededVoyage|VoyageCode|VoyageLog)|^web_'
 tools/web/npm-install.sh
 node tools/web/e2e.mjs "$build/site" "$build/screenshots"

@@ -10,9 +10,11 @@
 #include "engine/widgets/graphic.h"
 #include "progression/data/DataPool.h"
 #include "progression/screens/ScreenFrame.h"
+#include "game/rules/VoyageLog.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
+#include "ui/tips/TipQueue.h"
 
 namespace records {
 namespace {
@@ -221,11 +223,165 @@ void CodeEntryScreen::OnDisable() {
   engine::Keyboard::onText().Remove(_text);
 }
 
+// ---- the voyage's log --------------------------------------------------------------------------
+
+namespace {
+
+const char* AttributeName(rules::Attribute a) {
+  switch (a) {
+    case rules::Attribute::健康: return "健康";
+    case rules::Attribute::体力: return "体力";
+    case rules::Attribute::物资: return "物资";
+    case rules::Attribute::里程: return "里程";
+    default: return "";
+  }
+}
+
+const char* DebuffName(rules::Debuff d) {
+  switch (d) {
+    case rules::Debuff::疾病: return "疾病";
+    case rules::Debuff::风暴: return "风暴";
+    case rules::Debuff::饥荒: return "饥荒";
+  }
+  return "";
+}
+
+std::string Signed(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.0f", static_cast<double>(v));
+  return text;
+}
+
+// The first sentence of an event's text, short enough for one line of the timeline.
+std::string Short(const std::string& text) {
+  const std::size_t stop = text.find("。");
+  return stop == std::string::npos ? text : text.substr(0, stop);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, std::string>> VoyageLogScreen::Timeline(std::string_view log, const DataPool& data) {
+  using Kind = rules::VoyageEvent::Kind;
+  std::vector<std::pair<int, std::string>> days;
+  const auto add = [&](int day, const std::string& piece) {
+    if (days.empty() || days.back().first != day) days.push_back({day, ""});
+    std::string& line = days.back().second;
+    if (!line.empty()) line += "；";
+    line += piece;
+  };
+  for (const rules::LogEntry& entry : rules::ReadVoyageLog(log)) {
+    const rules::VoyageEvent& e = entry.event;
+    switch (e.kind) {
+      case Kind::VoyageStarted: add(entry.day, "扬帆起航"); break;
+      case Kind::CardDrawn:
+        add(entry.day, std::string("抽到") + rules::CardLabel(e.card) + (e.amount > 1 ? " ×2" : ""));
+        break;
+      case Kind::CardUsed: add(entry.day, std::string("使用") + rules::CardLabel(e.card)); break;
+      case Kind::AttributeChanged:
+        add(entry.day, std::string(AttributeName(e.attribute)) + " " + Signed(e.change) + "（" +
+                           std::to_string(static_cast<int>(e.value)) + "）");
+        break;
+      case Kind::DebuffCaught: add(entry.day, std::string("染上") + DebuffName(e.debuff)); break;
+      case Kind::DebuffCured: add(entry.day, std::string("治好") + DebuffName(e.debuff)); break;
+      case Kind::EventOpened: {
+        const Events_Data* event = data.EDPool.find(e.id);
+        add(entry.day, "事件：" + (event ? Short(event->event_desc) : std::to_string(e.id)));
+        break;
+      }
+      case Kind::EventAnswered: {
+        const Events_Data* event = data.EDPool.find(e.id);
+        if (event) days.back().second += " → 「" + (e.amount == 1 ? event->select_1 : event->select_2) + "」";
+        break;
+      }
+      case Kind::BoxFound: add(entry.day, "打开宝箱"); break;
+      case Kind::VoyageEnded: {
+        static const char* kLost[] = {"体力耗尽，航行失败", "健康耗尽，航行失败", "物资耗尽，航行失败", "航行失败"};
+        add(entry.day, e.won ? "抵达终点，远航成功" : kLost[static_cast<int>(e.cause)]);
+        break;
+      }
+      default: break;
+    }
+  }
+  return days;
+}
+
+void VoyageLogScreen::Refresh() {
+  for (std::size_t i = days->childCount(); i-- > 0;) Node::DestroyImmediate(days->GetChild(i));
+  code->text = _voyage.voyageCode.empty() ? "这次航行没有航线码" : "航线码 " + _voyage.voyageCode;
+  float y = 0;
+  constexpr float kWidth = kListWidth - 40;
+  for (const auto& [day, line] : Timeline(_voyage.voyageLog, _data)) {
+    Node* row = days->AddChild("Day");
+    engine::Text* text = look::AddLabel(row, "Text", "第" + std::to_string(day) + "天  " + line, 36, look::kInk,
+                                        {0, 0}, {kWidth, 100});
+    text->hAlign = engine::HAlign::Left;
+    text->vAlign = engine::VAlign::Top;
+    const float height = std::max(60.0f, text->preferredHeight() + 16);
+    row->rect().Place({0.5f, 1}, {0, y}, {kWidth, height});
+    text->node()->rect().Stretch();
+    y -= height;
+  }
+  days->rect().sizeDelta = {kListWidth, std::max(list->node()->rect().sizeDelta.y, -y)};
+  list->SetVerticalNormalizedPosition(1);
+
+  // The chart: each attribute's value at the start of every day.
+  for (std::size_t i = chart->childCount(); i-- > 0;) Node::DestroyImmediate(chart->GetChild(i));
+  std::array<float, 3> now{100, 100, 100};
+  std::vector<std::array<float, 3>> mornings{now};
+  for (const rules::LogEntry& entry : rules::ReadVoyageLog(_voyage.voyageLog)) {
+    const rules::VoyageEvent& e = entry.event;
+    if (e.kind == rules::VoyageEvent::Kind::AttributeChanged && static_cast<int>(e.attribute) < 3)
+      now[static_cast<std::size_t>(e.attribute)] = e.value;
+    if (e.kind == rules::VoyageEvent::Kind::DayAdvanced) mornings.push_back(now);
+  }
+  const Vec2 size = chart->rect().sizeDelta;
+  const engine::Color colours[] = {look::kHealthColor, look::kPhysiqueColor, look::kSuppliesColor};
+  const float step = size.x / static_cast<float>(std::max<std::size_t>(mornings.size(), 2) - 1);
+  for (std::size_t d = 0; d < mornings.size(); ++d) {
+    for (std::size_t a = 0; a < 3; ++a) {
+      Node* dot = chart->AddChild("Dot");
+      const float v = std::clamp(mornings[d][a], 0.0f, 150.0f) / 150.0f;
+      dot->rect().Place({0, 0}, {step * static_cast<float>(d) - 7, v * size.y - 7}, {14, 14});
+      dot->AddComponent<engine::Image>()->color = colours[a];
+    }
+  }
+}
+
+void CodeCaption::OnEnable() {
+  if (caption) caption->text = _voyage.voyageCode.empty() ? "无航线码" : "复制 " + _voyage.voyageCode;
+}
+
+void VoyageLogScreen::CopyCode() {
+  if (_voyage.voyageCode.empty()) return;
+  engine::Clipboard::SetText(_voyage.voyageCode);
+  TipQueue::ShowTipAction.Invoke("航线码已复制");
+}
+
 // ---- layouts -----------------------------------------------------------------------------------
 
-Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records, const DataPool& data,
-                        const SailCode& sail) {
+Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records, const rules::VoyageState& voyage,
+                        const DataPool& data, const SailCode& sail) {
   Pages pages;
+
+  const ScreenFrame log = AddScreenFrame(parent, "VoyageLog", "航海日志", 300);
+  pages.log = log.root->AddComponent<VoyageLogScreen>(voyage, data);
+  Node* top = look::AddPanel(log.bg, "Top", {0, 550}, {kListWidth - 20, 400});
+  pages.log->code = look::AddLabel(top, "Code", "", 44, look::kInk, {-150, 150}, {640, 70});
+  pages.log->code->bold = true;
+  engine::Button* copy = look::AddButton(top, "Copy", "复制", true, {360, 150}, {200, 122}, 44);
+  copy->onClick.Add([screen = pages.log] { screen->CopyCode(); });
+  pages.log->chart = top->AddChild("Chart");
+  pages.log->chart->rect().Place({0.5f, 0.5f}, {0, -40}, {900, 220});
+  look::AddLabel(top, "Legend", "健康 · 体力 · 物资（每天开始时）", 32, look::kMutedInk, {0, -175}, {900, 50});
+  Node* window = log.bg->AddChild("List");
+  window->rect().Place({0.5f, 1}, {0, -kListTop - 440}, {kListWidth, kListHeight - 440});
+  window->AddComponent<engine::Image>()->color = look::kParchment;
+  pages.log->list = window->AddComponent<engine::ScrollRect>();
+  pages.log->days = window->AddChild("Content");
+  pages.log->days->rect().Place({0.5f, 1}, {0, 0}, {kListWidth, kListHeight - 440});
+  pages.log->list->content = pages.log->days;
+  TakeKeys(log.root)->scrolls = window;
+  log.root->SetActive(false);
 
   const ScreenFrame stats = AddScreenFrame(parent, "Statistics", "航海统计", 300);
   pages.stats = stats.root->AddComponent<StatsScreen>(records, data);

@@ -1,6 +1,7 @@
 // The pages about the voyages a player has sailed: the history of the last voyages (each with
-// "再航此线"), the lifetime statistics with the win-rate chart, and the voyage-code entry. Each
-// presents the records model and the tables it is given; sailing a code is the caller's.
+// "再航此线"), the lifetime statistics with the win-rate chart, the voyage-code entry, and the log
+// of the voyage under way or just ended. Each presents the model and the tables it is given;
+// sailing a code is the caller's.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "game/rules/VoyageCode.h"
+#include "game/rules/VoyageState.h"
 #include "progression/history/VoyageHistory.h"
 
 class DataPool;
@@ -91,14 +93,49 @@ class CodeEntryScreen final : public engine::Component {
   int _keys = -1, _text = -1;
 };
 
+// The voyage's log as a timeline by day, with its code (copied on a tap) and a small chart of the
+// three attributes over the days.
+class VoyageLogScreen final : public engine::Component {
+ public:
+  VoyageLogScreen(const rules::VoyageState& voyage, const DataPool& data) : _voyage(voyage), _data(data) {}
+  engine::ScrollRect* list = nullptr;
+  engine::Node* days = nullptr;   // the list's content: one text a day
+  engine::Node* chart = nullptr;  // a dot a day for each attribute
+  engine::Text* code = nullptr;
+
+  void Refresh();
+  void CopyCode();
+  void OnEnable() override { Refresh(); }
+
+  // The day's lines of the timeline, as the page shows them.
+  static std::vector<std::pair<int, std::string>> Timeline(std::string_view log, const DataPool& data);
+
+ private:
+  const rules::VoyageState& _voyage;
+  const DataPool& _data;
+};
+
+// Writes "复制 <code>" of the voyage on show into `caption` (the copy button's label) whenever its
+// screen opens.
+class CodeCaption final : public engine::Component {
+ public:
+  explicit CodeCaption(const rules::VoyageState& voyage) : _voyage(voyage) {}
+  engine::Text* caption = nullptr;
+  void OnEnable() override;
+
+ private:
+  const rules::VoyageState& _voyage;
+};
+
 struct Pages {
   HistoryScreen* history = nullptr;
   StatsScreen* stats = nullptr;
   CodeEntryScreen* codes = nullptr;
+  VoyageLogScreen* log = nullptr;
 };
 
-// The three pages on new inactive children of `parent`; their back buttons hide them again.
-Pages BuildRecordsPages(engine::Node* parent, const progression::VoyageRecords& records, const DataPool& data,
-                        const SailCode& sail);
+// The pages on new inactive children of `parent`; their back buttons hide them again.
+Pages BuildRecordsPages(engine::Node* parent, const progression::VoyageRecords& records,
+                        const rules::VoyageState& voyage, const DataPool& data, const SailCode& sail);
 
 }  // namespace records

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/rules/RulesDetail.h"
+#include "game/rules/StatusText.h"
 #include "game/rules/Vocabulary.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
@@ -107,7 +108,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   Outcome out;
   if (s._isPromptCard) return out;
   s._isPromptCard = true;
-  if (s.行动点数 < s.抽卡消耗) {
+  if (!能抽卡(s)) {
     VoyageEvent refused = events::Of(VoyageEvent::Kind::DrawRefused);
     refused.amount = s.抽卡消耗;
     refused.value = static_cast<float>(s.行动点数);
@@ -149,6 +150,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
   out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
   前进(s, c, gain, out);
+  out.tips.push_back(QueueTip("航行里程 +", Trunc(gain)));  // how far the card moved the ship
   out.card = card;
   out.mileagePicture = m.picture;
   if (m.picture == 0) out.sounds.push_back(音效::UR卡音效);

@@ -55,7 +55,11 @@ Tip EffectTip(Choice ch) {
   static constexpr const char* kCards[] = {"获得健康卡 +", "获得体力卡 +", "获得物资卡 +",
                                            "获得治疗卡 +", "获得休整卡 +", "获得补给卡 +"};
   static constexpr const char* kDebuffs[] = {"获得疾病事件", "获得风暴事件", "获得饥荒事件"};
-  if (ch.type == 1 && ch.x >= 1 && ch.x <= 3) return QueueTip(kValues[ch.x - 1], ch.y);
+  if (ch.type == 1 && ch.x >= 1 && ch.x <= 3) {
+    Tip tip = QueueTip(kValues[ch.x - 1], ch.y);
+    tip.plusSign = true;
+    return tip;
+  }
   if (ch.type == 1 && ch.x == 4) return QueueTip(ch.y > 0 ? "行动点数 +" : "行动点数 ", ch.y);
   if (ch.type == 2 && ch.x >= 1 && ch.x <= 6) return QueueTip(kCards[ch.x - 1], ch.y);
   if (ch.type == 3 && ch.x >= 1 && ch.x <= 3) return QueueTip(kDebuffs[ch.x - 1]);

@@ -255,6 +255,7 @@ void ClampDailyValues(VoyageState& s) {
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
   s.random.Resume(VoyageStreamStart(s.seed));
+  s.voyageLog.clear();
   ReadConstants(s, c.data);
   c.constants.Load(c.data);
   ShuffleEvents(s, c);

@@ -53,6 +53,7 @@ struct Tip {
   bool hasNumber = false;
   int number = 0;
   float delaySeconds = 0;  // after the tip before it in the same record
+  bool plusSign = false;   // a gain shows its "+" ("健康值 +8"), as a loss shows its "-"
 
   std::string Text() const;
   friend bool operator==(const Tip&, const Tip&) = default;
@@ -82,10 +83,15 @@ struct DebuffPrompt {
 struct DayOverlay {
   int 游戏天数 = 0;  // the new day
   int 健康 = 0, 体力 = 0, 物资 = 0;
+  float 健康上限 = 100, 体力上限 = 100, 物资上限 = 100;
 
-  // "第", day, "天", "\n\n健康：" ..., "\n体力：" ..., "\n物资：" ...
+  // "第", day, "天", "\n\n健康：" ..., "\n体力：" ..., "\n物资：" ..., each value as its bar shows
+  // it ("100/100": clamped to the bar, with the bar's maximum).
   std::string Text() const;
 };
+
+// What ran out, in words for the defeat panel ("健康归零：健康值降到了 0"); empty for a journey done.
+const char* 失败原因文字(EndCause cause);
 
 // The end screen's lines after 结束游戏, and which story page follows a victory.
 struct EndScreen {

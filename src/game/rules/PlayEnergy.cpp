@@ -58,6 +58,20 @@ bool 疲劳值检测(VoyageState& s, VoyageContext& c) {
   return true;
 }
 
+int 下次恢复秒数(const VoyageState& s, VoyageContext& c) {
+  if (s.游戏体力 >= kMaxEnergy) return -1;
+  // The refill comes once more than the refill time has passed since the stamp.
+  const std::int64_t left = static_cast<std::int64_t>(s.游戏体力计时) + s.游戏体力恢复时间 + 1 - Now(c);
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, s.游戏体力恢复时间 + 1));
+}
+
+std::string 恢复倒计时文字(int seconds) {
+  if (seconds < 0) return "";
+  const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const int h = seconds / 3600, m = seconds / 60 % 60, sec = seconds % 60;
+  return "下次恢复 " + (h > 0 ? std::to_string(h) + ":" + two(m) : std::to_string(m)) + ":" + two(sec);
+}
+
 Outcome 增加疲劳值(VoyageState& s, VoyageContext& c) {
   Outcome out;
   if (s.游戏体力 > kMaxEnergy - 1) return out;

@@ -26,6 +26,9 @@ struct DebuffList {
 };
 DebuffList 事件显示文字(const VoyageState& s);
 
+// Enough action points for a draw (the draw button shows dimmed otherwise).
+inline bool 能抽卡(const VoyageState& s) { return s.行动点数 >= s.抽卡消耗; }
+
 // Bar fill colour index: 0 above 50, 1 above 20, 2 otherwise.
 int 变色序号(int value);
 // The word beside a bar for its state, so a low bar reads without its colour: none, "偏低", "危急".

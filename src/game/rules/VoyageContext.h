@@ -76,6 +76,7 @@ struct VoyageContext {
   ITextCipher& cipher;  // over the voyage save
   IWarningLog& log;
   bool saveVoyage = true;  // false: 储存游戏进度 writes nothing (simulator, benchmark)
+  bool keepLog = false;    // PlayVoyage keeps the voyage's log (the game's controller keeps its own)
   VoyageConstants constants{};  // filled by the rules
 
   const VoyageConstants& Constants() {

@@ -23,7 +23,7 @@ namespace {
 
 // Stream and Code came with voyage codes: a save without them is read as it was before (no code,
 // a fresh stream on continue).
-enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order, Stream, Code };
+enum class Kind { PlayingFlag, Int, Float, Bool, Talent, Order, Stream, Code, Log };
 
 struct SaveMember {
   const char* name;
@@ -95,6 +95,7 @@ constexpr SaveMember kMembers[] = {
     B("Events_Over", &S::事件解决),
     {"Voyage_Stream", Kind::Stream},
     {"Voyage_Code", Kind::Code},
+    {"Voyage_Log", Kind::Log},
 };
 constexpr std::size_t kMemberCount = std::size(kMembers);
 
@@ -426,9 +427,9 @@ void RestoreBarMaxima(VoyageState& s, const DataPool& data) {
 bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const DataPool& data) {
   for (std::size_t i = 1; i < kMemberCount; ++i) {
     const SaveMember& m = kMembers[i];
-    const bool text = m.kind == Kind::Order || m.kind == Kind::Stream || m.kind == Kind::Code;
+    const bool text = m.kind == Kind::Order || m.kind == Kind::Stream || m.kind == Kind::Code || m.kind == Kind::Log;
     const Slot::Type want = m.kind == Kind::Bool ? Slot::Type::Bool : text ? Slot::Type::Text : Slot::Type::Number;
-    const bool optional = m.kind == Kind::Stream || m.kind == Kind::Code;
+    const bool optional = m.kind == Kind::Stream || m.kind == Kind::Code || m.kind == Kind::Log;
     if (slots[i].type != want && !(optional && slots[i].type == Slot::Type::None)) return false;
   }
   std::optional<std::pair<std::uint64_t, std::uint64_t>> stream;
@@ -449,6 +450,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
       case Kind::Talent: s.天赋编号[m.talent] = Trunc(slot.number); break;
       case Kind::Order: s.事件顺序记录 = slot.text; break;
       case Kind::Code: s.voyageCode = slot.text; break;
+      case Kind::Log: s.voyageLog = slot.text; break;
       case Kind::Stream:
       case Kind::PlayingFlag: break;
     }
@@ -461,6 +463,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
     s.seed = 0;
     s.voyageCode.clear();
   }
+  if (slots[MemberIndex(Kind::Log)].type == Slot::Type::None) s.voyageLog.clear();
   return true;
 }
 
@@ -468,7 +471,7 @@ bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const 
 
 std::string 存档文字(const VoyageState& s) {
   std::string out;
-  out.reserve(1400 + s.事件顺序记录.size());
+  out.reserve(1400 + s.事件顺序记录.size() + s.voyageLog.size());
   out += '{';
   for (std::size_t i = 0; i < kMemberCount; ++i) {
     const SaveMember& m = kMembers[i];
@@ -485,6 +488,7 @@ std::string 存档文字(const VoyageState& s) {
       case Kind::Order: AppendText(out, s.事件顺序记录); break;
       case Kind::Stream: AppendText(out, std::to_string(s.seed) + ' ' + std::to_string(s.random.state())); break;
       case Kind::Code: AppendText(out, s.voyageCode); break;
+      case Kind::Log: AppendText(out, s.voyageLog); break;
     }
   }
   out += '}';

@@ -100,6 +100,8 @@ struct VoyageState {
   // The voyage's code once it has started; empty when its seed is beyond what a code carries or
   // the save it was continued from had none.
   std::string voyageCode;
+  // The voyage's log (VoyageLog.h), saved with it.
+  std::string voyageLog;
 };
 
 }  // namespace rules

@@ -26,10 +26,8 @@ class RecordsPagesTest : public test_support::CleanStateTest {
   RecordsPagesTest() {
     engine::DebugLog::SetEcho(false);
     shot.Attach(rt);
-    std::ifstream in(std::string(DATA_DIR) + "/Character_Trait.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    data.Start_Character_Traits(text.str());
+    data.Start_Character_Traits(Table("Character_Trait"));
+    data.Start_Events_Data(Table("Event_Data"));
     known = rules::CodeTraits(data);
     for (int i = 0; i < 12; ++i) {
       progression::VoyageRecord r;
@@ -45,9 +43,16 @@ class RecordsPagesTest : public test_support::CleanStateTest {
     engine::BuildScope scope;
     engine::Node* root = rt.scenes().ActiveScene().CreateRoot("Pages");
     root->rect().Stretch();
-    pages = records::BuildRecordsPages(root, history, data, [this](const rules::VoyageCode& c) { sailed.push_back(c); });
+    pages = records::BuildRecordsPages(root, history, voyage, data, [this](const rules::VoyageCode& c) { sailed.push_back(c); });
   }
   ~RecordsPagesTest() override { rt.scenes().UnloadAll(); }
+
+  static std::string Table(const std::string& name) {
+    std::ifstream in(std::string(DATA_DIR) + "/" + name + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
 
   void Frame() { rt.Tick(1.0 / 60); }
   void Tap(engine::Node* node) {
@@ -69,6 +74,7 @@ class RecordsPagesTest : public test_support::CleanStateTest {
   NullWarningLog warnings;
   FixedClock clock{1'800'000'000};
   progression::VoyageRecords history{store, cipher, warnings, clock};
+  rules::VoyageState voyage;
   records::Pages pages;
   std::vector<rules::VoyageCode> sailed;
 };
@@ -138,6 +144,31 @@ TEST_F(RecordsPagesTest, ACodeIsTypedErasedPastedAndSailedOrGetsItsTip) {
   entry->node()->SetActive(false);
   engine::Keyboard::Type("A");
   EXPECT_EQ(entry->typed(), code);
+}
+
+TEST_F(RecordsPagesTest, TheLogShowsTheVoyageByDayWithItsCode) {
+  voyage.voyageCode = *rules::WriteVoyageCode({99, {known[0], known[4], known[8]}});
+  voyage.voyageLog =
+      "s e1001 r1001.2 c1 c6x2 a4:36=36 d2 a0:-9=91 a1:-9=91 a2:-9=91 x0 u1 a0:6=97 d3 h0 b2 d4 a1:-9=0 l0";
+  const auto lines = records::VoyageLogScreen::Timeline(voyage.voyageLog, data);
+  ASSERT_EQ(lines.size(), 4u);
+  const Events_Data& first = *data.EDPool.find(1001);
+  EXPECT_EQ(lines[0].first, 1);
+  EXPECT_EQ(lines[0].second.find("扬帆起航；事件："), 0u) << lines[0].second;
+  EXPECT_NE(lines[0].second.find("→ 「" + first.select_2 + "」"), std::string::npos) << lines[0].second;
+  EXPECT_NE(lines[0].second.find("抽到里程卡 ×2；里程 +36（36）"), std::string::npos) << lines[0].second;
+  EXPECT_EQ(lines[1].second, "健康 -9（91）；体力 -9（91）；物资 -9（91）；染上疾病；使用健康卡；健康 +6（97）");
+  EXPECT_EQ(lines[2].second, "治好疾病；打开宝箱");
+  EXPECT_EQ(lines[3].second, "体力 -9（0）；体力耗尽，航行失败");
+
+  pages.log->node()->SetActive(true);
+  Frame();
+  EXPECT_EQ(pages.log->days->childCount(), 4u);
+  EXPECT_EQ(pages.log->code->text, "航线码 " + voyage.voyageCode);
+  EXPECT_EQ(pages.log->chart->childCount(), 4u * 3);
+  Save("records_voyage_log");
+  Tap(pages.log->node()->Find("Bg/Top/Copy"));
+  EXPECT_EQ(engine::Clipboard::Text(), voyage.voyageCode);
 }
 
 }  // namespace

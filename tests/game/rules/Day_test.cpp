@@ -33,6 +33,19 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   EXPECT_EQ(progression.读取成就("3*0"), day);
 }
 
+TEST(DayOverlayText, ShowsEachValueAsItsBarDoes) {
+  struct Case {
+    int value;
+    float maximum;
+    const char* shown;
+  };
+  const Case cases[] = {{108, 100, "100/100"}, {110, 110, "110/110"}, {-4, 100, "0/100"}, {37, 100, "37/100"}};
+  for (const Case& k : cases) {
+    const DayOverlay overlay{3, k.value, 50, 50, k.maximum, 100, 100};
+    EXPECT_EQ(overlay.Text(), std::string("第3天\n\n健康：") + k.shown + "\n体力：50/100\n物资：50/100") << k.value;
+  }
+}
+
 TEST_F(DayTest, LongestVoyageCounterOnlyGrows) {
   progression.存储成就("3*0", 50);
   const int saves = progression.saves;

@@ -170,6 +170,8 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   EXPECT_FLOAT_EQ(s.里程数, gain);
   EXPECT_EQ(out.mileageGain, gain);
   EXPECT_EQ(out.mileagePicture, 0);
+  ASSERT_FALSE(out.tips.empty());
+  EXPECT_EQ(out.tips[out.tips.size() - 1].Text(), "航行里程 +700") << "the card says how far it moved the ship";
   EXPECT_EQ(out.sounds[1], 音效::UR卡音效);
   EXPECT_EQ(progression.读取成就("11*0"), 7);
   EXPECT_FALSE(Ended(out));

@@ -1,4 +1,5 @@
 #include "VoyageTest.h"
+#include "game/rules/PlayEnergy.h"
 
 namespace rules::testing {
 namespace {
@@ -86,6 +87,31 @@ TEST_F(EnergyTest, RefillSteps) {
     EXPECT_EQ(Time(), T + k.stepsMoved * 1800) << k.elapsed;
     EXPECT_EQ(s.游戏体力计时, Time());
   }
+}
+
+TEST_F(EnergyTest, CountdownToTheNextUnitEndsWhenTheRefillComes) {
+  struct Case {
+    int count;
+    int elapsed;  // seconds since the step time
+    int left;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 100, -1, ""},                 // full: nothing to wait for
+      {3, 0, 1801, "下次恢复 30:01"},   // the refill needs strictly more than 1800 s
+      {3, 1795, 6, "下次恢复 0:06"},
+      {3, 1801, 0, "下次恢复 0:00"},    // due: the next check refills
+      {0, -5000, 1801, "下次恢复 30:01"},  // a clock set back waits no longer than one step
+  };
+  for (const Case& k : cases) {
+    const int T = 2'000'000;
+    s.游戏体力 = k.count;
+    s.游戏体力计时 = T;
+    At(T + k.elapsed);
+    EXPECT_EQ(下次恢复秒数(s, c), k.left) << k.elapsed;
+    EXPECT_EQ(恢复倒计时文字(k.left), k.text) << k.elapsed;
+  }
+  EXPECT_EQ(恢复倒计时文字(3 * 3600 + 5 * 60 + 7), "下次恢复 3:05:07");
 }
 
 TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {

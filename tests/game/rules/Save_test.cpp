@@ -74,7 +74,7 @@ TEST_F(SaveTest, MembersInTheirOrder) {
       "Gamble_Count", "Solve_Problem_Count", "Card_Supplies_Count", "Card_Health_Count",
       "Card_Physique_Count", "Card_Supplies_Event_Count", "Card_Physique_Event_Count",
       "Card_Health_Event_Count", "Awards_box_Refresh_Time", "Awards_box_Cancellation_Time",
-      "Events_Data_Order", "Events_Over", "Voyage_Stream", "Voyage_Code"};
+      "Events_Data_Order", "Events_Over", "Voyage_Stream", "Voyage_Code", "Voyage_Log"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(j["Playing"], true);
   EXPECT_EQ(j["Health"], 81);
@@ -121,21 +121,25 @@ TEST_F(SaveTest, ContinueKeepsTheVoyagesCodeAndStream) {
   Scramble();
   SeedVoyage(s, 4242);
   s.voyageCode = "ABCDEFGH23";
+  s.voyageLog = "s d2 c1 a0:6=94";
   for (int i = 0; i < 7; ++i) s.random.Int(0, 100);
   储存游戏进度(s, c);
   VoyageState other;
   ASSERT_TRUE(读取继续游戏(other, c));
   EXPECT_EQ(other.seed, 4242u);
   EXPECT_EQ(other.voyageCode, "ABCDEFGH23");
+  EXPECT_EQ(other.voyageLog, "s d2 c1 a0:6=94");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(other.random.Int(0, 1000), s.random.Int(0, 1000));
 
   nlohmann::ordered_json older = nlohmann::ordered_json::parse(存档文字(s));
   older.erase("Voyage_Stream");
   older.erase("Voyage_Code");
+  older.erase("Voyage_Log");
   store.SetText(kPlayingKey, older.dump());
   VoyageState fromOlder;
   ASSERT_TRUE(读取继续游戏(fromOlder, c));
   EXPECT_TRUE(fromOlder.voyageCode.empty());
+  EXPECT_TRUE(fromOlder.voyageLog.empty());
   EXPECT_EQ(fromOlder.健康, 81);
 
   older["Voyage_Stream"] = "4242 x";  // damaged like any other member: the save is set aside

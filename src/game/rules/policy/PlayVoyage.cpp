@@ -1,11 +1,16 @@
 #include <stdexcept>
 
+#include "game/rules/VoyageLog.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/VoyagePolicy.h"
 
 namespace rules {
 
 namespace {
+
+void Note(VoyageState& s, const VoyageContext& c, const Outcome& o) {
+  if (c.keepLog) AppendVoyageLog(s.voyageLog, o.events);
+}
 
 // Answers the event on show, if any, with the policy's choice.
 void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome& out,
@@ -14,6 +19,7 @@ void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome
   const Events_Data* event = c.data.EDPool.find(*eventId);
   if (!event) return;
   Outcome answer = 选项使用(s, c, policy.ChooseOption(s, *event));
+  Note(s, c, answer);
   if (const VoyageEvent* end = answer.events.Ending()) out.events.push_back(*end);
 }
 
@@ -32,6 +38,7 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
     throw std::logic_error("three different traits must be chosen before a voyage starts");
   }
   Outcome day = 开始新游戏(s, c);
+  Note(s, c, day);
   AnswerEvent(s, c, policy, day, day.eventToShow);
 
   const int firstDay = s.游戏天数;
@@ -43,6 +50,7 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
       if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
       if (action.kind == VoyagePolicy::Action::Kind::Draw) {
         const Outcome drawn = 抽卡动作(s, c);
+        Note(s, c, drawn);
         抽卡显示结束(s, c);
         if (const VoyageEvent* e = drawn.events.Ending()) day.events.push_back(*e);
         end = day.events.Ending();
@@ -52,14 +60,17 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
         const Outcome used = action.kind == VoyagePolicy::Action::Kind::UseCard
                                  ? 使用卡片(s, c, action.card)
                                  : 宝箱按钮方法(s, c);
+        Note(s, c, used);
         if (const VoyageEvent* e = used.events.Ending()) day.events.push_back(*e);
         end = day.events.Ending();
       }
     }
     if (end) break;
     day = 进入下一天(s, c);
+    Note(s, c, day);
     if ((end = day.events.Ending())) break;
     Outcome second = 进入下一天后半(s, c);
+    Note(s, c, second);
     AnswerEvent(s, c, policy, day, second.eventToShow);
     end = day.events.Ending();
     if (onDay) onDay(s);
