@@ -23,6 +23,7 @@
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
 #include "game/PlayOptions.h"
+#include "game/rules/VoyageCode.h"
 #include "game/rules/policy/Policies.h"
 #include "scenes/AlreadyOpenScene.h"
 #include "scenes/SceneRegistry.h"
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
   std::string seedText;
   CLI::Option* seedOption =
       app.add_option("--seed", seedText, "Seed every voyage with N (the debug log names each voyage's seed)");
+  std::string voyageCode;
+  CLI::Option* codeOption =
+      app.add_option("--code", voyageCode, "Sail this voyage code whenever a voyage starts (skips the traits)");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
   app.set_version_flag("--version", build_settings::kVersion);
@@ -167,6 +171,18 @@ int main(int argc, char** argv) {
       return kUsage;
     }
     play.seed = seed;
+  }
+  if (*codeOption) {
+    // The traits are checked against the tables once they have loaded; here, what a code is.
+    std::vector<int> anyTrait;
+    for (int i = 0; i < rules::kCodeTraitSpan; ++i) anyTrait.push_back(rules::kCodeFirstTrait + i);
+    const rules::CodeReading read = rules::ReadVoyageCode(voyageCode, anyTrait);
+    if (!read.code && read.problem != rules::CodeProblem::Trait) {
+      std::fprintf(stderr, "voyage: --code %s: %s (see --help)\n", voyageCode.c_str(),
+                   rules::CodeProblemTip(read.problem).c_str());
+      return kUsage;
+    }
+    play.code = voyageCode;
   }
   engine::NetworkReachability reachability{};
   ParseNetwork(network, reachability);

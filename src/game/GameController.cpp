@@ -223,6 +223,13 @@ void GameController::修改游戏BGM() {
 // ---- entering a voyage ------------------------------------------------------------------------
 
 void GameController::进入游戏() {
+  if (!fixedCode.empty()) {
+    const rules::CodeReading read = rules::ReadVoyageCode(fixedCode, rules::CodeTraits(_session.data));
+    if (read.code) return 进入航线(*read.code);
+    engine::DebugLog::Warning("voyage code " + fixedCode + ": " + rules::CodeProblemTip(read.problem) +
+                              "; the voyage is dealt as usual");
+    fixedCode.clear();
+  }
   if (voyage.游戏体力 > 0) SeedVoyage();
   Present(rules::进入游戏(voyage, context()));
 }

@@ -43,6 +43,8 @@ class GameController : public engine::Component {
   // The seed of every voyage when the command line fixed one (a bug report's voyage played again);
   // none: each voyage draws a seed of its own.
   std::optional<std::uint64_t> fixedSeed;
+  // A voyage code every voyage started from home sails instead of a dealt hand (--code).
+  std::string fixedCode;
 
   // Plays the voyages of `session`, which outlives the controller.
   explicit GameController(game::GameSession& session);

@@ -12,6 +12,7 @@ namespace game {
 struct PlayOptions {
   std::optional<std::uint64_t> seed;  // none: each voyage draws a seed of its own
   std::string autoplay;               // a policy name (rules::kPolicyNames); empty: the player plays
+  std::string code;                   // a voyage code every started voyage sails; empty: none
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
 #include "game/records/RecordsPages.h"
+#include "progression/history/ProgressTransfer.h"
+#include "ui/tips/TipQueue.h"
 #include "game/首界面.h"
 #include "progression/screens/AchievementsLayout.h"
 #include "progression/screens/SkillTreeLayout.h"
@@ -128,6 +130,33 @@ void AddHomeRow(首界面* home, 加点界面* tree, 成就界面* achievements,
   });
 }
 
+// 导出存档 copies the whole progress as one text; 导入存档 reads one from the clipboard and, after a
+// question, replaces the progress with it (what it replaces is kept) and restores the models.
+void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& session, 首界面* home) {
+  auto pending = std::make_shared<progression::ProgressImport>();
+  const layouts::Question question = layouts::AddQuestion(
+      questionParent, "ImportQuestion", "导入存档", "用导入的存档替换现在的全部进度？现在的进度会另存一份备份。", "导入",
+      nullptr);
+  question.confirm->onClick.Add([pending, &session, home] {
+    progression::ApplyProgressImport(session.services.store, session.services.log, *pending,
+                                     session.services.clock.NowSeconds());
+    session.RestoreProgression();
+    home->刷新首界面();
+    TipQueue::ShowTipAction.Invoke("存档已导入");
+  });
+  look::AddButton(bg, "Export", "导出存档", false, {-230, -890}, {400, 122}, 44)->onClick.Add([&session] {
+    engine::Clipboard::SetText(progression::ExportProgress(session.services.store, session.services.cipher));
+    TipQueue::ShowTipAction.Invoke("存档已复制到剪贴板");
+  });
+  look::AddButton(bg, "Import", "导入存档", false, {230, -890}, {400, 122}, 44)
+      ->onClick.Add([pending, &session, panel = question.panel] {
+        *pending = progression::ReadProgressExport(engine::Clipboard::Text(), session.services.cipher);
+        if (pending->problem != progression::ImportProblem::None)
+          return TipQueue::ShowTipAction.Invoke(progression::ImportProblemTip(pending->problem));
+        panel->SetActive(true);
+      });
+}
+
 // The home screen's row of the voyages sailed: the day's voyage, a code, the history. A code
 // sailed over a saved voyage asks first, as a new voyage does.
 void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, GameController* controller,
@@ -168,6 +197,8 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
   copy->onClick.Add([pages] { pages->log->CopyCode(); });
   end->node()->AddComponent<records::CodeCaption>(controller->voyage)->caption =
       copy->node()->Find("Label")->GetComponent<engine::Text>();
+
+  AddProgressTransfer(pages->stats->node()->Find("Bg"), questionParent, session, home);
 
   Node* bg = home->node()->Find("Bg");
   auto click = [] {
@@ -277,6 +308,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   keys->pause = voyage.pause;
 
   controller->fixedSeed = play.seed;
+  controller->fixedCode = play.code;
   if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;

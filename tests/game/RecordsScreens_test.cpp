@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
@@ -85,6 +86,49 @@ TEST_F(RecordsScreens, ACodeTypedOverASavedVoyageAsksFirst) {
   ASSERT_EQ(game.ScreenShown(), 2);
   EXPECT_EQ(c().voyage.voyageCode, code);
   EXPECT_EQ(c().voyage.游戏体力, energy - 1);
+}
+
+TEST_F(RecordsScreens, ExportThenImportGivesBackTheProgressAndADamagedTextChangesNothing) {
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Daily"));
+  game.Settle();
+  ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;
+  c().切换界面(0);
+  game.Settle();
+  const std::string exportedSave = engine::Prefs::GetString("Save");
+  const std::string exportedHistory = engine::Prefs::GetString("History");
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/History"));
+  ASSERT_TRUE(game.Click("Progression/History/Bg/Header/Statistics"));
+  ASSERT_TRUE(game.Click("Progression/Statistics/Bg/Export"));
+  const std::string text = engine::Clipboard::Text();
+  ASSERT_EQ(text.rfind("YH1-", 0), 0u);
+
+  // More progress after the export: a second voyage.
+  game.Click("Progression/Statistics/Bg/Header/Back");
+  game.Click("Progression/History/Bg/Header/Back");
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Daily"));
+  game.Settle();
+  ASSERT_TRUE(game.PlayVoyage(policy)) << game.stuck;
+  c().切换界面(0);
+  game.Settle();
+  ASSERT_EQ(records().Records().size(), 2u);
+  const std::string laterHistory = engine::Prefs::GetString("History");
+
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/History"));
+  ASSERT_TRUE(game.Click("Progression/History/Bg/Header/Statistics"));
+  engine::Clipboard::SetText(text.substr(0, text.size() / 2));  // cut short
+  ASSERT_TRUE(game.Click("Progression/Statistics/Bg/Import"));
+  EXPECT_FALSE(game.Shown("Overlays/ImportQuestion"));
+  EXPECT_EQ(engine::Prefs::GetString("History"), laterHistory);
+
+  engine::Clipboard::SetText(text);
+  ASSERT_TRUE(game.Click("Progression/Statistics/Bg/Import"));
+  ASSERT_TRUE(game.Shown("Overlays/ImportQuestion"));
+  ASSERT_TRUE(game.Click("Overlays/ImportQuestion/Card/Confirm"));
+  EXPECT_EQ(engine::Prefs::GetString("Save"), exportedSave);
+  EXPECT_EQ(engine::Prefs::GetString("History"), exportedHistory);
+  EXPECT_EQ(records().Records().size(), 1u) << "the models show what was imported";
+  const std::string backup = "History.before-import." + std::to_string(c().session().services.clock.NowSeconds());
+  EXPECT_EQ(engine::Prefs::GetString(backup), laterHistory) << "what the import replaced is kept";
 }
 
 }  // namespace

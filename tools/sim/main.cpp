@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Inputs.h"
+#include "Replay.h"
 #include "Report.h"
 #include "Simulation.h"
 #include "game/rules/policy/Policies.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
   app.add_option("--max-days", options.maxDays, "A voyage still under way then counts as unfinished")
       ->capture_default_str()
       ->check(CLI::Range(1, 1'000'000));
+  std::string code;
+  app.add_option("--code", code, "Sail this voyage code once and print its log (the policy plays)");
   app.add_option("--csv", csvPath, "Write the report as CSV to this file (- for standard output, instead of the table)");
   app.add_option("--svg", svgPath, "Write the charts (voyage length, win rate per trait) as SVG to this file");
   try {
@@ -121,6 +124,15 @@ int main(int argc, char** argv) {
   try {
     const DataPool data = sim::LoadTableFolder(dataDir);
     options.skills = sim::SkillPreset(data, skills);
+    if (!code.empty()) {
+      const rules::CodeReading read = rules::ReadVoyageCode(code, rules::CodeTraits(data));
+      if (!read.code) {
+        std::cerr << "voyage_sim: --code " << code << ": " << rules::CodeProblemTip(read.problem) << "\n";
+        return 2;
+      }
+      sim::ReplayCode(data, options, *read.code, std::cout);
+      return 0;
+    }
     if (!traits.empty()) options.traits = std::array<int, 3>{traits[0], traits[1], traits[2]};
 
     std::atomic<std::int64_t> done{0};

@@ -408,6 +408,7 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   toStats->onClick.Add([root = stats.root] { root->SetActive(true); });
   TakeKeys(history.root)->scrolls = pages.history->list->node();
   history.root->SetActive(false);
+  stats.root->SetAsLastSibling();  // it opens over the history
 
   const ScreenFrame codes = AddScreenFrame(parent, "VoyageCode", "输入航线码", 300);
   pages.codes = codes.root->AddComponent<CodeEntryScreen>(data, sail);
