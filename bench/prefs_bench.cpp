@@ -1,6 +1,6 @@
 // One prefs commit of a save-sized text (2 KB), as the game writes its voyage at the end of a
 // frame, beside a plain SQLite program doing the same upsert into the same table with the same
-// journal and sync settings. Goal: BM_PrefsCommit2KB ≤ 1.2 × BM_PlainSqliteUpsert2KB.
+// journal and sync settings. Goal: BM_PrefsCommit/2048 ≤ 1.2 × BM_PlainSqliteUpsert2KB.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,10 +25,10 @@ fs::path FreshFolder(const char* name) {
 // A text that changes a little every commit, as a save does.
 void Touch(std::string& text, int i) { text[static_cast<size_t>(i) % text.size()] = static_cast<char>('a' + i % 26); }
 
-void BM_PrefsCommit2KB(benchmark::State& state) {
+void BM_PrefsCommit(benchmark::State& state) {
   const fs::path dir = FreshFolder("prefs");
   engine::Prefs::Open((dir / "prefs.db").string());
-  std::string text(2048, 'x');
+  std::string text(static_cast<std::size_t>(state.range(0)), 'x');
   int i = 0;
   for (auto _ : state) {
     Touch(text, i++);
@@ -38,7 +38,8 @@ void BM_PrefsCommit2KB(benchmark::State& state) {
   engine::Prefs::Close();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_PrefsCommit2KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 2 KB: a save without its log; 24 KB: a save with the log of a long voyage (encrypted, Base64).
+BENCHMARK(BM_PrefsCommit)->Arg(2048)->Arg(24576)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Check(int rc, sqlite3* db) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));

@@ -65,6 +65,30 @@ void BM_SaveVoyage(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveVoyage);
 
+// The same save carrying the log of a whole voyage of 120 days and more (a careful voyage's), the
+// longest text a save holds. Goal with the commit of prefs_bench's 16 KB: ≤ 50 µs.
+void BM_SaveVoyageWithItsLog(benchmark::State& state) {
+  Services x;
+  PlainTextCipher plain;
+  VoyageContext played{ShippedData(), x.clock, x.progression, x.store, plain, x.log, false};
+  played.keepLog = true;
+  CarefulPolicy policy;
+  VoyageState whole;
+  for (std::uint64_t seed = 1; whole.游戏天数 < 120; ++seed) {
+    whole = VoyageState{};
+    SeedVoyage(whole, seed);
+    PlayVoyage(whole, played, policy);
+  }
+  AesCipher cipher("benchkey", "benchiv");
+  VoyageContext c{ShippedData(), x.clock, x.progression, x.store, cipher, x.log};
+  VoyageState s = MidVoyage(c);
+  s.voyageLog = whole.voyageLog;
+  for (auto _ : state) 储存游戏进度(s, c);
+  state.counters["days"] = static_cast<double>(whole.游戏天数);
+  state.counters["bytes"] = static_cast<double>(x.store.GetText(kPlayingKey).size());
+}
+BENCHMARK(BM_SaveVoyageWithItsLog)->Unit(benchmark::kMicrosecond);
+
 void BM_ContinueVoyage(benchmark::State& state) {
   Services x;
   AesCipher cipher("benchkey", "benchiv");

@@ -27,6 +27,19 @@
     });
   });
 
+  // One game per browser profile: a tab that finds the saves held by another tab tells the game,
+  // which then shows that it is already open instead of playing. The lock is held for the life of
+  // the page and goes with it.
+  Module.preRun = (Module.preRun || []).concat(function () {
+    if (!navigator.locks) return;
+    addRunDependency('voyage-one-tab');
+    navigator.locks.request('voyage-saves', { ifAvailable: true }, function (lock) {
+      if (!lock) Module.arguments.push('--already-open');
+      removeRunDependency('voyage-one-tab');
+      return lock ? new Promise(function () {}) : null;
+    });
+  });
+
   // What IndexedDB holds once the copies issued so far complete: path -> modification time.
   var stored = {};
   Module.preRun = (Module.preRun || []).concat(function () {

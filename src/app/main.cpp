@@ -147,6 +147,10 @@ int main(int argc, char** argv) {
   std::string seedText;
   CLI::Option* seedOption =
       app.add_option("--seed", seedText, "Seed every voyage with N (the debug log names each voyage's seed)");
+  bool alreadyOpenElsewhere = false;
+  app.add_flag("--already-open", alreadyOpenElsewhere,
+               "The browser page's: another tab holds the saves, so show that instead of playing")
+      ->group("");
   std::string voyageCode;
   CLI::Option* codeOption =
       app.add_option("--code", voyageCode, "Sail this voyage code whenever a voyage starts (skips the traits)");
@@ -212,13 +216,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", lock.message().c_str());
     return kPrefs;
   }
-  const bool alreadyOpen = lock.state() == DataFolderLock::State::HeldElsewhere;
+  const bool alreadyOpen = alreadyOpenElsewhere || lock.state() == DataFolderLock::State::HeldElsewhere;
   if (alreadyOpen) {
-    std::fprintf(stderr, "%s\n", lock.message().c_str());
+    std::fprintf(stderr, "%s\n", alreadyOpenElsewhere ? "远航 is already open in another tab; this one changed nothing"
+                                                       : lock.message().c_str());
     if (headless) return kAlreadyOpen;  // no window to say it in
   } else {
     try {
       engine::Prefs::Open(folder + "/prefs.db");
+      engine::Prefs::HoldWrites();  // until the start-up has loaded the data
     } catch (const engine::PrefsError& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return kPrefs;

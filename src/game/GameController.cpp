@@ -334,6 +334,8 @@ void GameController::PresentEnd(const rules::Outcome& outcome) {
 void GameController::储存游戏进度() { rules::储存游戏进度(voyage, context()); }
 
 void GameController::选项使用(bool 选一) {
+  // Written before the answer's commit, so a save that holds the answer always has this line.
+  engine::DebugLog::Info("event answered on day " + std::to_string(voyage.游戏天数));
   Present(rules::选项使用(voyage, context(), 选一));
   if (事件界面::instance) 事件界面::instance->显示结果(选一);
 }

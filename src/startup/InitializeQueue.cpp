@@ -79,7 +79,10 @@ engine::Routine InitializeSteps::OnLoadGameData() {
   } catch (const DataLoadError& e) {
     failure = e.what();
   }
-  if (!failure) co_return;
+  if (!failure) {
+    engine::Prefs::ReleaseWrites();  // the data is in: what the start-up changed may be saved now
+    co_return;
+  }
   // The game cannot run without its tables: say why, offer to quit, and go no further. Nothing was
   // written to the saves on the way here.
   engine::Application::SetExitCode(StartInitSequence::kDataLoadFailedExitCode);

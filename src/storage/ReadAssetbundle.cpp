@@ -6,6 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
+#include "progression/data/TableProblem.h"
 
 namespace {
 constexpr const char* kBundleName = "data.assetbundle";
@@ -60,7 +61,12 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
     try {
       std::optional<std::string> text = bundle->LoadTextAsset(table.assetName);
       if (!text) throw DataLoadError(std::string("the table ") + table.assetName + " is missing");
-      (pool.*table.load)(*text, nullptr);
+      // A value of the wrong kind ("1" for 1) would read as 0 and break every voyage quietly.
+      std::vector<TableProblem> wrongKinds;
+      (pool.*table.load)(*text, &wrongKinds);
+      if (!wrongKinds.empty())
+        throw DataLoadError(wrongKinds.front().Describe() +
+                            (wrongKinds.size() > 1 ? " (and " + std::to_string(wrongKinds.size() - 1) + " more)" : ""));
     } catch (const std::exception& e) {
       lastError = m_PathURL + ": " + e.what();
       engine::DebugLog::Error(lastError);

@@ -74,4 +74,12 @@ assets=$(cd "$(dirname "$app")/../../streaming" && pwd)
 "$app" --headless --frames 300 --accept-terms --assets "$work/broken/assets" --data-dir "$work/brokendata" > "$work/broken.out" 2>&1
 [ $? -eq 6 ] || fail "a broken table did not exit with code 6"
 grep -q "Character_Trait" "$work/broken.out" || fail "the message does not name the table: $(cat "$work/broken.out")"
+# A number written as text in a table is a data failure naming table, row and column.
+mkdir -p "$work/texty/tables" "$work/texty/assets"
+( cd "$work/texty/tables" && cmake -E tar xf "$assets/data.assetbundle" &&
+  sed -i '0,/"val_1": \([0-9]\+\)/s//"val_1": "\1"/' Constants_Values &&
+  cmake -E tar cf "$work/texty/assets/data.assetbundle" --format=zip * ) || fail "could not build a bundle with a text number"
+"$app" --headless --frames 300 --accept-terms --assets "$work/texty/assets" --data-dir "$work/textydata" > "$work/texty.out" 2>&1
+[ $? -eq 6 ] || fail "a number written as text did not exit with code 6: $(cat "$work/texty.out")"
+grep -q 'Constants_Values row [0-9]* "val_1"' "$work/texty.out" || fail "the message does not name table, row and column: $(cat "$work/texty.out")"
 echo "app command line: ok"

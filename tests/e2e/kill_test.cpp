@@ -6,7 +6,11 @@
 //   - "Save" is absent, or decrypts and parses;
 //   - skill points and achievement counters never go down;
 //   - the voyage is no older than the last commit seen before the kill (the harness watches the
-//     store through a read-only connection while the game runs).
+//     store through a read-only connection while the game runs);
+//   - a save on an event day that says its event is answered was written after the answer (the
+//     game logs each answer before the frame that commits it), so a continue of any other save of
+//     that day reopens the event;
+//   - with --copies 2, two copies race for the folder: one plays, the other exits with code 7.
 // Prints "kills survived: S / kills made: K"; exits 1 when any kill broke a promise.
 #include <fcntl.h>
 #include <signal.h>
@@ -18,7 +22,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -97,10 +103,40 @@ bool Offers(const std::string& app, const std::string& option) {
   return text.find(option) != std::string::npos;
 }
 
+// Whether the process has the file open (Linux: its /proc fd links): a copy that plays has its store
+// open, one still starting or refused has not.
+bool HasOpen(pid_t pid, const std::string& file) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(file, ec);
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
+    if (fs::read_symlink(fd.path(), ec) == target) return true;
+  return false;
+}
+
+// The events the game's log of its last run says were answered, by event key (see EventKeyOfDay).
+void AddAnsweredEvents(const std::string& gameLog, std::set<int>& answered) {
+  std::ifstream in(gameLog);
+  const std::string mark = "event answered on day ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(mark, 0) != 0) continue;
+    try {
+      if (const auto key = EventKeyOfDay(std::stoi(line.substr(mark.size())))) answered.insert(*key);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+// What the event days of the voyage under way have been through, across its launches.
+struct EventDays {
+  std::optional<std::string> voyage;
+  std::set<int> answered;
+};
+
 // One check after a kill: the store opens with the game's code and its saves hold.
 std::vector<std::string> CheckAfterKill(const std::string& prefsFile, Progress& progress,
                                         const std::optional<std::string>& seenBeforeKill,
-                                        const std::set<std::string>& olderStates) {
+                                        const std::set<std::string>& olderStates, EventDays& events,
+                                        const std::string& gameLog) {
   std::vector<std::string> problems;
   if (!fs::exists(prefsFile)) return problems;  // killed before the store was created
   try {
@@ -118,6 +154,15 @@ std::vector<std::string> CheckAfterKill(const std::string& prefsFile, Progress& 
   if (playing && playing != seenBeforeKill && olderStates.count(*playing))
     problems.push_back("the voyage went back to an older state (" + Describe(playing) +
                        ") than the last commit seen before the kill (" + Describe(seenBeforeKill) + ")");
+  // Answers of an earlier voyage do not count for this one (the run's own lines may still belong
+  // to the voyage it ended: that can only hide a fault, never invent one).
+  const std::optional<std::string> voyage = playing ? VoyageOf(*playing) : std::nullopt;
+  if (voyage != events.voyage) events.answered.clear();
+  events.voyage = voyage;
+  AddAnsweredEvents(gameLog, events.answered);
+  if (const auto event = playing ? EventOf(*playing) : std::nullopt; event && event->second && !events.answered.count(event->first))
+    problems.push_back("the save says the event of " + Describe(playing) +
+                       " is answered, but it never was: a continue would skip it");
   return problems;
 }
 
@@ -142,6 +187,9 @@ int main(int argc, char** argv) {
   cli.add_option("--min-ms", minMs, "Shortest run before a kill");
   cli.add_option("--max-ms", maxMs, "Longest run before a kill");
   cli.add_option("--max-seconds", maxSeconds, "Stop making kills after this long");
+  int copies = 1;
+  cli.add_option("--copies", copies, "Copies launched at once on the folder (one plays, the others must exit 7)")
+      ->check(CLI::Range(1, 4));
   CLI11_PARSE(cli, argc, argv);
 
   engine::DebugLog::SetEcho(false);
@@ -161,7 +209,7 @@ int main(int argc, char** argv) {
     if (clockBack) args.push_back("--clock-back");
     who = "the stand-in player over the game scene";
   }
-  std::printf("kill test: seed %u, %d kills, %s\n", seed, kills, who);
+  std::printf("kill test: seed %u, %d kills, %s%s\n", seed, kills, who, copies > 1 ? ", copies racing" : "");
 
   std::uniform_int_distribution<int> runFor(minMs, maxMs);
   Progress progress;
@@ -170,24 +218,25 @@ int main(int argc, char** argv) {
   std::optional<std::string> historyVoyage;  // which voyage that is
   std::optional<std::string> last;           // the latest "Playing" seen, across launches
   bool seen = false;
+  EventDays events;
   int made = 0, survived = 0, exitedEarly = 0, broken = 0;  // broken: launches after which a check failed
+  constexpr int kAlreadyOpen = 7;
   const auto started = std::chrono::steady_clock::now();
   while (made < kills &&
          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < maxSeconds) {
-    const pid_t pid = Launch(args, logFile);
-    if (pid < 0) {
+    std::vector<pid_t> pids;
+    for (int c = 0; c < copies; ++c) pids.push_back(Launch(args, logFile));
+    if (std::count(pids.begin(), pids.end(), -1)) {
       std::perror("fork");
       return 2;
     }
     // Watch the commits while the game runs: every voyage state seen before the last one is older.
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(runFor(random));
-    int status = 0;
-    bool exited = false;
-    while (std::chrono::steady_clock::now() < killAt) {
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        exited = true;
-        break;
-      }
+    std::vector<int> statuses(pids.size(), 0);
+    std::vector<bool> ended(pids.size(), false);
+    while (std::chrono::steady_clock::now() < killAt && std::count(ended.begin(), ended.end(), false) > 0) {
+      for (size_t c = 0; c < pids.size(); ++c)
+        if (!ended[c] && waitpid(pids[c], &statuses[c], WNOHANG) == pids[c]) ended[c] = true;
       std::optional<std::string> now;
       if (watcher.ReadPlaying(now) && (!seen || now != last)) {
         if (seen && last) history.insert(*last);
@@ -200,24 +249,36 @@ int main(int argc, char** argv) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!exited) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+    int running = 0, playing = 0;
+    bool exited = false;
+    for (size_t c = 0; c < pids.size(); ++c) {
+      if (ended[c]) {
+        if (WIFEXITED(statuses[c]) && WEXITSTATUS(statuses[c]) == kAlreadyOpen && copies > 1) continue;
+        exited = true;
+        if (!WIFEXITED(statuses[c]) || WEXITSTATUS(statuses[c]) != 0) {
+          std::printf("the game ended by itself with status %d; its output is in %s\n", statuses[c], logFile.c_str());
+          return 1;
+        }
+        continue;
+      }
+      ++running;
+      playing += HasOpen(pids[c], prefsFile);
+      kill(pids[c], SIGKILL);
+      waitpid(pids[c], &statuses[c], 0);
     }
     watcher.Close();
-    if (exited) {
-      // It ended on its own: only a clean end is allowed, and it is no kill.
-      ++exitedEarly;
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::printf("the game ended by itself with status %d; its output is in %s\n", status, logFile.c_str());
-        return 1;
-      }
+    if (playing > 1) {
+      std::printf("after launch %d: %d copies played on one folder at once\n", made + exitedEarly + 1, playing);
+      ++broken;
+    }
+    if (exited || running == 0) {
+      ++exitedEarly;  // it ended on its own (cleanly, checked above): no kill
     } else {
       ++made;
     }
-    const auto problems = CheckAfterKill(prefsFile, progress, last, history);
+    const auto problems = CheckAfterKill(prefsFile, progress, last, history, events, dataDir + "/voyage.log");
     if (!problems.empty()) ++broken;
-    else if (!exited) ++survived;
+    else if (!exited && running > 0) ++survived;
     for (const auto& p : problems) std::printf("after launch %d: %s\n", made + exitedEarly, p.c_str());
   }
   std::printf("kills survived: %d / kills made: %d (%d runs ended before their kill)\n", survived, made,

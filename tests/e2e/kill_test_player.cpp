@@ -4,6 +4,9 @@
 // policy, and relaunches after each voyage to sail again (from the end screen's start over when a
 // continued voyage was already lost). Out of play energy, it moves its clock on three hours and
 // relaunches. With --clock-back every launch starts half a day before the clock of the last one.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -66,9 +69,12 @@ int main(int argc, char** argv) {
   bool clockBack = false;
   cli.add_flag("--clock-back", clockBack, "Start every launch half a day before the player's clock, so the game's clock goes back at each launch");
   CLI11_PARSE(cli, argc, argv);
-  engine::DebugLog::SetEcho(false);  // the game's chatter; its errors still show
-  engine::DebugLog::AddSink([](engine::LogLevel level, const std::string& line) {
+  engine::DebugLog::SetEcho(false);  // the game's chatter goes to voyage.log as the game's does; errors show
+  const int gameLog = ::open((options.dataDir + "/voyage.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+  engine::DebugLog::AddSink([gameLog](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", line.c_str());
+    const std::string text = line + '\n';
+    if (gameLog >= 0) [[maybe_unused]] const ssize_t written = ::write(gameLog, text.data(), text.size());
   });
   const std::string clockFile = options.dataDir + "/player.clock";
   constexpr std::int64_t kHalfADay = 12 * 3600;

@@ -90,6 +90,24 @@ std::string CheckSave(const std::optional<std::string>& cipher, Progress& last) 
   }
 }
 
+std::optional<int> EventKeyOfDay(int day) {
+  if (day < 5) return 0;
+  if (day % 5 == 0) return day;
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, bool>> EventOf(const std::string& cipher) {
+  try {
+    const json j = json::parse(Decrypt(cipher));
+    if (!j.value("Playing", false)) return std::nullopt;
+    const std::optional<int> key = EventKeyOfDay(j.at("GameDays").get<int>());
+    if (!key) return std::nullopt;
+    return std::make_pair(*key, j.at("Events_Over").get<bool>());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::string Describe(const std::optional<std::string>& cipher) {
   if (!cipher) return "absent";
   try {

@@ -29,6 +29,14 @@ std::string CheckPlaying(const std::optional<std::string>& cipher);
 // otherwise what is wrong.
 std::string CheckSave(const std::optional<std::string>& cipher, Progress& last);
 
+// The event a voyage's day belongs to: the day itself on every fifth day, 0 for the opening event
+// of days 1 to 4, nothing on the days between.
+std::optional<int> EventKeyOfDay(int day);
+
+// For a voyage under way whose day has an event: that event's key and whether the save says it is
+// answered ("Events_Over"). Nothing otherwise.
+std::optional<std::pair<int, bool>> EventOf(const std::string& cipher);
+
 // "day 12, draws 30, mileage 1234" for a voyage under way, for messages; "finished" or "unreadable".
 std::string Describe(const std::optional<std::string>& cipher);
 

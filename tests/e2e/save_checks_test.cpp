@@ -64,3 +64,24 @@ TEST(KillTestChecks, PointsAndCountersMayOnlyGrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KillTestChecks, EventDaysAndWhetherTheSaveSaysTheirEventIsAnswered) {
+  struct Case {
+    int day;
+    bool over;
+    std::optional<std::pair<int, bool>> event;
+  } cases[] = {
+      {1, false, std::pair{0, false}}, {4, true, std::pair{0, true}},   {10, false, std::pair{10, false}},
+      {10, true, std::pair{10, true}}, {11, false, std::nullopt},       {55, true, std::pair{55, true}},
+  };
+  for (const Case& c : cases) {
+    const std::string save = AesCipher::Saves().AESEncrypt(
+        R"({"Playing":true,"GameDays":)" + std::to_string(c.day) + R"(,"Events_Over":)" + (c.over ? "true" : "false") + "}");
+    EXPECT_EQ(killtest::EventOf(save), c.event) << c.day;
+  }
+  EXPECT_FALSE(killtest::EventOf(AesCipher::Saves().AESEncrypt(R"({"Playing":false})")));
+}
+
+}  // namespace

@@ -35,6 +35,7 @@ struct Store {
   // The header stamps every commit writes (see the journal notes below), and the journal's length.
   std::uint32_t base = 0, stamp = 0;
   int journalPages = 0;
+  bool held = false;  // HoldWrites
   // Prepared once per store and reused by every commit.
   sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *put = nullptr, *del = nullptr,
                *clear = nullptr;
@@ -181,6 +182,7 @@ std::vector<std::vector<std::string>> Query(sqlite3* db, const std::string& path
 constexpr std::uint64_t kMaxJournalBytes = 64u << 20;
 constexpr std::uint64_t kMaxStoreBytes = 256u << 20;
 constexpr int kJournalPagesBeforeCheckpoint = 64;  // 256 KiB at the usual page size
+constexpr int kJournalLimitBytes = 512 << 10;
 
 std::uint32_t Big32(const unsigned char* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
@@ -254,25 +256,27 @@ std::optional<JournalStamps> ReadJournal(const std::string& bytes) {
 }
 
 // Refuses a journal that is not the store's own, before SQLite could replay it. Nothing is written.
-void CheckJournal(const std::string& path, const std::string& mainBytes) {
+// True when the journal holds commits to replay.
+bool CheckJournal(const std::string& path, const std::string& mainBytes) {
   const std::string journal = path + "-wal";
   const std::uint64_t size = FileSize(journal);
-  if (size == 0) return;
+  if (size == 0) return false;
   const std::string kept = "; nothing was applied and " + path + " and its journal were left untouched";
   if (size > kMaxJournalBytes) Fail(journal, "is far too large to be this store's journal" + kept, nullptr);
   const std::optional<JournalStamps> j = ReadJournal(ReadBytes(journal, kMaxJournalBytes));
   if (!j) Fail(journal, "is not an SQLite write-ahead journal" + kept, nullptr);
-  if (!j->applies) return;  // nothing in it would be replayed
+  if (!j->applies) return false;  // nothing in it would be replayed
   if (mainBytes.size() < 100) Fail(journal, "is a journal without its store" + kept, nullptr);
   const auto* h = reinterpret_cast<const unsigned char*>(mainBytes.data());
   std::uint32_t mainPageSize = (std::uint32_t(h[16]) << 8) | h[17];
   if (mainPageSize == 1) mainPageSize = 65536;
   if (mainPageSize != j->pageSize) Fail(journal, "belongs to another database (its pages differ in size)" + kept, nullptr);
   const std::uint32_t mainStamp = Big32(h + 60);
-  if (mainStamp == 0) return;  // a store from before the stamps: nothing to tell them apart by
+  if (mainStamp == 0) return true;  // a store from before the stamps: nothing to tell them apart by
   if (!j->hasHeaderPage || (j->base != mainStamp && j->stamp != mainStamp))
     Fail(journal, "is not the journal of this store (another store's, or older than the store beside it)" + kept,
          nullptr);
+  return true;
 }
 
 // A stamp for a journal that begins: never 0, which marks a store from before the stamps.
@@ -288,6 +292,7 @@ std::uint32_t NewStamp() {
 // A private folder beside the store for a copy to look at; gone when the object goes.
 class Scratch {
  public:
+  Scratch() = default;
   explicit Scratch(const std::string& path) {
     std::string pattern = path + ".look-XXXXXX";
     if (::mkdtemp(pattern.data())) _folder = pattern;
@@ -322,24 +327,42 @@ bool WriteBytes(const std::string& file, const std::string& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
-// Reads the file's layout on a copy (with its journal, once that is known to be the store's), so a
-// file that is not ours is refused before anything (journal mode, header, tables) is written to it
-// or beside it. A database without any table is what a store killed right after creation looks
-// like: it counts as new.
-void CheckIsOurs(const std::string& path, const std::string& mainBytes) {
-  const Scratch scratch(Absolute(path));
-  if (scratch.folder().empty()) Fail(path, "cannot be looked at (no room beside it); it was left untouched", nullptr);
-  const std::string copy = scratch.folder() + "/prefs.db";
-  const std::string journal = ReadBytes(path + "-wal", kMaxJournalBytes);
-  if (!WriteBytes(copy, mainBytes) || (!journal.empty() && !WriteBytes(copy + "-wal", journal)))
-    Fail(path, "cannot be looked at (no room beside it); it was left untouched", nullptr);
+// The store as it would read, for a look that writes nothing beside it: with a journal to replay,
+// a copy of both in a private folder (SQLite replays the copy); else, or when there is no room for
+// a copy, the main file alone in memory.
+sqlite3* OpenForLook(const std::string& path, const std::string& mainBytes, bool journalApplies,
+                     const Scratch& scratch) {
   sqlite3* db = nullptr;
+  if (journalApplies && !scratch.folder().empty()) {
+    const std::string copy = scratch.folder() + "/prefs.db";
+    if (WriteBytes(copy, mainBytes) && WriteBytes(copy + "-wal", ReadBytes(path + "-wal", kMaxJournalBytes))) {
+      if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) == SQLITE_OK) return db;
+      Fail(path, "cannot be opened; it was left untouched", db);
+    }
+  }
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK)
+    Fail(path, "cannot be looked at; it was left untouched", db);
+  auto* image = static_cast<unsigned char*>(sqlite3_malloc64(mainBytes.size()));
+  if (!image) Fail(path, "cannot be looked at (out of memory); it was left untouched", db);
+  std::memcpy(image, mainBytes.data(), mainBytes.size());
+  // Read in memory as a plain database file: memory has no journal.
+  if (mainBytes.size() >= 20 && image[18] == 2 && image[19] == 2) image[18] = image[19] = 1;
+  if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(mainBytes.size()),
+                          static_cast<sqlite3_int64>(mainBytes.size()), SQLITE_DESERIALIZE_FREEONCLOSE) != SQLITE_OK)
+    Fail(path, "cannot be looked at; it was left untouched", db);
+  return db;
+}
+
+// Reads the file's layout before anything (journal mode, header, tables) is written to it or beside
+// it, so a file that is not ours is refused as it is. A database without any table is what a store
+// killed right after creation looks like: it counts as new.
+void CheckIsOurs(const std::string& path, const std::string& mainBytes, bool journalApplies) {
+  const Scratch scratch = journalApplies ? Scratch(Absolute(path)) : Scratch();
+  sqlite3* db = OpenForLook(path, mainBytes, journalApplies, scratch);
   struct Closer {
     sqlite3*& db;
     ~Closer() { sqlite3_close(db); }
   } closer{db};
-  if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) != SQLITE_OK)
-    Fail(path, "cannot be opened; it was left untouched", db);
   const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +
@@ -390,10 +413,12 @@ bool WriteStamps(Store& s) {
   return sqlite3_exec(s.db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Copies the journal back into the store and empties it, without waiting on any other program (a
-// reader in the way leaves it for a later commit). The next journal gets a stamp of its own.
+// Copies the journal back into the store and starts it over, without waiting on any other program
+// (a reader in the way leaves it for a later commit). The journal keeps the room it has (up to
+// journal_size_limit), so commits on a disk that filled up meanwhile still fit. The next journal
+// gets a stamp of its own.
 void Checkpoint(Store& s) {
-  if (sqlite3_wal_checkpoint_v2(s.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return;
+  if (sqlite3_wal_checkpoint_v2(s.db, "main", SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK) return;
   s.journalPages = 0;
   s.base = s.stamp;
   s.stamp = NewStamp();
@@ -405,7 +430,7 @@ int CountJournal(void* store, sqlite3*, const char*, int pages) {
 }
 
 void Commit(Store& s) {
-  if (!s.db || (s.changed.empty() && !s.cleared)) return;
+  if (!s.db || s.held || (s.changed.empty() && !s.cleared)) return;
   // No busy wait: a write lock held by another program keeps the changes pending, as a full disk
   // does, and the next frame tries again.
   bool ok = Run(s.begin);
@@ -466,11 +491,11 @@ void Prefs::Open(const std::string& path) {
   if (FileSize(file) > kMaxStoreBytes)
     Fail(path, "is far too large to be a prefs store; it was left untouched", nullptr);
   const std::string mainBytes = ReadBytes(file, kMaxStoreBytes);
-  CheckJournal(path, mainBytes);
+  const bool journalApplies = CheckJournal(path, mainBytes);
   if (mainBytes.empty()) {
     CreateStore(file);
   } else {
-    CheckIsOurs(path, mainBytes);
+    CheckIsOurs(path, mainBytes, journalApplies);
   }
 
   auto s = std::make_unique<Store>();
@@ -483,7 +508,7 @@ void Prefs::Open(const std::string& path) {
   sqlite3_busy_timeout(s->db, 500);  // opening only: another reader may be rebuilding the journal's index
   Exec(s->db, path, "PRAGMA journal_mode=WAL");
   Exec(s->db, path, "PRAGMA synchronous=NORMAL");
-  Exec(s->db, path, "PRAGMA journal_size_limit=65536");
+  Exec(s->db, path, ("PRAGMA journal_size_limit=" + std::to_string(kJournalLimitBytes)).c_str());
   Exec(s->db, path, kCreateTable);
   Load(*s);
   const auto stamps = Query(s->db, path, "SELECT * FROM pragma_application_id, pragma_user_version");
@@ -516,6 +541,12 @@ void Prefs::UseMemory() {
 
 void Prefs::Close() {
   if (!g_store) return;
+  if (g_store->held) {
+    g_store.reset();  // what a start-up that never finished changed is not kept
+    return;
+  }
+  // Quitting may wait a moment for another program's lock, as no frame does.
+  if (g_store->db) sqlite3_busy_timeout(g_store->db, 2000);
   Commit(*g_store);
   g_store.reset();
 }
@@ -573,6 +604,8 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
   if (g_store) Commit(*g_store);
 }
+void Prefs::HoldWrites() { S().held = true; }
+void Prefs::ReleaseWrites() { S().held = false; }
 std::uint64_t Prefs::commits() { return g_commits; }
 bool Prefs::dirty() { return g_store && (!g_store->changed.empty() || g_store->cleared); }
 

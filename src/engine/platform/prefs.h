@@ -38,6 +38,10 @@ class Prefs {
   static void DeleteAll();
   // Writes pending changes now (the runtime calls it at the end of every frame).
   static void Save();
+  // Until released, changes stay in memory only, and closing drops them: the game holds its writes
+  // until its data has loaded, so a start-up that fails writes nothing.
+  static void HoldWrites();
+  static void ReleaseWrites();
   static bool dirty();
   // Commits that wrote something, since the process started (the browser build copies the store
   // to the browser's storage when this moves).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -124,6 +125,14 @@ void AppendFloat(std::string& out, float v) {
 
 void AppendText(std::string& out, const std::string& text) {
   out += '"';
+  // The usual text (the event order, the log) needs no escape: one copy.
+  if (std::none_of(text.begin(), text.end(), [](char ch) {
+        return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+      })) {
+    out += text;
+    out += '"';
+    return;
+  }
   for (char ch : text) {
     if (ch == '"' || ch == '\\') {
       out += '\\';
@@ -422,6 +431,39 @@ void RestoreBarMaxima(VoyageState& s, const DataPool& data) {
   }
 }
 
+// What play can make of the counts a save holds; a value outside is put at the nearer end (and
+// logged), never trusted as it stands.
+struct SavedRange {
+  const char* member;
+  int VoyageState::*field;
+  int low, high;
+};
+constexpr int kMostCards = 1'000'000;
+constexpr SavedRange kSavedRanges[] = {
+    {"GameDays", &S::游戏天数, 1, 1'000'000 - 1},
+    {"Action", &S::行动点数, 0, kMostCards},
+    {"Gamble_Count", &S::抽卡次数, 0, INT_MAX},
+    {"Solve_Problem_Count", &S::解决事件次数, 0, INT_MAX},
+    {"Card_Supplies_Count", &S::拥有物资卡, 0, kMostCards},
+    {"Card_Health_Count", &S::拥有健康卡, 0, kMostCards},
+    {"Card_Physique_Count", &S::拥有体力卡, 0, kMostCards},
+    {"Card_Supplies_Event_Count", &S::拥有物资措施卡, 0, kMostCards},
+    {"Card_Physique_Event_Count", &S::拥有体力措施卡, 0, kMostCards},
+    {"Card_Health_Event_Count", &S::拥有健康措施卡, 0, kMostCards},
+    {"Awards_box_Refresh_Time", &S::宝箱天数, 0, kMostCards},
+    {"Awards_box_Cancellation_Time", &S::宝箱消失天数, 0, kMostCards},
+};
+
+void KeepInRange(VoyageState& s, IWarningLog& log) {
+  for (const SavedRange& r : kSavedRanges) {
+    const int kept = std::clamp(s.*r.field, r.low, r.high);
+    if (kept == s.*r.field) continue;
+    log.Warning(std::string("the voyage save holds \"") + r.member + "\" " + std::to_string(s.*r.field) +
+                ", out of range; it continues from " + std::to_string(kept));
+    s.*r.field = kept;
+  }
+}
+
 // Writes the slots into the state; false (and the state untouched) when a member is missing or
 // of the wrong kind.
 bool Restore(VoyageState& s, const std::array<Slot, kMemberCount>& slots, const DataPool& data) {
@@ -532,6 +574,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     SetAside(c, save.raw);
     return std::nullopt;
   }
+  KeepInRange(restored, c.log);
   s = std::move(restored);
   c.constants.Load(c.data);
   Outcome out;

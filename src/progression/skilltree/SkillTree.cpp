@@ -1,6 +1,8 @@
 #include "progression/skilltree/SkillTree.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -154,8 +156,12 @@ PointsGained SkillTree::获取点数(int 加点) {
 }
 
 PointsGained SkillTree::获取点数(int 加点, int /*区分*/) {
-  剩余点数 += 加点;
-  总点数 += 加点;
+  // Points saturate at the int range's top rather than wrap into debt.
+  const auto add = [](int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX));
+  };
+  剩余点数 = add(剩余点数, 加点);
+  总点数 = add(总点数, 加点);
   储存数据();
   刷新显示();
   return PointsGained{加点, {}};
@@ -249,8 +255,10 @@ SaveRead SkillTree::读取数据() {
     if (!save.is_object()) throw Unreadable{"it is not a JSON object"};
 
     // Everything is read before anything is set, so a bad save leaves the current values as they are.
-    const int remaining = TruncatedInt(NumberMember(save, "Achievement_Points"));
-    const int total = TruncatedInt(NumberMember(save, "All_Points"));
+    const double savedRemaining = NumberMember(save, "Achievement_Points");
+    const double savedTotal = NumberMember(save, "All_Points");
+    const int remaining = TruncatedInt(savedRemaining);
+    const int total = TruncatedInt(savedTotal);
     SkillBonus bonus;
     for (const SkillBonusField& f : kSkillBonusFields) {
       const double value = NumberMember(save, f.saveMember);
@@ -271,8 +279,14 @@ SaveRead SkillTree::读取数据() {
     }
     if (levels.size() > 所有按钮.size()) throw Unreadable{"\"Level\" has more entries than the tree has nodes"};
 
-    剩余点数 = remaining;
-    总点数 = total;
+    // Points outside what play can make (negative, more left than ever earned) are put in range.
+    const int keptTotal = std::max(total, 0);
+    const int keptRemaining = std::clamp(remaining, 0, keptTotal);
+    if (keptTotal != savedTotal || keptRemaining != savedRemaining)
+      _context.log.Warning("the progression save holds skill points out of range (" + std::to_string(savedRemaining) +
+                           " left of " + std::to_string(savedTotal) + "); they were put in range");
+    剩余点数 = keptRemaining;
+    总点数 = keptTotal;
     static_cast<SkillBonus&>(*this) = bonus;
     for (std::size_t i = 0; i < levels.size(); ++i) 所有按钮[i].当前等级 = levels[i];
     ComputeMaxima();

@@ -370,3 +370,26 @@ TEST_F(PrefsFileTest, JournalStaysSmallOverManyCommits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsFileTest, HeldWritesAreNeverCommittedUntilReleased) {
+  Prefs::Open(file);
+  Prefs::SetString("Save", "kept");
+  Prefs::Close();
+  Prefs::Open(file);
+  Prefs::HoldWrites();
+  Prefs::SetString("Save", "replaced by a start-up that failed");
+  Prefs::Save();
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "kept");
+  Prefs::HoldWrites();
+  Prefs::SetString("Save", "after the data loaded");
+  Prefs::ReleaseWrites();
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("Save"), "after the data loaded");
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "VoyageTest.h"
@@ -171,6 +172,28 @@ TEST_F(SaveTest, UnansweredEventDayReopensItsEvent) {
     } else {
       EXPECT_FALSE(out->eventToShow) << k.day;
     }
+  }
+}
+
+TEST_F(SaveTest, CountsOutOfRangeContinueFromTheNearerEndWithAWarning) {
+  struct Case {
+    int VoyageState::*field;
+    int saved, continued;
+  } cases[] = {
+      {&VoyageState::游戏天数, -1, 1},           {&VoyageState::游戏天数, 1'000'000, 999'999},
+      {&VoyageState::行动点数, -40, 0},           {&VoyageState::拥有健康卡, INT_MAX, 1'000'000},
+      {&VoyageState::抽卡次数, -5, 0},            {&VoyageState::宝箱天数, -2, 0},
+      {&VoyageState::游戏天数, 12, 12},
+  };
+  for (const Case& k : cases) {
+    VoyageState saved = s;
+    saved.*k.field = k.saved;
+    储存游戏进度(saved, c);
+    log.lines.clear();
+    VoyageState other;
+    ASSERT_TRUE(读取继续游戏(other, c)) << k.saved;
+    EXPECT_EQ(other.*k.field, k.continued) << k.saved;
+    EXPECT_EQ(log.lines.size(), k.saved == k.continued ? 0u : 1u) << k.saved;
   }
 }
 

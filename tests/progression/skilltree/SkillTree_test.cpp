@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+
+#include <nlohmann/json.hpp>
 
 #include "progression/ProgressFixture.h"
 #include "support/CleanStateTest.h"
@@ -288,6 +291,30 @@ TEST_F(SkillTreeTest, LevelsBeyondTheTableAreCappedWithAWarning) {
   EXPECT_EQ(again.所有按钮[1].当前等级, 1);
   EXPECT_FALSE(read.warning.empty());
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SkillTreeTest, PointsOutOfRangeArePutInRangeAndPointsSaturate) {
+  struct Case {
+    double remaining, total;
+    int keptRemaining, keptTotal;
+  } cases[] = {
+      {1e300, 1e300, INT_MAX, INT_MAX}, {1000004, 5, 5, 5}, {-3, 10, 0, 10}, {-3, -8, 0, 0}, {4, 9, 4, 9},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json save = nlohmann::json::parse(tree.存档文本());
+    save["Achievement_Points"] = c.remaining;
+    save["All_Points"] = c.total;
+    store.SetText(kSaveKey, save.dump());
+    log.lines.clear();
+    SkillTree again(context(), FixtureLayout());
+    EXPECT_TRUE(again.读取数据().restored) << c.remaining;
+    EXPECT_EQ(again.剩余点数, c.keptRemaining) << c.remaining;
+    EXPECT_EQ(again.总点数, c.keptTotal) << c.remaining;
+    EXPECT_EQ(log.lines.size(), c.keptRemaining == c.remaining && c.keptTotal == c.total ? 0u : 1u) << c.remaining;
+    again.获取点数(5);  // at the top already: stays there, never wraps
+    EXPECT_GE(again.剩余点数, c.keptRemaining);
+    EXPECT_GE(again.总点数, c.keptTotal);
+  }
 }
 
 // An unreadable save is kept under a backup key before the defaults replace it.
