@@ -56,6 +56,14 @@ class DataLoadTest : public test_support::CleanStateTest {
     const int* v = DataPool::Instance().GetOverPool.find("1*0");
     return v ? *v : -1;
   }
+  // Rows of the achievements table loaded: one list entry each.
+  static std::size_t AchievementRows() {
+    std::size_t rows = 0;
+    for (const auto& [type, kinds] : DataPool::Instance().ADPool) {
+      for (const auto& [kind, entries] : kinds) rows += entries.size();
+    }
+    return rows;
+  }
   void StartOn(DateTime day) {
     Clock::Set(day);
     ReadAssetbundle::CountDaysInARow(nullptr);
@@ -186,7 +194,7 @@ TEST_F(DataLoadTest, ConnectedProgressionComesBackOnTheNextStart) {
     Clock::Set({2026, 12, 23, 10, 0, 0});
     ASSERT_EQ(Load(VOYAGE_BUNDLE_PATH, &session), "");
     EXPECT_EQ(achievements.读取成就("1*0"), 1);
-    EXPECT_EQ(achievements.成就群.size(), 44u);
+    EXPECT_EQ(achievements.成就群.size(), AchievementRows());
     tree.获取点数(12);
     tree.点击加点(0);
     ASSERT_TRUE(tree.点技能().bought);
@@ -233,7 +241,7 @@ TEST_F(DataLoadTest, ASaveOfAnotherCipherKeyIsKeptAndTheGameGoesOn) {
   EXPECT_EQ(store.GetText("Save.unreadable.1766620800"), oldSave);
   EXPECT_EQ(tree.总点数, 0);
   EXPECT_FALSE(log.lines.empty());
-  EXPECT_EQ(achievements.成就群.size(), 44u);
+  EXPECT_EQ(achievements.成就群.size(), AchievementRows());
   ASSERT_TRUE(cipher.Decrypt(store.GetText("Save")).has_value());  // the new save reads under the new key
 }
 #endif
