@@ -40,7 +40,7 @@ void GameController::Start() {
   界面[0]->SetActive(true);
   rules::初始化游戏体力(voyage, context());
   StartRoutine(疲劳值检测());
-  if (首界面::instance) 首界面::instance->刷新首界面();
+  if (homeScreen) homeScreen->刷新首界面();
 }
 
 // ---- presenting what the rules did ------------------------------------------------------------
@@ -81,7 +81,7 @@ void GameController::Present(const rules::Outcome& o) {
     AudioController* a = AudioController::main;
     a->更换背景音(*flow.music == game::Music::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
   }
-  游戏界面* screen = 游戏界面::instance;
+  游戏界面* screen = voyageScreen;
   if (screen) {
     for (const rules::ValueTip& v : o.valueTips) {
       engine::Text* anchor = v.anchor == rules::ValueTip::Anchor::行动点数  ? screen->行动点数
@@ -101,20 +101,20 @@ void GameController::Present(const rules::Outcome& o) {
   if (!o.tips.empty()) StartRoutine(ShowTips(o));
   if (o.card && 显示抽卡界面)
     显示抽卡界面->显示(*o.card, [this] { rules::抽卡显示结束(voyage, context()); });
-  if (o.eventToShow && 事件界面::instance)
+  if (o.eventToShow && eventPanel)
     if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
-      事件界面::instance->显示事件(*event);
-  if (o.prompt && Debuff提示界面::instance) Debuff提示界面::instance->显示提示(*o.prompt);
+      eventPanel->显示事件(*event);
+  if (o.prompt && debuffPanel) debuffPanel->显示提示(*o.prompt);
   if (*o.logText) engine::DebugLog::Info(o.logText);
   if (*flow.logText) engine::DebugLog::Info(flow.logText);
-  if (o.endScreen && 结束界面::instance) {
+  if (o.endScreen && endingScreen) {
     if (screen) screen->HideTransition();
-    结束界面::instance->显示结果(*o.endScreen);
+    endingScreen->显示结果(*o.endScreen);
   }
-  if (flow.openStory && 首界面::instance && 首界面::instance->故事显示)
-    if (auto* story = 首界面::instance->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
+  if (flow.openStory && homeScreen && homeScreen->故事显示)
+    if (auto* story = homeScreen->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
   if (o.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *o.确认文字;
-  if (flow.refreshHome && 首界面::instance) 首界面::instance->刷新首界面();
+  if (flow.refreshHome && homeScreen) homeScreen->刷新首界面();
   if (flow.screen) Switch(*flow.screen);
   // The day's losses show once the overlay has covered the screen (its second half refreshes).
   if (!flow.dayTransition)
@@ -150,7 +150,7 @@ engine::Routine GameController::ShowTips(rules::Outcome outcome) {
 }
 
 void GameController::显示事件() {
-  游戏界面* screen = 游戏界面::instance;
+  游戏界面* screen = voyageScreen;
   if (!screen) return;
   const std::pair<engine::Slider*, std::pair<int, float>> bars[] = {
       {screen->体力, {voyage.体力, voyage.体力上限}}, {screen->健康, {voyage.健康, voyage.健康上限}}, {screen->物资, {voyage.物资, voyage.物资上限}}};
@@ -250,14 +250,14 @@ void GameController::进入航线(const rules::VoyageCode& code) {
 }
 
 void GameController::进入天赋选择() {
-  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  if (homeScreen && homeScreen->故事显示) homeScreen->故事显示->SetActive(false);
   Present(rules::进入天赋选择(voyage, context()));
 }
 
 void GameController::重新开始游戏() { Switch(game::StartOver()); }
 
 void GameController::ShowTraitsOnVoyageScreen() {
-  游戏界面* screen = 游戏界面::instance;
+  游戏界面* screen = voyageScreen;
   if (!screen) return;
   for (int k = 0; k < 3; ++k) {
     const Character_Traits* trait = DataPool::Instance().CTPool.find(voyage.天赋编号[k]);
@@ -277,7 +277,7 @@ void GameController::开始新游戏() {
   if (!voyage.voyageCode.empty()) engine::DebugLog::Info("voyage code " + voyage.voyageCode);
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
-  if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
+  if (debuffPanel) debuffPanel->node()->SetActive(false);
   Present(o);
 }
 
@@ -286,14 +286,14 @@ void GameController::写入天赋(int 天赋编号) { rules::写入天赋(voyage
 void GameController::读取继续游戏() {
   std::optional<rules::Outcome> o = rules::读取继续游戏(voyage, context());
   if (!o) {
-    if (首界面::instance) 首界面::instance->刷新首界面();
+    if (homeScreen) homeScreen->刷新首界面();
     return;
   }
   // A save with its code goes on with its own stream; an older one gets a fresh seed.
   if (voyage.voyageCode.empty()) SeedVoyage();
   ShowTraitsOnVoyageScreen();
   if (选择天赋界面) 选择天赋界面->同步选择();
-  if (Debuff提示界面::instance) Debuff提示界面::instance->node()->SetActive(false);
+  if (debuffPanel) debuffPanel->node()->SetActive(false);
   Present(*o);
 }
 
@@ -302,7 +302,7 @@ void GameController::读取继续游戏() {
 void GameController::抽卡动作() { Present(rules::抽卡动作(voyage, context())); }
 
 void GameController::进入下一天() {
-  if (游戏界面::instance && 游戏界面::instance->过渡中()) return;
+  if (voyageScreen && voyageScreen->过渡中()) return;
   Present(rules::进入下一天(voyage, context()));
 }
 
@@ -337,7 +337,7 @@ void GameController::选项使用(bool 选一) {
   // Written before the answer's commit, so a save that holds the answer always has this line.
   engine::DebugLog::Info("event answered on day " + std::to_string(voyage.游戏天数));
   Present(rules::选项使用(voyage, context(), 选一));
-  if (事件界面::instance) 事件界面::instance->显示结果(选一);
+  if (eventPanel) eventPanel->显示结果(选一);
 }
 
 void GameController::使用卡片(int 卡编号) { Present(rules::使用卡片(voyage, context(), 卡编号)); }
@@ -350,7 +350,7 @@ void GameController::增加疲劳值() { Present(rules::增加疲劳值(voyage, 
 
 engine::Routine GameController::疲劳值检测() {
   while (true) {
-    if (rules::疲劳值检测(voyage, context()) && 首界面::instance) 首界面::instance->刷新首界面();
+    if (rules::疲劳值检测(voyage, context()) && homeScreen) homeScreen->刷新首界面();
     co_await engine::Wait::Seconds(1);
   }
 }

@@ -26,8 +26,13 @@ namespace game {
 class GameSession;
 struct ScreenSwitch;
 }
+class Debuff提示界面;
+class 事件界面;
 class 显示抽卡;
+class 游戏界面;
+class 结束界面;
 class 选择天赋;
+class 首界面;
 
 class GameController : public engine::Component {
  public:
@@ -37,6 +42,11 @@ class GameController : public engine::Component {
   std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
   显示抽卡* 显示抽卡界面 = nullptr;
   选择天赋* 选择天赋界面 = nullptr;
+  首界面* homeScreen = nullptr;
+  游戏界面* voyageScreen = nullptr;
+  事件界面* eventPanel = nullptr;
+  Debuff提示界面* debuffPanel = nullptr;
+  结束界面* endingScreen = nullptr;
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;

@@ -252,6 +252,11 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   for (Node* screen : {talent->node(), voyage.screen->node(), end->node()}) screen->SetActive(false);
   controller->显示抽卡界面 = voyage.cardShow;
   controller->选择天赋界面 = talent;
+  controller->homeScreen = home;
+  controller->voyageScreen = voyage.screen;
+  controller->eventPanel = voyage.event;
+  controller->debuffPanel = voyage.prompt;
+  controller->endingScreen = end;
 
   // The screens between voyages, over the game screens, showing the session's models.
   Node* progression = scene.CreateRoot("Progression");
