@@ -75,7 +75,7 @@ void BM_SaveVoyageWithItsLog(benchmark::State& state) {
   CarefulPolicy policy;
   VoyageState whole;
   for (std::uint64_t seed = 1; whole.游戏天数 < 120; ++seed) {
-    whole = VoyageState{};
+    whole = VoyageState();
     SeedVoyage(whole, seed);
     PlayVoyage(whole, played, policy);
   }

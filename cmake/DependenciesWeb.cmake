@@ -43,7 +43,10 @@ if(VOYAGE_BUILD_TESTS)
 endif()
 
 # libc++ 13 lacks <coroutine>: web/compat has it. Exceptions are off in emscripten unless asked for,
-# and coroutines need tail calls.
+# and coroutines need tail calls (their musttail jumps). No other call may become one: clang 14
+# turns a call in tail position that passes a struct by value (a Color, say) into a tail call whose
+# argument lived in the frame it has just left, so the callee reads garbage (the close buttons and
+# slider knobs came out transparent).
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
-add_compile_options(-fexceptions -mtail-call)
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)

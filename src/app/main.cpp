@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/PlayerNotices.h"
 #include "app/RunLog.h"
 #include "build_settings.h"
 #include "engine/backend/sdl/backends.h"
@@ -240,7 +241,7 @@ int main(int argc, char** argv) {
   {
     engine::Runtime runtime;
     // The player hears of a save that cannot be written (the log has the details).
-    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction("进度暂时无法保存，腾出存储空间后会自动保存"); });
+    runtime.onSaveFailed.Add([](const std::string&) { TipQueue::ShowTipAction(notices::kSaveNoSpace); });
     const std::string firstScene = RegisterScenes(runtime.scenes(), play);
     std::unique_ptr<engine::Backend> backend;
     engine::OffscreenBackend* pictures = nullptr;

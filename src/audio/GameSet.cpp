@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "startup/pages/FuwuShow.h"
 #include "startup/pages/YinsiShow.h"
@@ -57,6 +58,7 @@ void GameSet::Start() {
 
 void GameSet::OnEnable() {
   if (_backButton) _backButton->node()->SetActive(GameState::IsGaming);
+  if (_keysLine) _keysLine->SetActive(!engine::EventSystem::touchScreen());
 }
 
 void GameSet::ReadSetOrDefault() {

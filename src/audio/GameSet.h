@@ -22,6 +22,7 @@ class GameSet : public engine::Component {
   engine::Button* _privacyButton = nullptr;
   engine::Button* _userPrivacyButton = nullptr;
   engine::Text* _versionText = nullptr;
+  engine::Node* _keysLine = nullptr;  // the keyboard's keys: left out on a touch screen
   // The animation-speed choices 1×, 2×, 4× (the chosen one is shown pressed in, not pressable).
   std::array<engine::Button*, 3> _speedButtons{};
   static constexpr std::array<int, 3> kSpeeds = {1, 2, 4};
@@ -49,6 +50,7 @@ class GameSet : public engine::Component {
   void Awake() override;
   // From now on the sliders' changes are stored.
   void Start() override;
-  // The back button only shows during a game (nothing sets GameState::IsGaming, so it stays hidden).
+  // The back button only shows during a game (nothing sets GameState::IsGaming, so it stays hidden);
+  // the keys line only where a finger has not touched the screen.
   void OnEnable() override;
 };

@@ -88,7 +88,9 @@ std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& 
   look::AddLabel(header, "Title", title, 64, look::kParchmentLight, {0, 0}, {size.x, kHeaderHeight})->bold = true;
   engine::Button* close = look::AddCloseButton(header, "Close", {size.x / 2 - 88, 0}, 96);
   close->onClick.Add([panel] { panel->消失使用(); });
-  root->AddComponent<KeyDismiss>()->close = [close] { close->Press(); };
+  auto* keys = root->AddComponent<KeyDismiss>();
+  keys->close = [close] { close->Press(); };
+  veil->AddComponent<DismissOnTap>()->target = keys;
 
   root->SetActive(false);
   return panel;
@@ -111,8 +113,8 @@ std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& 
   settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -370}, {360, kRowHeight}, 44);
   settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -370}, {360, kRowHeight}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, kRowHeight}, 40);
-  look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
-                 {0, -540}, {840, 150});
+  settings->_keysLine = look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
+                 {0, -540}, {840, 150})->node();
   settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -665}, {800, 70});
   return panel;
 }

@@ -169,6 +169,9 @@ void GameController::显示事件() {
   const rules::DebuffList debuffs = rules::事件显示文字(voyage);
   screen->事件显示->text = debuffs.text;
   screen->事件显示->color = look::HexColor(debuffs.colour);
+  const bool under[3] = {voyage.健康Debuff, voyage.体力Debuff, voyage.物资Debuff};
+  for (int i = 0; i < 3; ++i)
+    if (screen->异常图标[i]) screen->异常图标[i]->SetActive(under[i]);
   if (screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(voyage.宝箱天数 == 0);
   screen->刷新变色();
   screen->前进();

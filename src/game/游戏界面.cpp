@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/platform/announcer.h"
 #include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "game/GameController.h"
@@ -79,6 +80,16 @@ void 游戏界面::过渡界面出现(const std::string& 过渡文字, std::func
   StartRoutine(过渡(过渡文字, std::move(后半)));
 }
 
+void 游戏界面::AnnounceDay() const {
+  std::string summary = 过渡天数显示 ? 过渡天数显示->text : std::string();
+  if (里程显示) summary += "，" + 里程显示->text;
+  const std::pair<const char*, const engine::Text*> values[] = {{"健康", 健康文字}, {"体力", 体力文字}, {"物资", 物资文字}};
+  for (auto [name, text] : values)
+    if (text) summary += std::string("，") + name + " " + text->text;
+  if (事件显示) summary += "，当前事件：" + 事件显示->text;
+  engine::Announcer::Say(summary);
+}
+
 engine::Routine 游戏界面::过渡(std::string 过渡文字, std::function<void()> 后半) {
   过渡界面->node()->SetActive(true);
   过渡天数显示->text = std::move(过渡文字);
@@ -93,6 +104,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, std::function<voi
   过渡界面->alpha = 1;
   co_await engine::Wait::Seconds(engine::Time::PresentationWait(0.6));
   if (后半) 后半();
+  AnnounceDay();
   t = 0;
   while (t < 1) {
     过渡界面->alpha = 1 - t;

@@ -49,6 +49,8 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Node* 里程UR = nullptr;
   engine::Text* 天数显示 = nullptr;
   engine::Text* 事件显示 = nullptr;
+  // Beside the words, one mark per debuff under way (disease, storm, famine), shown by shape.
+  std::array<engine::Node*, 3> 异常图标{};
   engine::Text* 里程显示 = nullptr;
   engine::Image* 事件图片显示 = nullptr;
   std::array<engine::Sprite, 5> 事件图片;  // calm sea, storm, disease, famine, between
@@ -84,6 +86,8 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
  private:
   engine::Routine 循环显示事件();
   engine::Routine 过渡(std::string 过渡文字, std::function<void()> 后半);
+  // The day's summary for a screen reader: day, mileage, the three values, the debuffs.
+  void AnnounceDay() const;
   void ShowPicture(int index);
   bool _transitioning = false;
 };

@@ -56,10 +56,11 @@ engine::Image* AddPicture(Node* parent, const std::string& name, Vec2 center, Ve
 }
 
 // A full-screen veil that takes the taps meant for what lies beneath.
-void AddVeil(Node* parent) {
+Node* AddVeil(Node* parent) {
   Node* veil = parent->AddChild("Veil");
   veil->rect().Stretch();
   look::AddDimCover(veil);
+  return veil;
 }
 
 // A navy header band across the top of a parchment panel, with its title.
@@ -92,7 +93,7 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
   Question q;
   q.panel = parent->AddChild(name);
   q.panel->rect().Stretch();
-  AddVeil(q.panel);
+  Node* veil = AddVeil(q.panel);
   Node* card = look::AddPanel(q.panel, "Card", {0, 0}, {860, 520});
   AddHeader(card, title, 520, 860);
   AddInk(card, "Prompt", prompt, 44, {0, 35}, {760, 230});
@@ -112,7 +113,9 @@ Question AddQuestion(Node* parent, const std::string& name, const std::string& t
       panel->SetActive(true);
     });
   }
-  panel->AddComponent<KeyDismiss>()->close = [cancel = q.cancel] { cancel->Press(); };
+  auto* keys = panel->AddComponent<KeyDismiss>();
+  keys->close = [cancel = q.cancel] { cancel->Press(); };
+  veil->AddComponent<DismissOnTap>()->target = keys;
   panel->SetActive(false);
   return q;
 }
@@ -412,7 +415,7 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
 void BuildPauseMenu(Node* root, VoyageScreen& v) {
   Node* menu = root->AddChild("PauseMenu");
   menu->rect().Stretch();
-  AddVeil(menu);
+  Node* veil = AddVeil(menu);
   Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1020});
   AddHeader(card, "暂停", 1020, 760);
   auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 280}, {560, 130});
@@ -436,7 +439,9 @@ void BuildPauseMenu(Node* root, VoyageScreen& v) {
     Click();
     menu->SetActive(true);
   });
-  menu->AddComponent<KeyDismiss>()->close = [resume] { resume->Press(); };
+  auto* keys = menu->AddComponent<KeyDismiss>();
+  keys->close = [resume] { resume->Press(); };
+  veil->AddComponent<DismissOnTap>()->target = keys;
   menu->SetActive(false);
 }
 
@@ -478,8 +483,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->事件图片显示 = AddPicture(bg, "Picture", {0, 380}, {960, 520}, look::EventPicture(0));
   for (int i = 0; i < 5; ++i) s->事件图片[i] = look::EventPicture(i);
   look::AddLabel(bg, "DebuffLabel", "当前事件：", 42, look::kMist, {-300, 70}, {300, 70})->hAlign = engine::HAlign::Right;
-  s->事件显示 = look::AddLabel(bg, "Debuffs", "  无", 42, Color::Hex(0xFBE5AE), {150, 70}, {600, 70});
+  s->事件显示 = look::AddLabel(bg, "Debuffs", "  无", 42, Color::Hex(0xFBE5AE), {60, 70}, {420, 70});
   s->事件显示->hAlign = engine::HAlign::Left;
+  for (int i = 0; i < 3; ++i) {
+    s->异常图标[i] = AddPicture(bg, "DebuffIcon" + std::to_string(i), {315.0f + 60 * i, 70}, {52, 52},
+                                look::DebuffIcon(i))->node();
+    s->异常图标[i]->SetActive(false);
+  }
   s->事件显示->bold = true;
 
   // The three attribute bars.
@@ -623,7 +633,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
 航海指南* BuildGuidePage(Node* parent, const DataPool& data) {
   Node* root = parent->AddChild("Guide");
   root->rect().Stretch();
-  AddVeil(root);
+  Node* veil = AddVeil(root);
   Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1700});
   AddHeader(panel, "航海指南", 1700, 980);
   auto* guide = root->AddComponent<航海指南>();
@@ -648,6 +658,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   auto* keys = root->AddComponent<KeyDismiss>();
   keys->close = [close] { close->Press(); };
   keys->scrolls = view;
+  veil->AddComponent<DismissOnTap>()->target = keys;
   root->SetActive(false);
   return guide;
 }

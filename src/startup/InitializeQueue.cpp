@@ -77,7 +77,7 @@ engine::Routine InitializeSteps::OnLoadGameData() {
     LoadGameData step;
     co_await step.LoadData();
   } catch (const DataLoadError& e) {
-    failure = e.what();
+    failure = e.reason;
   }
   if (!failure) {
     engine::Prefs::ReleaseWrites();  // the data is in: what the start-up changed may be saved now

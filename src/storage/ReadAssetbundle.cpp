@@ -51,26 +51,30 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
     lastError = std::string("the data bundle is missing or damaged: ") + e.what();
   }
   co_await engine::Wait::NextFrame();  // the request completes on a later frame, as a web request would
-  if (!lastError.empty()) {
+  auto fail = [this](std::string reason) {
     engine::DebugLog::Error(lastError);
-    throw DataLoadError(lastError);
-  }
+    throw DataLoadError(lastError, std::move(reason));
+  };
+  if (!lastError.empty()) fail("找不到数据包，或数据包已损坏：" + m_PathURL);
 
   auto& pool = DataPool::Instance();
   for (const DataTable& table : kDataTables) {
+    std::optional<std::string> text;
     try {
-      std::optional<std::string> text = bundle->LoadTextAsset(table.assetName);
-      if (!text) throw DataLoadError(std::string("the table ") + table.assetName + " is missing");
+      text = bundle->LoadTextAsset(table.assetName);
       // A value of the wrong kind ("1" for 1) would read as 0 and break every voyage quietly.
       std::vector<TableProblem> wrongKinds;
-      (pool.*table.load)(*text, &wrongKinds);
+      if (text) (pool.*table.load)(*text, &wrongKinds);
       if (!wrongKinds.empty())
-        throw DataLoadError(wrongKinds.front().Describe() +
-                            (wrongKinds.size() > 1 ? " (and " + std::to_string(wrongKinds.size() - 1) + " more)" : ""));
+        throw std::runtime_error(wrongKinds.front().Describe() +
+                                 (wrongKinds.size() > 1 ? " (and " + std::to_string(wrongKinds.size() - 1) + " more)" : ""));
     } catch (const std::exception& e) {
-      lastError = m_PathURL + ": " + e.what();
-      engine::DebugLog::Error(lastError);
-      throw DataLoadError(lastError);
+      lastError = m_PathURL + ": " + table.assetName + ": " + e.what();
+      fail("数据包 " + m_PathURL + " 中的数据表 " + table.assetName + " 已损坏");
+    }
+    if (!text) {
+      lastError = m_PathURL + ": the table " + table.assetName + " is missing";
+      fail("数据包 " + m_PathURL + " 缺少数据表 " + table.assetName);
     }
   }
   // Tables that parse but lack what a voyage reads would fail later, under a player's tap: refuse
@@ -78,8 +82,7 @@ engine::Routine ReadAssetbundle::LoadGameObjectPackedTogether() {
   if (const std::string problem = progression ? progression->CheckTables(pool) : std::string();
       !problem.empty()) {
     lastError = m_PathURL + ": " + problem;
-    engine::DebugLog::Error(lastError);
-    throw DataLoadError(lastError);
+    fail("数据包 " + m_PathURL + " 的数据不完整，游戏读不了（详情见日志）");
   }
   pool.GetPoint.push_back(0);
   if (progression) progression->RestoreProgression();

@@ -7,15 +7,20 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/platform/services.h"
 #include "progression/data/ProgressionRestore.h"
 #include "engine/routine/routine.h"
 #include "ui/singletons/MonoSingle.h"
 
+// what(): the cause for the log, in the libraries' words; reason: the same for the player, in Chinese,
+// naming the file.
 class DataLoadError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  DataLoadError(const std::string& cause, std::string playerReason)
+      : std::runtime_error(cause), reason(std::move(playerReason)) {}
+  std::string reason;
 };
 
 class ReadAssetbundle : public MonoSingle<ReadAssetbundle> {

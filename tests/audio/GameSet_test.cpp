@@ -8,6 +8,8 @@
 #include "ui/look/PageLook.h"
 #include "engine/core/time.h"
 #include "engine/platform/debug_log.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/ui_system.h"
 #include "startup/pages/FuwuShow.h"
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
@@ -153,6 +155,30 @@ TEST_F(GameSetTest, ShowsTheVersionAndABackButtonOnlyDuringAGame) {
   GameState::IsGaming = true;
   Show();
   EXPECT_TRUE(ui.settings->_backButton->node()->activeSelf());
+}
+
+TEST_F(GameSetTest, TheKeysLineShowsUntilAFingerHasTouchedTheScreen) {
+  engine::Node* keys = ui.move->node()->Find("Keys");
+  Show();
+  EXPECT_TRUE(keys->activeSelf()) << "a keyboard's keys where no finger has touched";
+  ui.panel->消失使用();
+  Seconds(0.6);
+  engine::EventSystem::NoteTouch();
+  Show();
+  EXPECT_FALSE(keys->activeSelf()) << "a phone has no keys to press";
+}
+
+// Wherever the panel is not, a tap on the dimmed veil closes it as Esc or its close button would.
+TEST_F(GameSetTest, ATapOnTheVeilClosesThePanelATapOnItDoesNot) {
+  engine::UiSystem::Install(rt);  // pointer events reach the widgets
+  Show();
+  const engine::Vec2 onPanel = ui.move->node()->rect().WorldRect().center();
+  engine::EventSystem::Tap(onPanel);
+  Seconds(0.6);
+  EXPECT_TRUE(ui.panel->node()->activeSelf()) << "a tap on the panel itself";
+  engine::EventSystem::Tap({60, 1860});  // the corner of the screen: the veil
+  Seconds(0.6);
+  EXPECT_FALSE(ui.panel->node()->activeSelf());
 }
 
 TEST_F(GameSetTest, TheGameSettingFlagFollowsThePanel) {

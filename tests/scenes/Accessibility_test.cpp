@@ -13,16 +13,19 @@
 #include "GameHarness.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
+#include "engine/platform/announcer.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/tap_targets.h"
 #include "engine/widgets/ui_system.h"
 #include "game/GameController.h"
+#include "game/rules/policy/CarefulPolicy.h"
 #include "game/游戏界面.h"
 #include "game/选择天赋.h"
 #include "startup/StartInitSequence.h"
 #include "ui/look/PageLook.h"
+#include "ui/tips/TipQueue.h"
 #include "startup/pages/InfoAgree.h"
 #include "support/CleanStateTest.h"
 
@@ -334,6 +337,7 @@ TEST_F(Accessibility, RarityDebuffsAndLowBarsReadWithoutColour) {
   游戏界面& screen = *游戏界面::instance;
   for (int k = 0; k < 3; ++k) check(screen.天赋稀有度[k], rarities);
   for (const char* debuff : {"疾病", "风暴", "饥荒"}) check(screen.事件显示, {debuff});
+  for (engine::Node* icon : screen.异常图标) EXPECT_TRUE(icon->activeInHierarchy()) << "each debuff has its mark";
   check(screen.健康警示, {"危急"});
   check(screen.体力警示, {"偏低"});
   EXPECT_EQ(screen.物资警示->text, "") << "a full bar needs no word";
@@ -413,6 +417,41 @@ TEST_F(Accessibility, EveryTextStandsOutFromWhatIsBehindIt) {
   game.Advance(0.8);
   stop("achievements", "Progression/Achievements");
   EXPECT_EQ(low, "");
+}
+
+// What a screen reader in the browser hears: each tip, the day's summary after the day passes,
+// the control the keyboard focus moves to.
+TEST_F(Accessibility, TipsTheDaysSummaryAndTheFocusAreAnnounced) {
+  Launch();
+  std::vector<std::string> heard;
+  auto listen = [&] {
+    for (std::string t = engine::Announcer::Take(); !t.empty(); t = engine::Announcer::Take()) heard.push_back(t);
+  };
+  auto heardWith = [&](const std::string& part) {
+    return std::any_of(heard.begin(), heard.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  };
+  rules::CarefulPolicy policy;
+  ASSERT_TRUE(game.StartVoyage(policy));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+  game.Advance(0.5);
+  engine::EventSystem::Tap({540, 200});
+  game.Advance(0.5);
+  listen();
+  heard.clear();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  listen();
+  EXPECT_TRUE(heardWith("第2天")) << "the day's summary";
+  EXPECT_TRUE(heardWith("健康 ")) << "with the values";
+
+  heard.clear();
+  TipQueue::ShowTipAction("行动点不足");
+  engine::Keyboard::Press(engine::Key::Down);
+  game.Advance(0.1);
+  listen();
+  EXPECT_TRUE(heardWith("行动点不足"));
+  EXPECT_GE(heard.size(), 2u) << "and the focused control's label";
 }
 
 }  // namespace

@@ -164,6 +164,7 @@ class BrokenBundleTest : public StartupFixture {
     ASSERT_TRUE(Until([&] { return loading->_failGo->activeInHierarchy(); }));
     EXPECT_EQ(loading->_downPrompt->text, "数据加载失败");
     EXPECT_NE(loading->_failReason->text.find("data.assetbundle"), std::string::npos) << loading->_failReason->text;
+    EXPECT_NE(loading->_failReason->text.find("数据包"), std::string::npos) << "the player reads Chinese: " << loading->_failReason->text;
     EXPECT_FALSE(loading->_loading->node()->activeInHierarchy());
     EXPECT_EQ(engine::Application::exitCode(), StartInitSequence::kDataLoadFailedExitCode);
     rt.Advance(3);

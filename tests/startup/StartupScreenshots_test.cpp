@@ -125,7 +125,9 @@ TEST_F(StartupScreenshots, DataFailureNotice) {
   rt.Advance(0.5);
   Shoot("data_failure");
   std::filesystem::remove_all(folder);
-  EXPECT_GT(Brightness(ColourAt(loading->_failGo)), 500) << "the notice's parchment";
+  // Near the notice's left edge, clear of its text (the reason's length moves the lines).
+  const engine::Rect notice = loading->_failGo->rect().WorldRect();
+  EXPECT_GT(Brightness(ColourAt(engine::Vec2{notice.x + 40, notice.y + notice.height / 2})), 500) << "the notice's parchment";
 }
 
 TEST_F(StartupScreenshots, TermsPageOverTheGameScenesSettingsPanel) {

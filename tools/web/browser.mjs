@@ -36,7 +36,7 @@ export class GamePage {
     this.gameErrors = [];  // the game's own error-level log lines (warnings in the console)
     page.on('console', (m) => {
       if (m.type() === 'error') this.problems.push('console error: ' + m.text());
-      else if (m.text().startsWith('[error] ')) this.gameErrors.push(m.text());
+      else if (/^(\[error\] |error: )/.test(m.text())) this.gameErrors.push(m.text());
     });
     page.on('pageerror', (e) => this.problems.push('page error: ' + e.message));
   }
@@ -47,8 +47,8 @@ export class GamePage {
                                     null, { timeout: 30000 });
   }
 
-  // The node's rectangle in CSS pixels of the page, whether it is active and its label's text;
-  // null when missing.
+  // The node's rectangle in CSS pixels of the page, whether it is shown (active, opaque and taking
+  // taps: not a page that faded out or is fading in) and its label's text; null when missing.
   async node(path) {
     return this.page.evaluate(([path, canvasSize]) => {
       const answer = Module.ccall('engine_probe_node', 'string', ['string'], [path]);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game's C and C++ libraries for the browser, once per machine, from Debian's source
 # packages, into a cache outside the clone. Every clone and CI reuse it; a library is rebuilt only
-# when its Debian version or its recipe below changes. Prints the prefix on the last line.
+# when its Debian version or its recipe below changes. Prints the prefix on the last line of its
+# output; what it is doing goes to stderr, one line per library it builds. Builds on one machine
+# take turns: the cache is locked while this runs.
 #
 #   tools/web/build-deps.sh            # VOYAGE_WEB_CACHE overrides the cache folder, JOBS the cores
 set -euo pipefail
@@ -11,7 +13,14 @@ jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 prefix=$cache/prefix
 mkdir -p "$cache/src" "$cache/build" "$prefix/include" "$prefix/lib/pkgconfig"
 
-"$here/install-tools.sh"
+# Two builds in one cache would build into each other's folders: the second waits.
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  echo "waiting for another build of the web libraries in $cache …" >&2
+  flock 9
+fi
+
+"$here/install-tools.sh" >&2
 export NODE_PATH=/usr/share/nodejs   # emcc's optimizer imports acorn from there
 export EMCC_CFLAGS="-O2"
 
@@ -31,19 +40,21 @@ fetch() {
 
 # Runs "build_<name> SRC" unless the stamp says this version and recipe are already built (the
 # recipe: the library's build function and the helpers it calls).
+libraries=(zlib:zlib mbedtls:mbedtls sqlite:sqlite3 freetype:freetype libzip:libzip sdl2:libsdl2
+           sdl2_ttf:libsdl2-ttf sdl2_image:libsdl2-image gtest:googletest)
 library() {
-  local name=$1 pkg=$2 src stamp recipe
+  local name=$1 pkg=$2 number=$3 src stamp recipe
   src=$(fetch "$pkg")
   recipe=$( (declare -f "build_$name" cmake_lib) | sha1sum | cut -c1-12)
   stamp="$prefix/.built-$name"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(basename "$src") $recipe" ]; then return; fi
-  echo "== building $name for the web from $(basename "$src")"
+  printf 'web library %d/%d: %s from %s … ' "$number" "${#libraries[@]}" "$name" "$(basename "$src")" >&2
   local start=$SECONDS
   rm -rf "$cache/build/$name" && mkdir -p "$cache/build/$name"
   "build_$name" "$src" "$cache/build/$name" > "$cache/build/$name.log" 2>&1 ||
-    { echo "building $name failed; its log: $cache/build/$name.log" >&2; tail -20 "$cache/build/$name.log" >&2; exit 1; }
+    { echo "failed; its log: $cache/build/$name.log" >&2; tail -20 "$cache/build/$name.log" >&2; exit 1; }
   echo "$(basename "$src") $recipe" > "$stamp"
-  echo "   $name took $((SECONDS - start)) s"
+  echo "$((SECONDS - start)) s" >&2
 }
 
 cmake_lib() {  # SRC BUILD [cmake options...]
@@ -66,17 +77,35 @@ build_mbedtls() {  # AES-CBC and Base64 for the text cipher
     -DUSE_SHARED_MBEDTLS_LIBRARY=OFF -DUSE_STATIC_MBEDTLS_LIBRARY=ON
 }
 
-build_sqlite() {  # the amalgamation is made natively (tclsh), then compiled for the web
+# The amalgamation is made natively (tclsh), then compiled for the web for size: the game's store
+# makes a few small commits, so speed is not what counts, and it uses none of the left-out parts
+# (JSON, UTF-16, shared cache, progress and trace hooks, declared types, deprecated calls).
+build_sqlite() {
   cd "$2"
   "$1/configure" --disable-tcl >/dev/null
   make sqlite3.c
-  emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
+  EMCC_CFLAGS="" emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_TRACE \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h sqlite3ext.h "$prefix/include/"
 }
 
-build_freetype() {  # with our zlib: without it, freetype compiles in a second copy of zlib
-  cmake_lib "$1" "$2" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+# With our zlib (without it, freetype compiles in a second copy). Only the modules an OpenType CFF
+# face needs are registered (the same rendering and auto-hinter as the desktop's): the other font
+# drivers and renderers are then never referenced, so the link leaves them out of the wasm.
+build_freetype() {
+  mkdir -p "$2/source" && cp -a "$1/." "$2/source/"
+  cat > "$2/source/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+  cmake_lib "$2/source" "$2/build" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 }
 
@@ -113,15 +142,9 @@ build_gtest() {
   cmake_lib "$1" "$2" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions
 }
 
-library zlib zlib
-library mbedtls mbedtls
-library sqlite sqlite3
-library freetype freetype
-library libzip libzip
-library sdl2 libsdl2
-library sdl2_ttf libsdl2-ttf
-library sdl2_image libsdl2-image
-library gtest googletest
+for i in "${!libraries[@]}"; do
+  library "${libraries[i]%%:*}" "${libraries[i]#*:}" $((i + 1))
+done
 
 # Header-only libraries: the same Debian headers the desktop build uses.
 # Replaced only when they differ, so a build reading them from another clone is never left without.

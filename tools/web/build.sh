@@ -10,7 +10,7 @@ if [ ! -f "$build/build.ninja" ]; then
   emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DVOYAGE_WEB_PREFIX="$prefix" \
     -DVOYAGE_BUILD_BENCH=OFF -DVOYAGE_BUILD_TESTS=ON >/dev/null
 fi
-# The game and the tests that prove the browser build's own pieces (cipher, number texts, font)
-# and that a seed plays the same voyage as on the desktop.
-cmake --build "$build" -j "$jobs" --target voyage storage_test web_charconv_test voyage_random_test web_fonts
-echo "Built $build/site (index.html, voyage.js, voyage.wasm, voyage.data)"
+# The site (the game, its fonts, data and icons) and the tests that prove the browser build's own
+# pieces (cipher, number texts, font) and that a seed plays the same voyage as on the desktop.
+cmake --build "$build" -j "$jobs" --target web_site storage_test web_charconv_test voyage_random_test
+echo "Built $build/site (index.html, sw.js, the game's files named by their content, compressed copies)"

@@ -1,7 +1,8 @@
 // make web-test: the browser build played in headless Chromium from a server on the loopback
 // address. Screenshots go to build-web/screenshots/. Exits non-zero on the first failure.
 //   node tools/web/e2e.mjs [SITE_DIR] [SCREENSHOT_DIR]
-import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { access, cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { GamePage, launch } from './browser.mjs';
@@ -9,6 +10,9 @@ import { serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const shots = process.argv[3] || 'build-web/screenshots';
+// What the build named each file (by its content), beside the site.
+const siteFiles = JSON.parse(await readFile(path.join(site, '..', 'site-files.json'), 'utf8'));
+const BUNDLE = siteFiles.files['data.assetbundle'].url;
 await rm(shots, { recursive: true, force: true });
 await mkdir(shots, { recursive: true });
 
@@ -30,8 +34,10 @@ async function audioCheck(game, firstTap) {
   const audioState = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext
                                                    ? Module.SDL2.audioContext.state : 'none');
   // Headless Chromium lets sound start at once; a phone holds it until the first tap, as here.
-  await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
-  check(await audioState() === 'suspended', 'sound held until the first tap, as on a phone');
+  // (The game opens its sound device only when it first has something to play.)
+  await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+  const before = await audioState();
+  check(before !== 'running', `sound held until the first tap, as on a phone (${before})`);
   // From here on, count the browser's compatibility mouse presses: none may follow a touch (the
   // game would see each tap twice).
   await game.page.evaluate(() => {
@@ -39,9 +45,13 @@ async function audioCheck(game, firstTap) {
     window.addEventListener('mousedown', () => window.mousePresses++, true);
   });
   await firstTap();
-  await game.frames(10);
-  const state = await audioState();
-  check(state === 'running', `sound starts on the first tap (${state})`);
+}
+
+// Once the game has had something to play (it opens its sound device late) and the player has
+// tapped since, sound runs.
+async function soundRuns(game) {
+  const state = await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  check(state === 'running', `sound runs after the player's taps (${state})`);
 }
 
 // Answers an event and dismisses a debuff prompt: until the voyage screen takes the next tap.
@@ -67,9 +77,11 @@ async function settle(game) {
   throw new Error('the voyage screen never settled (web_unsettled.png)');
 }
 
-// The home screen, once the start-up pages (loading page, fades) have left it.
+// The home screen, once the start-up has finished and its pages (loading page, fades) have left it.
 async function homeReady(game, button = `${HOME_BUTTONS}/Start`) {
   await game.waitActive(button, 30000);
+  await game.page.waitForFunction(() => Module.ccall('voyage_probe_startup', 'string', [], []).startsWith('1 '),
+                                  null, { timeout: 30000, polling: 50 });
   await game.frames(180);
 }
 
@@ -106,6 +118,7 @@ async function playVoyage(game) {
   await game.frames(40);
   for (const i of [0, 1, 2]) await game.tap(`Screens/Talent/Bg/Trait${i}`, { touch: true });
   check((await game.text('Screens/Talent/Bg/Confirm')).includes('3/3'), 'three taps choose three traits, once each');
+  await soundRuns(game);
   await game.tap('Screens/Talent/Bg/Confirm', { touch: true });
   await game.waitActive(`${VOYAGE}/Top/Day`);
   await settle(game);
@@ -157,7 +170,8 @@ async function spoiltBundle(browser, name, spoil) {
   let server, context;
   try {
     await cp(site, copy, { recursive: true });
-    await spoil(path.join(copy, 'data.assetbundle'));
+    for (const variant of ['.br', '.gz']) await rm(path.join(copy, BUNDLE + variant), { force: true });
+    await spoil(path.join(copy, BUNDLE));
     let url;
     ({ server, url } = await serve(copy, 0));
     context = await browser.newContext({ viewport: { width: 412, height: 915 } });
@@ -168,18 +182,18 @@ async function spoiltBundle(browser, name, spoil) {
     await game.frames(30);
     const title = await game.text('StartupPages/InitLoadPage/Bg/Prompt');
     const reason = await game.text(`${FAILURE}/Reason`);
-    check(title === '数据加载失败' && reason.includes('data.assetbundle'),
+    check(title === '数据加载失败' && reason.includes('data.assetbundle') && reason.includes('数据包'),
           `${name} data bundle: the loading page says so (${title}: ${reason})`);
     await game.page.screenshot({ path: path.join(shots, `web_bundle_${name}.png`) });
     const quit = await game.node(`${FAILURE}/Quit`);
     await game.page.mouse.click(quit.cx, quit.cy);  // no frames follow it to wait for
-    await game.page.waitForFunction(() => !document.getElementById('status').hidden, null, { timeout: 5000 });
+    await game.page.waitForFunction(() => document.getElementById('status').className === 'ended', null, { timeout: 5000 });
     const frames = await game.page.evaluate(() => Module.voyageTimings.count);
     await game.page.waitForTimeout(500);
     const ended = await game.page.evaluate((frames) => ({
       stopped: Module.voyageTimings.count === frames,
       code: document.getElementById('status').dataset.exitCode,
-      line: document.getElementById('status').textContent,
+      line: document.querySelector('#status .line').textContent,
     }), frames);
     check(ended.stopped && ended.code === '6' && await game.shown(FAILURE),
           `${name} data bundle: quit stops the game with code ${ended.code} and leaves the notice (${ended.line})`);
@@ -199,6 +213,268 @@ async function damage(file) {
   const body = await readFile(file);
   for (let i = Math.floor(body.length / 3); i < Math.floor(body.length / 3) + 64; ++i) body[i] ^= 0xff;
   await writeFile(file, body);
+}
+
+
+const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+const START = `${HOME_BUTTONS}/Start`;
+const RETRY = 'StartupPages/NetPrompt/Bg/Panel/Retry';
+const TIP = 'Tips/area/tip/text';
+
+// Through a first visit's terms (if asked) to the home screen.
+async function toHome(game, touch = true) {
+  if (await game.waitAny([AGREE, START], 30000) === AGREE) await game.tap(AGREE, { touch });
+  await homeReady(game);
+}
+
+// The manifest names the game, portrait and standalone, in its colours, with its icons at the
+// sizes it says (PNG headers read); the page names the manifest and the home-screen icon;
+// Chromium finds nothing against installing it.
+async function manifestAndIcons(browser, url) {
+  const page = await readFile(path.join(site, 'index.html'), 'utf8');
+  const manifest = JSON.parse(await readFile(path.join(site, siteFiles.manifest), 'utf8'));
+  check(page.includes(`rel="manifest" href="${siteFiles.manifest}"`) && /rel="apple-touch-icon" href="icon-180\.[0-9a-f]+\.png"/.test(page),
+        'the page names its manifest and the home-screen icon of both phone browsers');
+  check(manifest.name === '远航' && manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+        /^#[0-9A-F]{6}$/i.test(manifest.theme_color) && /^#[0-9A-F]{6}$/i.test(manifest.background_color) && manifest.start_url,
+        `the manifest: ${manifest.name}, ${manifest.display}, ${manifest.orientation}, ${manifest.theme_color} on ${manifest.background_color}`);
+  const icons = [];
+  for (const icon of manifest.icons) {
+    const body = await readFile(path.join(site, icon.src));
+    const png = body.subarray(1, 4).toString() === 'PNG';
+    icons.push({ ...icon, real: png ? `${body.readUInt32BE(16)}x${body.readUInt32BE(20)}` : 'not a PNG' });
+  }
+  const has = (sizes, purpose) => icons.some((i) => i.sizes === sizes && i.purpose === purpose && i.real === sizes);
+  check(has('192x192', 'any') && has('512x512', 'any') && has('512x512', 'maskable') && icons.every((i) => i.real === i.sizes),
+        'icons at 192 and 512 px and a maskable one, each the size it says: ' + icons.map((i) => `${i.real} ${i.purpose}`).join(', '));
+  const context = await browser.newContext(PHONE);
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    const cdp = await context.newCDPSession(game.page);
+    // A test's browser context is a private window, which Chromium never installs from.
+    const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+      .filter((e) => e.errorId !== 'in-incognito');
+    check(installabilityErrors.length === 0, 'Chromium finds the site installable' +
+          (installabilityErrors.length ? ': ' + installabilityErrors.map((e) => e.errorId).join(', ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
+// A raw GET (no decoding), to see what the server sends.
+function get(url, headers = {}) {
+  return new Promise((resolve, reject) => {
+    http.get(url, { headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+// What goes over the wire: brotli or gzip by Accept-Encoding with its length, ETags answered
+// with 304, a year for files named by their content, no-cache for the page and the worker.
+async function transfer(url) {
+  const wasm = siteFiles.files['voyage.wasm'].url;
+  const br = await get(url + wasm, { 'Accept-Encoding': 'gzip, deflate, br' });
+  const brOnDisk = await readFile(path.join(site, wasm + '.br'));
+  check(br.headers['content-encoding'] === 'br' && Number(br.headers['content-length']) === brOnDisk.length &&
+        br.headers['content-type'] === 'application/wasm' && /immutable/.test(br.headers['cache-control']) && br.headers.etag,
+        `the wasm goes brotli-compressed (${br.headers['content-length']} bytes), typed, with an ETag, cached for good`);
+  const gz = await get(url + wasm, { 'Accept-Encoding': 'gzip' });
+  const plain = await get(url + wasm);
+  check(gz.headers['content-encoding'] === 'gzip' && !plain.headers['content-encoding'] &&
+        Number(plain.headers['content-length']) === siteFiles.files['voyage.wasm'].size,
+        'gzip to a browser without brotli, the file itself to one that takes neither');
+  const again = await get(url + wasm, { 'Accept-Encoding': 'br', 'If-None-Match': br.headers.etag });
+  const page = await get(url, { 'Accept-Encoding': 'br' });
+  const worker = await get(url + 'sw.js');
+  const manifest = await get(url + siteFiles.manifest);
+  check(again.status === 304 && again.body.length === 0 && page.headers['cache-control'] === 'no-cache' &&
+        worker.headers['cache-control'] === 'no-cache' && manifest.headers['content-type'] === 'application/manifest+json',
+        `a known ETag gets 304; the page and the service worker are asked for each time (${page.headers['cache-control']})`);
+}
+
+// A repeat visit starts from the service worker's copy: almost nothing over the network. With the
+// server stopped the page still comes and the start-up's network check says there is no network;
+// once the server is back, retry goes on to the home screen.
+async function repeatAndOffline(browser) {
+  let { server, url, port } = await serve(site, 0);
+  const context = await browser.newContext(PHONE);
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.savesSynced();
+    const before = server.bytesWritten();
+    await game.page.reload();
+    await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
+    await homeReady(game);
+    const bytes = server.bytesWritten() - before;
+    const served = await game.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+    check(served && bytes < 10240, `a second visit comes from the service worker with ${bytes} bytes over the network (under 10 KB)`);
+
+    await server.stop();
+    await game.page.reload();
+    await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0, null, { timeout: 30000 });
+    await game.waitActive(RETRY, 30000);
+    await game.frames(30);
+    await game.page.screenshot({ path: path.join(shots, 'web_offline.png') });
+    check(true, 'with the server stopped the service worker serves the page and the network check shows its no-network prompt');
+    await game.tap(RETRY, { touch: true });
+    await game.frames(30);
+    check(await game.shown(RETRY), 'retry while still offline keeps the prompt');
+    ({ server } = await serve(site, port));
+    await game.page.waitForTimeout(2500);  // the page asks the server every 2 s while it has no answer
+    await game.tap(RETRY, { touch: true });
+    await homeReady(game);
+    check(true, 'the server back, retry goes on to the home screen');
+    await phoneSettings(game);
+    const problems = game.problems.filter((p) => !/ERR_CONNECTION_REFUSED|Failed to fetch/.test(p));
+    check(problems.length === 0, 'no other errors while offline' + (problems.length ? ': ' + problems.join(' | ') : ''));
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
+// Every control of every screen is at least 44 × 44 CSS px on a 390-px-wide phone (122 canvas
+// units), as the desktop's accessibility test checks too: here in the browser build's own scenes.
+async function tapTargets(browser, url) {
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    const small = (await game.page.evaluate(() => Module.ccall('engine_probe_small_tap_targets', 'string', [], []))).trim();
+    check(small === '', 'every control of every screen is big enough for a finger (122 × 122 canvas units)' +
+          (small ? ': too small:\n  ' + small.split('\n').join('\n  ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
+// On a phone the settings leave out the keyboard's keys, and a tap on the dimmed screen around
+// them closes them as Esc does. Turned on its side, the phone is asked to stand up again.
+async function phoneSettings(game) {
+  await game.tap('Screens/Home/Bg/Settings', { touch: true });
+  await game.waitActive('Overlays/SettingsPanel/Box');
+  await game.page.waitForTimeout(700);
+  check(!await game.shown('Overlays/SettingsPanel/Box/Keys'), 'on a touch screen the settings show no keyboard keys');
+  await game.page.touchscreen.tap(30, 160);  // the veil above the panel
+  await game.waitInactive('Overlays/SettingsPanel/Box', 5000);
+  check(true, 'a tap outside the settings closes them');
+  await game.page.setViewportSize({ width: 915, height: 412 });
+  await game.frames(5);
+  const hint = await game.page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    return { shown: getComputedStyle(turn).display !== 'none', text: turn.textContent };
+  });
+  await game.page.screenshot({ path: path.join(shots, 'web_landscape.png') });
+  await game.page.setViewportSize(PHONE.viewport);
+  check(hint.shown && hint.text === '请竖屏游玩', `a phone on its side shows "${hint.text}"`);
+}
+
+// Storage refused (site data blocked: IndexedDB throws when touched): the game plays on, tells
+// the player once in Chinese and writes the browser's reason to its log.
+async function storageRefused(browser, url) {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', {
+        configurable: true,
+        get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
+      });
+    });
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    let tip = null;
+    for (const until = Date.now() + 10000; Date.now() < until && !(tip = await game.text(TIP));) await game.page.waitForTimeout(50);
+    await game.page.screenshot({ path: path.join(shots, 'web_storage_refused.png') });
+    const logged = game.gameErrors.find((line) => line.includes('browser storage') && line.includes('SecurityError'));
+    if (!logged) console.log('game log lines: ' + JSON.stringify(game.gameErrors));
+    check(tip === '浏览器不允许保存进度，允许本站存储数据后会自动保存' && Boolean(logged),
+          `storage refused: the player is told (${tip}) and the log has the reason (${logged})`);
+    check(game.problems.length === 0, 'storage refused: no errors in the console' + (game.problems.length ? ': ' + game.problems.join(' | ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
+// The mean colour of a box of a PNG (decoded by the browser).
+async function meanColour(page, png, box) {
+  return page.evaluate(async ([b64, box]) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = img.width;
+    canvas.height = img.height;
+    const g = canvas.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(Math.round(box.x), Math.round(box.y), Math.max(1, Math.round(box.width)), Math.max(1, Math.round(box.height))).data;
+    const sum = [0, 0, 0];
+    for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += data[i + c];
+    return sum.map((v) => Math.round(v / (data.length / 4)));
+  }, [png.toString('base64'), box]);
+}
+
+// Each page's controls look in the browser as in the desktop's offscreen render of the same page
+// (the desktop's screenshot tests, 540 × 960): the middle of every control, its mean colour.
+async function controlsMatchDesktop(browser, url) {
+  const desktop = process.env.VOYAGE_DESKTOP_SHOTS || 'build/screenshots';
+  const pages = [
+    { shot: 'startup_privacy.png', open: (g) => g.tap('StartupPages/InfoAgree/Bg/Panel/Yinsi'),
+      back: (g) => g.tap('StartupPages/YinsiShow/Bg/Panel/Close'), controls: ['StartupPages/YinsiShow/Bg/Panel/Close'] },
+    { shot: 'startup_terms_page1.png', open: (g) => g.tap('StartupPages/InfoAgree/Bg/Panel/Fuwu'),
+      back: (g) => g.tap('StartupPages/FuwuShow/Bg/Panel/Close'), controls: ['StartupPages/FuwuShow/Bg/Panel/Close'] },
+    { shot: 'gaming_settings.png', home: true, open: (g) => g.tap('Screens/Home/Bg/Settings'),
+      controls: ['Overlays/SettingsPanel/Box/Header/Close', 'Overlays/SettingsPanel/Box/Music/Handle', 'Overlays/SettingsPanel/Box/Sfx/Handle'] },
+  ];
+  const missing = [];
+  for (const p of pages) await access(path.join(desktop, p.shot)).catch(() => missing.push(p.shot));
+  if (missing.length) {
+    check(false, `the desktop's renders to compare with are missing in ${desktop}: ${missing.join(', ')} (make test writes them)`);
+    return;
+  }
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    await game.waitActive(AGREE, 30000);
+    await game.frames(60);
+    for (const p of pages) {
+      if (p.home) {
+        await game.tap(AGREE);
+        await homeReady(game);
+      }
+      await p.open(game);
+      await game.waitActive(p.controls[0]);
+      await game.page.waitForTimeout(1200);  // the page's own fade or slide in
+      await game.frames(10);
+      const shot = await game.page.screenshot({ path: path.join(shots, `web_like_${p.shot}`) });
+      const reference = await readFile(path.join(desktop, p.shot));
+      for (const control of p.controls) {
+        const n = await game.waitActive(control);
+        const box = { x: n.x + n.width * 0.25, y: n.y + n.height * 0.25, width: n.width * 0.5, height: n.height * 0.5 };
+        // Decoded in the game's own page: a second tab would leave the game without frames.
+        const here = await meanColour(game.page, shot, box), there = await meanColour(game.page, reference, box);
+        const off = Math.max(...here.map((v, i) => Math.abs(v - there[i])));
+        check(off <= 24, `${control} draws as on the desktop (browser rgb ${here}, desktop ${there})`);
+      }
+      if (p.back) {
+        await p.back(game);
+        await game.waitActive(AGREE);
+        await game.page.waitForTimeout(1500);  // taps count once the agreement has faded back in
+      }
+    }
+  } finally {
+    await context.close();
+  }
 }
 
 const { server, url } = await serve(site, 0);
@@ -240,6 +516,12 @@ try {
 
   await spoiltBundle(browser, 'missing', (file) => rm(file));
   await spoiltBundle(browser, 'damaged', damage);
+  await transfer(url);
+  await manifestAndIcons(browser, url);
+  await repeatAndOffline(browser);
+  await storageRefused(browser, url);
+  await controlsMatchDesktop(browser, url);
+  await tapTargets(browser, url);
 } catch (e) {
   check(false, e.stack || String(e));
   for (const page of browser.contexts().flatMap((c) => c.pages()))

@@ -329,13 +329,15 @@ bool WriteBytes(const std::string& file, const std::string& bytes) {
 
 // The store as it would read, for a look that writes nothing beside it: with a journal to replay,
 // a copy of both in a private folder (SQLite replays the copy); else, or when there is no room for
-// a copy, the main file alone in memory.
+// a copy, the main file alone in memory. `replayed` tells whether the journal was applied.
 sqlite3* OpenForLook(const std::string& path, const std::string& mainBytes, bool journalApplies,
-                     const Scratch& scratch) {
+                     const Scratch& scratch, bool& replayed) {
   sqlite3* db = nullptr;
+  replayed = false;
   if (journalApplies && !scratch.folder().empty()) {
     const std::string copy = scratch.folder() + "/prefs.db";
     if (WriteBytes(copy, mainBytes) && WriteBytes(copy + "-wal", ReadBytes(path + "-wal", kMaxJournalBytes))) {
+      replayed = true;
       if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) == SQLITE_OK) return db;
       Fail(path, "cannot be opened; it was left untouched", db);
     }
@@ -358,11 +360,16 @@ sqlite3* OpenForLook(const std::string& path, const std::string& mainBytes, bool
 // killed right after creation looks like: it counts as new.
 void CheckIsOurs(const std::string& path, const std::string& mainBytes, bool journalApplies) {
   const Scratch scratch = journalApplies ? Scratch(Absolute(path)) : Scratch();
-  sqlite3* db = OpenForLook(path, mainBytes, journalApplies, scratch);
+  bool replayed = false;
+  sqlite3* db = OpenForLook(path, mainBytes, journalApplies, scratch, replayed);
   struct Closer {
     sqlite3*& db;
     ~Closer() { sqlite3_close(db); }
   } closer{db};
+  // Without its journal (no room for a copy on a full disk), the main file may be one a killed
+  // checkpoint left half copied back: only the journal makes it whole. The journal's stamps have
+  // already shown it is this store's, so SQLite's own replay on opening is trusted then.
+  if (journalApplies && !replayed) return;
   const auto check = Query(db, path, "PRAGMA quick_check");
   if (check.empty() || check.front().empty() || check.front().front() != "ok")
     Fail(path, "is damaged (" + (check.empty() || check.front().empty() ? "no answer" : check.front().front()) +

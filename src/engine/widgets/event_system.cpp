@@ -23,6 +23,7 @@ struct QueuedPointer {
 struct PointerState {
   std::vector<QueuedPointer> queue;
   bool downThisFrame = false;
+  bool touched = false;
   bool down = false;
   bool dragging = false;
   bool clickable = false;  // still a click if released over the same control
@@ -158,6 +159,8 @@ void EventSystem::Tap(Vec2 p) {
 }
 
 bool EventSystem::pointerDownThisFrame() { return State().downThisFrame; }
+void EventSystem::NoteTouch() { State().touched = true; }
+bool EventSystem::touchScreen() { return State().touched; }
 
 Node* EventSystem::RaycastTop(Vec2 p) {
   if (!Runtime::Exists()) return nullptr;

@@ -58,6 +58,10 @@ class EventSystem {
   static void Wheel(Vec2 canvasPoint, float notches);
   // Whether the primary pointer went down during the current frame (anywhere on the screen).
   static bool pointerDownThisFrame();
+  // The backend says a press came from a finger; from then on this run counts as on a touch
+  // screen (a phone), where what only a keyboard can use is left out.
+  static void NoteTouch();
+  static bool touchScreen();
   // The node whose raycast target is topmost at the point, or nullptr.
   static Node* RaycastTop(Vec2 canvasPoint);
   // Delivers the queued pointer events (the runtime's pointer phase runs it).

@@ -33,3 +33,7 @@ void KeyDismiss::OnEnable() {
 }
 
 void KeyDismiss::OnDisable() { Forget(this); }
+
+void DismissOnTap::OnPointerClick(const engine::PointerEventData&) {
+  if (target && KeyDismiss::Topmost() == target) target->Dismiss();
+}

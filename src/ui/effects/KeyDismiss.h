@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/widgets/event_system.h"
 
 namespace engine {
 class Node;
@@ -29,4 +30,12 @@ class KeyDismiss : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// On the dimmed veil around an overlay: a tap there closes the overlay as Esc would, while it is
+// the topmost one (a tap reaches the veil only where nothing lies over it).
+class DismissOnTap : public engine::Component, public engine::IPointerClickHandler {
+ public:
+  KeyDismiss* target = nullptr;
+  void OnPointerClick(const engine::PointerEventData&) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/announcer.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
 #include "ui/look/PageLook.h"
@@ -85,6 +86,8 @@ Component* KeyFocus::focused() const {
 }
 
 void KeyFocus::FocusOn(Component* control) {
+  if (control && control != _focused.get())  // a screen reader says where the focus went
+    if (auto* label = control->node()->GetComponentInChildren<engine::Text>()) engine::Announcer::Say(label->text);
   _focused = control;
   _shown = control != nullptr;
 }

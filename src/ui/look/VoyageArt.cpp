@@ -289,6 +289,26 @@ engine::Sprite RareBurstSprite() {
           }};
 }
 
+engine::Sprite DebuffIcon(int which) {
+  return {"voyage/debuff_" + std::to_string(which), [which](engine::Painter& p, const engine::Rect& box, engine::Color tint) {
+            const Pen q{p, box, tint};
+            switch (which) {
+              case 0:  // disease: a cross
+                q.Round(0.38f, 0.1f, 0.24f, 0.8f, 0.06f, kParchmentLight);
+                q.Round(0.1f, 0.38f, 0.8f, 0.24f, 0.06f, kParchmentLight);
+                break;
+              case 1:  // storm: a lightning bolt
+                q.Poly({{0.58f, 0.95f}, {0.22f, 0.45f}, {0.48f, 0.45f}}, kParchmentLight);
+                q.Poly({{0.48f, 0.55f}, {0.78f, 0.55f}, {0.40f, 0.05f}}, kParchmentLight);
+                break;
+              default:  // famine: an empty bowl and its rim
+                q.p.FillPie(q.At(0.5f, 0.55f), q.W(0.42f), 180, 180, q.C(kParchmentLight));
+                q.Round(0.04f, 0.52f, 0.92f, 0.1f, 0.05f, kParchmentLight);
+                break;
+            }
+          }};
+}
+
 engine::Sprite ChestSprite() {
   return {"voyage/chest", [](Painter& p, const Rect& box, Color tint) {
             const Pen q{p, box, tint};

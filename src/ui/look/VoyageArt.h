@@ -21,6 +21,9 @@ engine::Sprite MileagePicture(int number);
 engine::Sprite ShipSprite();
 // Golden rays and sparkles shown behind the rarest mileage card.
 engine::Sprite RareBurstSprite();
+// The mark of a debuff beside its word, told apart by shape, not colour: 0 disease (a cross),
+// 1 storm (a lightning bolt), 2 famine (an empty bowl).
+engine::Sprite DebuffIcon(int which);
 // The reward box: a small treasure chest.
 engine::Sprite ChestSprite();
 // A parchment plate with its rim, for panels whose alpha is animated through their colour.

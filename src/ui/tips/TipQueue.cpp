@@ -1,6 +1,7 @@
 #include "ui/tips/TipQueue.h"
 
 #include "engine/core/node.h"
+#include "engine/platform/announcer.h"
 #include "engine/platform/debug_log.h"
 #include "ui/tips/TipBand.h"
 #include "ui/tips/TipSlider.h"
@@ -16,6 +17,7 @@ void TipQueue::OnDestroy() { ShowTipAction.Remove(_subscription); }
 
 void TipQueue::ShowSliderTip(const std::string& tipInfo) {
   if (tipInfo.empty()) return;
+  engine::Announcer::Say(tipInfo);
   PlaceArea();
   TipItem* tip = GetOne(TipType::UpSlider);
   if (!tip) return;

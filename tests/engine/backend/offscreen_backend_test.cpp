@@ -210,13 +210,16 @@ TEST_F(OffscreenTest, FontsMeasureTextWhileTheBackendLives) {
   EXPECT_NEAR(label->preferredWidth(), 52 * 2 * 0.55f, 1e-3);  // back to the estimate
 }
 
-TEST_F(OffscreenTest, OtherAspectRatiosAreLetterboxed) {
+TEST_F(OffscreenTest, OtherAspectRatiosAreLetterboxedInTheBackgroundColour) {
   OffscreenBackend shot(600, 600);
   shot.background = Color::Hex(0x123456);
+  Node* n = rt.scenes().ActiveScene().CreateRoot("panel");
+  n->rect().Stretch();
+  n->AddComponent<Image>()->color = Color::Hex(0xFF0000);
   shot.Attach(rt);
   rt.Tick(1.0 / 60);
-  EXPECT_EQ(shot.PixelAt(10, 300) & 0xFFFFFF, 0u);  // bar
-  EXPECT_EQ(shot.PixelAt(300, 300) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(shot.PixelAt(10, 300) & 0xFFFFFF, 0x123456u);  // bar: more background, not black
+  EXPECT_EQ(shot.PixelAt(300, 300) & 0xFFFFFF, 0xFF0000u);  // the canvas
   Vec2 corner = shot.CanvasToPixel({0, 0});
   EXPECT_NEAR(corner.x, (600 - 1080 * 600.0f / 1920) / 2, 1e-3);
   EXPECT_NEAR(corner.y, 600, 1e-3);

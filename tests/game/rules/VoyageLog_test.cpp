@@ -54,12 +54,8 @@ TEST(VoyageLog, KeepsEveryEventWorthALineAndReadsItBack) {
 constexpr VoyageCode kCode{9, {10009, 10006, 10001}};
 
 TEST(VoyageLog, ACodesCarefulVoyageWritesThisLog) {
-  FixedClock clock(1'766'620'800);
-  MemoryProgression progression;
-  MemorySaveStore store;
-  PlainTextCipher cipher;
-  NullWarningLog log;
-  VoyageContext c{FixtureData(), clock, progression, store, cipher, log, false};
+  QuietVoyage quiet;
+  VoyageContext& c = quiet.c;
   c.keepLog = true;
   VoyageState s;
   ChooseCode(s, kCode);

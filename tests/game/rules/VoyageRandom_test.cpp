@@ -92,12 +92,8 @@ struct SeededRun {
 
 // Seed 9's voyage as the careful player sails it: dealt and chosen by the policy, or from a code.
 SeededRun Sail(const std::optional<VoyageCode>& code) {
-  FixedClock clock(1'766'620'800);
-  MemoryProgression progression;
-  MemorySaveStore store;
-  PlainTextCipher cipher;
-  NullWarningLog log;
-  VoyageContext c{FixtureData(), clock, progression, store, cipher, log, false};
+  QuietVoyage quiet;
+  VoyageContext& c = quiet.c;
   SeededRun run;
   CarefulPolicy policy;
   const auto morning = [&](const VoyageState& m) {

@@ -47,6 +47,17 @@ inline float ChangeOf(const Outcome& out, Attribute attribute) {
 }
 inline bool Ended(const Outcome& out) { return out.events.Ending() != nullptr; }
 
+// What a whole voyage played outside the game needs: in-memory services and a context that saves
+// nothing (the pinned tables of a seed's voyage).
+struct QuietVoyage {
+  FixedClock clock{1'766'620'800};
+  MemoryProgression progression;
+  MemorySaveStore store;
+  PlainTextCipher cipher;
+  NullWarningLog log;
+  VoyageContext c{FixtureData(), clock, progression, store, cipher, log, false};
+};
+
 class VoyageTest : public ::testing::Test {
  protected:
   VoyageTest() { Reseed(7); }

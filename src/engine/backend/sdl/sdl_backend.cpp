@@ -246,6 +246,7 @@ void SdlBackend::PollInput() {
         if (!m.fingerDown) {  // the first finger is the pointer
           m.fingerDown = true;
           m.finger = e.tfinger.fingerId;
+          EventSystem::NoteTouch();
           EventSystem::PointerDown(m.TouchToCanvas(e.tfinger.x, e.tfinger.y));
         }
         break;

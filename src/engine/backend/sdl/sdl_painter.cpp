@@ -361,14 +361,15 @@ void SdlPainter::BeginFrame(int width, int height, Color clear) {
   Fit(width, height);
   _px->clips.clear();
   SDL_RenderSetClipRect(_renderer, nullptr);
-  if (_px->viewport.x > 0 || _px->viewport.y > 0 || _px->viewport.w < width || _px->viewport.h < height) {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the bars around a letterboxed canvas
-    SDL_RenderClear(_renderer);
-  }
+  // The bars around a letterboxed canvas take its colour: on a phone whose screen is taller than
+  // the canvas they read as more sea, not as a black frame.
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
-  SDL_RenderFillRect(_renderer, &_px->viewport);
+  if (_px->viewport.x > 0 || _px->viewport.y > 0 || _px->viewport.w < width || _px->viewport.h < height)
+    SDL_RenderClear(_renderer);
+  else
+    SDL_RenderFillRect(_renderer, &_px->viewport);
   ApplyClip();
 }
 

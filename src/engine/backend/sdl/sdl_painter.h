@@ -29,7 +29,7 @@ class SdlPainter final : public Painter {
 
   // Fits the canvas into an output of width × height pixels (uniform scale, centred).
   void Fit(int width, int height);
-  // Starts a frame: fits the canvas, blacks the bars, clears the canvas to `clear`.
+  // Starts a frame: fits the canvas, clears it and the bars around it to `clear`.
   void BeginFrame(int width, int height, Color clear);
   // Drops every text texture (the renderer lost them).
   void ForgetTextures();
