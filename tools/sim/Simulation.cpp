@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 
 #include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
@@ -36,16 +35,41 @@ std::uint64_t Mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-// Where each event and trait id sits in its table, for the tally's lists.
-struct TableIndex {
-  explicit TableIndex(const DataPool& data) {
-    int i = 0;
-    for (const auto& [id, event] : data.EDPool) events.emplace(id, i++);
-    i = 0;
-    for (const auto& [id, trait] : data.CTPool) traits.emplace(id, i++);
-  }
-  std::unordered_map<int, int> events;
-  std::unordered_map<int, int> traits;
+// Where each event and trait id sits in its table, for the tally's lists: flat by id, as the
+// observer asks on every event answered.
+class TableIndex {
+ public:
+  explicit TableIndex(const DataPool& data) : events(Positions(data.EDPool)), traits(Positions(data.CTPool)) {}
+
+  struct Positions {
+    template <class Pool>
+    explicit Positions(const Pool& pool) {
+      for (const auto& [id, row] : pool) {
+        if (count == 0 || id < first) first = id;
+        ++count;
+      }
+      int i = 0;
+      for (const auto& [id, row] : pool) {
+        const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(id) - first);
+        if (at >= byId.size()) byId.resize(at + 1, -1);
+        byId[at] = i++;
+      }
+    }
+    // The position of `id`, -1 for an id the table lacks.
+    int Of(int id) const {
+      const std::int64_t at = static_cast<std::int64_t>(id) - first;
+      return at >= 0 && at < static_cast<std::int64_t>(byId.size()) ? byId[static_cast<std::size_t>(at)] : -1;
+    }
+    std::size_t size() const { return count; }
+
+   private:
+    int first = 0;
+    std::size_t count = 0;
+    std::vector<int> byId;
+  };
+
+  const Positions events;
+  const Positions traits;
 };
 
 // Passes every choice on to the policy that plays, and counts what it sees on the way: debuffs
@@ -62,13 +86,13 @@ class ObservingPolicy final : public VoyagePolicy {
   bool ChooseOption(const VoyageState& s, const Events_Data& event) override {
     Look(s);
     const bool one = _player.ChooseOption(s, event);
-    if (auto it = _index.events.find(event.event_id); it != _index.events.end()) {
-      EventCount& count = _tally.events[static_cast<std::size_t>(it->second)];
+    if (const int at = _index.events.Of(event.event_id); at >= 0) {
+      EventCount& count = _tally.events[static_cast<std::size_t>(at)];
       ++count.shown;
       count.optionOne += one ? 1 : 0;
       // A voyage longer than five days for each event of the table meets the first ones again.
-      if (std::find(_met.begin(), _met.end(), it->second) == _met.end()) {
-        _met.push_back(it->second);
+      if (std::find(_met.begin(), _met.end(), at) == _met.end()) {
+        _met.push_back(at);
         ++count.voyages;
       }
     }
@@ -79,24 +103,30 @@ class ObservingPolicy final : public VoyagePolicy {
     return _player.NextAction(s, data);
   }
 
-  // A flag only goes off through a cure, and on through a day or an event.
+  // A flag only goes off through a cure, and on through a day or an event. Looked at before
+  // every action, so the flags are packed to make the common case (nothing moved) one compare.
   void Look(const VoyageState& s) {
+    unsigned now = 0;
+    for (int i = 0; i < kDebuffKinds; ++i) now |= (s.*rules::kCardAttributes[i].debuff ? 1u : 0u) << i;
+    if (now == _seen) return;
     for (int i = 0; i < kDebuffKinds; ++i) {
-      const bool now = s.*rules::kCardAttributes[i].debuff;
-      if (now && !_seen[i]) ++_tally.caught[i];
-      if (!now && _seen[i]) ++_tally.cured[i];
-      _seen[i] = now;
+      const unsigned bit = 1u << i;
+      if ((now & bit) && !(_seen & bit)) ++_tally.caught[i];
+      if (!(now & bit) && (_seen & bit)) ++_tally.cured[i];
     }
+    _seen = now;
   }
 
  private:
   VoyagePolicy& _player;
   Tally& _tally;
   const TableIndex& _index;
-  std::array<bool, kDebuffKinds> _seen{};
+  unsigned _seen = 0;  // bit i: debuff i was on at the last look
   std::vector<int> _met;  // events answered in this voyage, by table position
 };
 
+// Plays voyages one after another with one context: the constants are read from the tables once
+// per run, and each voyage starts from a fresh progression.
 class VoyageRunner {
  public:
   VoyageRunner(const DataPool& data, const SimOptions& options, const TableIndex& index)
@@ -107,9 +137,7 @@ class VoyageRunner {
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
-    rules::MemoryProgression progression;
-    progression.bonus = _options.skills;
-    rules::VoyageContext c{_data, _clock, progression, _store, _cipher, _log, false};
+    _progression.Reset(_options.skills);
     // The random policy taps from a stream of its own, apart from the voyage's draws.
     std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, Mix(~seed));
     if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
@@ -122,9 +150,9 @@ class VoyageRunner {
       const std::array<int, 3>& t = *_options.traits;
       s.天赋候选 = {t[0], t[1], t[2], t[0]};
       for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
-      r = rules::PlayChosenVoyage(s, c, observer, {}, _options.maxDays);
+      r = rules::PlayChosenVoyage(s, _context, observer, {}, _options.maxDays);
     } else {
-      r = rules::PlayVoyage(s, c, observer, {}, _options.maxDays);
+      r = rules::PlayVoyage(s, _context, observer, {}, _options.maxDays);
     }
     observer.Look(s);
     Record(s, r);
@@ -151,8 +179,8 @@ class VoyageRunner {
       Count(_tally.winDays, r.days);
     }
     for (int id : s.天赋编号) {
-      if (auto it = _index.traits.find(id); it != _index.traits.end()) {
-        WinCount& trait = _tally.traits[static_cast<std::size_t>(it->second)];
+      if (const int at = _index.traits.Of(id); at >= 0) {
+        WinCount& trait = _tally.traits[static_cast<std::size_t>(at)];
         ++trait.voyages;
         trait.wins += r.胜利 ? 1 : 0;
       }
@@ -170,6 +198,8 @@ class VoyageRunner {
   MemorySaveStore _store;
   PlainTextCipher _cipher;
   NullWarningLog _log;
+  rules::MemoryProgression _progression;
+  rules::VoyageContext _context{_data, _clock, _progression, _store, _cipher, _log, false};
 };
 
 void CheckOptions(const DataPool& data, const SimOptions& options) {

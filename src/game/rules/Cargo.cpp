@@ -36,13 +36,13 @@ struct MeasureUse {
   bool VoyageState::*debuff;
   const char* missingTip;
   const char* curedTip;
-  const char* counterKey;
+  Counter counter;
 };
 
 constexpr MeasureUse kMeasureCards[] = {
-    {&VoyageState::物资Debuff, "缺少补给卡", "解除饥荒事件", counter::解除饥荒},
-    {&VoyageState::健康Debuff, "缺少治疗卡", "解除疾病事件", counter::解除疾病},
-    {&VoyageState::体力Debuff, "缺少休整卡", "解除风暴事件", counter::解除风暴},
+    {&VoyageState::物资Debuff, "缺少补给卡", "解除饥荒事件", Counter::解除饥荒},
+    {&VoyageState::健康Debuff, "缺少治疗卡", "解除疾病事件", Counter::解除疾病},
+    {&VoyageState::体力Debuff, "缺少休整卡", "解除风暴事件", Counter::解除风暴},
 };
 
 // Why a card was refused, as the CardRefused event says it.
@@ -107,7 +107,7 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     before.ReportChanges(s, out.events);
     s.解决事件次数 = Add(s.解决事件次数, 1);
     out.tips.push_back(QueueTip(card.curedTip));
-    CountUp(c, card.counterKey);
+    CountUp(c, card.counter);
   }
   储存游戏进度(s, c);
   return out;

@@ -1,5 +1,6 @@
 // Entering a voyage: play energy, the talent hand, the new voyage and the trait effects.
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "game/rules/PlayEnergy.h"
@@ -203,9 +204,10 @@ std::string CheckVoyageData(const DataPool& data) {
 
 namespace {
 
-void ReadConstants(VoyageState& s, const DataPool& data) {
-  for (const ConstantField& f : kNewVoyageConstants) {
-    int v = Constant(data, f.key);
+void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
+  for (std::size_t i = 0; i < kNewVoyageConstants.size(); ++i) {
+    const ConstantField& f = kNewVoyageConstants[i];
+    const int v = constants.newVoyage[i];
     if (f.intField) {
       s.*f.intField = v;
     } else {
@@ -227,7 +229,8 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
     int id = remaining[index];
     remaining.erase(remaining.begin() + index);
     s.事件触发顺序[i] = id;
-    s.事件顺序记录 += std::to_string(id);
+    char digits[12];
+    s.事件顺序记录.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
     s.事件顺序记录 += '#';
   }
 }
@@ -256,8 +259,7 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
   s.random.Resume(VoyageStreamStart(s.seed));
   s.voyageLog.clear();
-  ReadConstants(s, c.data);
-  c.constants.Load(c.data);
+  ReadConstants(s, c.Constants());
   ShuffleEvents(s, c);
   s.事件解决 = false;
   AddSkillBonuses(s, c.progression.加成());
@@ -298,7 +300,7 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   初始化提示(s);
   // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
   储存游戏进度(s, c);
-  CountUp(c, counter::开始航行);
+  CountUp(c, Counter::开始航行);
   return out;
 }
 
@@ -306,8 +308,8 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
   if (!c.progression.已选过天赋(天赋编号)) {
     // The list's length, but never below the counter: a restore skips the ids of the list it
     // cannot read, and the counter the player reached must not go back for that.
-    const int distinct = std::max(c.progression.记录天赋(天赋编号), c.progression.读取成就(counter::天赋种类));
-    c.progression.存储成就(counter::天赋种类, distinct);
+    const int distinct = std::max(c.progression.记录天赋(天赋编号), c.progression.读取成就(Counter::天赋种类));
+    c.progression.存储成就(Counter::天赋种类, distinct);
     c.progression.储存数据();
   }
   const Character_Traits* t = c.data.CTPool.find(天赋编号);
