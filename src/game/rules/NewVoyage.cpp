@@ -221,18 +221,22 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
   std::vector<int> remaining;
   remaining.reserve(c.data.EDPool.size());
   for (const auto& [id, event] : c.data.EDPool) remaining.push_back(id);
-  s.事件顺序记录.clear();
   s.事件触发顺序.assign(remaining.size(), 0);
+  // The record is written in place: an id and its "#" take at most 12 characters.
+  std::string& record = s.事件顺序记录;
+  record.resize(remaining.size() * 12);
+  char* out = record.data();
+  char* const end = out + record.size();
   for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
     int index = s.random.Int(0, static_cast<int>(remaining.size()));
     index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
     int id = remaining[index];
     remaining.erase(remaining.begin() + index);
     s.事件触发顺序[i] = id;
-    char digits[12];
-    s.事件顺序记录.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
-    s.事件顺序记录 += '#';
+    out = std::to_chars(out, end, id).ptr;
+    *out++ = '#';
   }
+  record.resize(static_cast<std::size_t>(out - record.data()));
 }
 
 void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {
