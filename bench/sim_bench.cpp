@@ -60,7 +60,7 @@ class Floor {
                                                                                    : 宝箱按钮方法(s, _context);
         if (action.kind == VoyagePolicy::Action::Kind::Draw) 抽卡显示结束(s, _context);
         end = done.events.Ending();
-        if (action.kind == VoyagePolicy::Action::Kind::Draw && !end && (!done.card || *done.card == 卡片类型::无行动点)) break;
+        if (action.kind == VoyagePolicy::Action::Kind::Draw && !done.events.Has(VoyageEvent::Kind::CardDrawn)) break;
       }
       if (end) break;
       day = 进入下一天(s, _context);
