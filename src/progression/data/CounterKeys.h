@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace counter {
 inline constexpr const char* 连续登录 = "1*0";  // days in a row (data loading)
@@ -41,3 +42,7 @@ inline constexpr std::size_t kCounterCount = kAllCounters.size();
 constexpr const char* CounterKey(Counter c) { return kAllCounters[static_cast<std::size_t>(c)]; }
 static_assert(CounterKey(Counter::连续登录) == counter::连续登录 && CounterKey(Counter::抽卡) == counter::抽卡 &&
               CounterKey(Counter::里程) == counter::里程);
+
+// What one count of a counter is worth in the words of its achievements: the mileage is counted in
+// hundreds, while "里程达到1000" speaks of the mileage itself.
+inline int CounterUnit(std::string_view key) { return key == counter::里程 ? 100 : 1; }
