@@ -77,8 +77,10 @@
     navigator.serviceWorker.register('sw.js').then(function (registration) {
       function watch(worker) {
         if (!worker) return;
+        // One installed beside an active worker is a new build (the first one is no news); a
+        // first visit's page has no worker serving it, so the new one activates at once.
         worker.addEventListener('statechange', function () {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) notice(NOTICE.updateReady);
+          if (worker.state === 'installed' && (navigator.serviceWorker.controller || registration.active)) notice(NOTICE.updateReady);
         });
       }
       if (registration.waiting && navigator.serviceWorker.controller) notice(NOTICE.updateReady);
