@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace counter {
 inline constexpr const char* 连续登录 = "1*0";  // days in a row (data loading)
@@ -27,3 +28,7 @@ inline constexpr std::array<const char*, 14> kAllCounters = {
     counter::连续登录, counter::开始航行, counter::最长航行, counter::健康归零, counter::体力归零,
     counter::物资归零, counter::解除疾病, counter::解除风暴, counter::解除饥荒, counter::完成航行,
     counter::抽卡,     counter::技能升级, counter::天赋种类, counter::里程};
+
+// What one count of a counter is worth in the words of its achievements: the mileage is counted in
+// hundreds, while "里程达到1000" speaks of the mileage itself.
+inline int CounterUnit(std::string_view key) { return key == counter::里程 ? 100 : 1; }
