@@ -10,6 +10,17 @@
     Module.arguments.push('--reduced-motion');
   Module.canvas = document.getElementById('canvas');
 
+  // The sound's audio context, made now, while the wasm still arrives and compiles (a browser's
+  // first one can take a good part of a second to start): SDL takes the one it finds here instead
+  // of making its own during the first frame. It resumes on the first input, as SDL's would.
+  var AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    try {
+      Module.SDL2 = { audioContext: new AudioContextType() };
+      autoResumeAudioContext(Module.SDL2.audioContext);
+    } catch (e) { /* SDL makes its own when it opens the sound */ }
+  }
+
   // The game's own log, and the player's news as tips: both wait until the game runs (a tip until
   // the game's tip queue is up); they are handed over at the end of a frame.
   var logLines = [], notices = [];
