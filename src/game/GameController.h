@@ -34,6 +34,7 @@ class 游戏界面;
 class 结束界面;
 class 选择天赋;
 class 首界面;
+class 首航提示界面;
 
 class GameController : public engine::Component {
  public:
@@ -48,6 +49,7 @@ class GameController : public engine::Component {
   事件界面* eventPanel = nullptr;
   Debuff提示界面* debuffPanel = nullptr;
   结束界面* endingScreen = nullptr;
+  首航提示界面* 首航提示 = nullptr;  // the first-voyage hints the screen flow asks for
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;
