@@ -121,6 +121,14 @@ TEST_F(FirstVoyageHints, EachShowsOnceNeverOverTheDayTransitionAndTheSettingBrin
   EXPECT_TRUE(game.Shown(GameHarness::kFirstHint));
 }
 
+TEST_F(GameScreens, TheSettingsKeysLineNamesEveryKeyTheScreensTake) {
+  const std::string line = game.Find("Overlays/SettingsPanel/Box/Keys")->GetComponent<engine::Text>()->text;
+  // Voyage, event and cargo; traits; end screen; lists and long pages; every screen and window.
+  for (const char* key : {"空格 抽卡", "N 下一天", "C 货仓", "数字键 选择", "R 重新发牌", "T 三倍技能点", "上下/翻页键 滚动",
+                          "方向键/Tab 移动", "回车 确定", "Esc 返回", "F11 全屏"})
+    EXPECT_NE(line.find(key), std::string::npos) << key;
+}
+
 class GameScreensAtNormalSpeed : public GameScreens {
  protected:
   GameScreensAtNormalSpeed() : GameScreens(1) {}
