@@ -1,8 +1,8 @@
 // Another program at work on a store, as sqlite3 in a shell, a backup tool or a hostile tester would be:
 //   store_tool hold <store> <seconds>    takes the write lock, prints "held", lets it go later;
-//   store_tool set <store> <key> <text>  writes a text value as it stands;
+//   store_tool set <store> <key> [text]  writes a text value as it stands;
 //   store_tool seal <store> <key> [text] writes a text encrypted as the game writes its saves (the
-//                                        build's key; the text from stdin when not given);
+//                                        build's key); both read the text from stdin when not given;
 //   store_tool int <store> <key> <n>     writes an integer value (any 64-bit number, as stored);
 //   store_tool open <store> <key>        prints a value, decrypted when it is a save of this build;
 //   store_tool keys <store>              prints every key, one a line.
@@ -58,12 +58,11 @@ bool Print(sqlite3* db, const char* sql, const std::string* key) {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
-  const bool known = (what == "hold" && argc == 4) || (what == "set" && argc == 5) ||
-                     (what == "seal" && (argc == 4 || argc == 5)) || (what == "int" && argc == 5) ||
+  const bool known = (what == "hold" && argc == 4) || ((what == "set" || what == "seal") && (argc == 4 || argc == 5)) || (what == "int" && argc == 5) ||
                      (what == "open" && argc == 4) || (what == "keys" && argc == 3);
   if (!known) {
     std::fprintf(stderr,
-                 "usage: store_tool hold <store> <seconds> | set <store> <key> <text> | seal <store> <key> [text] | "
+                 "usage: store_tool hold <store> <seconds> | set <store> <key> [text] | seal <store> <key> [text] | "
                  "int <store> <key> <n> | open <store> <key> | keys <store>\n");
     return 1;
   }
