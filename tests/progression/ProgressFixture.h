@@ -75,6 +75,11 @@ struct ProgressFixture {
       trait.traits_id = id;
       pool.CTPool.insert(id, trait);
     }
+    for (int id : {4, 11}) {
+      Character_Traits trait;
+      trait.traits_id = id;
+      pool.CTPool.insert(id, trait);
+    }
     pool.GetPoint.push_back(0);  // as the loading does
   }
 
