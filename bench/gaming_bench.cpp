@@ -1,26 +1,26 @@
-// The game scene as the player's device runs it, headless: a whole frame of the voyage screen with
-// a card on show (every component's update, a tap through the widgets' pointer dispatch, layout,
-// and the draw traversal into a painter that records the frame as a GPU backend would; goal p99
-// ≤ 50 µs, set when the frame left out the drawing: draw_mean_us tells the traversal's share), the
-// same screen rasterised offscreen at 540 × 960 (goal ≤ 4 ms per frame), and a whole voyage played
-// through the real scene with the presentation at its fastest (goal ≤ 50 ms).
+// The game as the binary runs it, through its own start-up scene (the logos and pages stay loaded
+// under the game) and game scene, every frame rasterised offscreen at 540 × 960: a whole frame of
+// the voyage screen with a card on show (updates, a tap through the pointer dispatch, layout, the
+// draw; goal p50 ≤ 2 ms, p99 ≤ 4 ms), a whole frame of the home screen (goal ≤ 1.5 ms), and a
+// whole voyage played through the real scene with the presentation at its fastest (goal ≤ 50 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameHarness.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
-#include "engine/widgets/painter.h"
-#include "engine/widgets/ui_system.h"
 #include "game/GameController.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "game/显示抽卡.h"
+#include "startup/LogoShow.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -50,99 +50,64 @@ void KeepDrawing(GameHarness& game, engine::Button* draw) {
   draw->Press();
 }
 
-// A frame's draw calls kept as a GPU backend keeps them before submitting: vertices and text runs
-// appended to buffers that keep their capacity from frame to frame.
-class FrameRecorder final : public engine::Painter {
- public:
-  struct TextRun {
-    std::string utf8;
-    engine::Rect box;
-    engine::TextStyle style;
-    float scale = 1;
-  };
-
-  void BeginFrame() {
-    vertices.clear();
-    texts = 0;
-    clips = 0;
-  }
-  void FillTriangles(const std::vector<engine::Vertex>& v) override { vertices.insert(vertices.end(), v.begin(), v.end()); }
-  void DrawText(const std::string& utf8, const engine::Rect& box, const engine::TextStyle& style,
-                float scale) override {
-    if (texts == runs.size()) runs.emplace_back();
-    TextRun& run = runs[texts++];
-    run.utf8.assign(utf8);
-    run.box = box;
-    run.style = style;
-    run.scale = scale;
-  }
-  void PushClip(const engine::Rect&) override { ++clips; }
-  void PopClip() override {}
-  float pixelSize() const override { return 2; }  // the 1080-unit canvas on a 540-pixel screen: edges smoothed
-
-  std::vector<engine::Vertex> vertices;
-  std::vector<TextRun> runs;
-  size_t texts = 0;
-  int clips = 0;
-};
-
 void Percentiles(benchmark::State& state, std::vector<double>& us) {
   std::sort(us.begin(), us.end());
-  state.counters["p50_us"] = us[us.size() / 2];
-  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["p50_ms"] = us[us.size() / 2] / 1000;
+  state.counters["p99_ms"] = us[us.size() * 99 / 100] / 1000;
 }
 
-void BM_VoyageScreenFrameWithACardOnShow(benchmark::State& state) {
-  GameHarness game(HarnessOptions{.seed = 2, .presentationSpeed = 1});
-  ToVoyageScreen(game);
-  engine::Button* draw = game.Find("Screens/Voyage/Bg/Draw")->GetComponent<engine::Button>();
-  FrameRecorder recorder;
+// The game as the binary launches it for a returning player (the terms accepted, the logos seen):
+// the start-up scene with its logos and pages, then the game scene, every frame rasterised
+// offscreen at 540 × 960.
+std::unique_ptr<GameHarness> Launched() {
+  auto game = std::make_unique<GameHarness>(
+      HarnessOptions{.seed = 2, .presentationSpeed = 1, .offscreen = true, .throughStartup = true});
+  engine::Prefs::SetInt("AgreeProtocol", 1);  // before the first frame runs the first step
+  engine::Prefs::SetInt(LogoShow::kSeenKey, 1);
+  return game;
+}
+
+// Whole frames (updates, the pointer dispatch, the draw, rasterised), timed one by one.
+template <class BeforeFrame>
+void TimeFrames(benchmark::State& state, GameHarness& game, BeforeFrame before) {
   engine::Runtime& rt = game.runtime();
-  double drawUs = 0;  // of all frames: how much of the frame the draw traversal takes
-  const int drawing = rt.AddHook(engine::FramePhase::Render, [&] {
-    const auto start = Clock::now();
-    recorder.BeginFrame();
-    engine::UiSystem::Draw(rt.scenes(), recorder);
-    drawUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-  });
-  // The player's finger taps where nothing answers: every frame raycasts the whole screen.
-  const engine::Vec2 idleTap{540, 1900};
   std::vector<double> us;
-  int cardFrames = 0;
   for (auto _ : state) {
-    KeepDrawing(game, draw);
-    engine::EventSystem::Tap(idleTap);
+    before();
     const auto start = Clock::now();
     rt.Tick(1.0 / 60);
     us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    cardFrames += game.controller().voyage._isPromptCard;
   }
-  rt.RemoveHook(drawing);  // the recorder goes before the game
   Percentiles(state, us);
-  state.counters["vertices"] = static_cast<double>(recorder.vertices.size());
-  state.counters["texts"] = static_cast<double>(recorder.texts);
-  state.counters["card_frames"] = cardFrames / static_cast<double>(us.size());
-  state.counters["draw_mean_us"] = drawUs / static_cast<double>(us.size());
+  state.counters["kept_sprites"] = static_cast<double>(game.offscreen()->cachedSprites());
 }
-BENCHMARK(BM_VoyageScreenFrameWithACardOnShow)->Iterations(6000);
 
-void BM_VoyageScreenOffscreenRender(benchmark::State& state) {
-  GameHarness game(HarnessOptions{.seed = 2, .presentationSpeed = 1, .offscreen = true});
+void BM_VoyageFrameWithACardOnShow(benchmark::State& state) {
+  auto launched = Launched();
+  GameHarness& game = *launched;
+  if (!game.StartupFinished()) state.SkipWithError("the start-up did not finish");
   ToVoyageScreen(game);
   engine::Button* draw = game.Find("Screens/Voyage/Bg/Draw")->GetComponent<engine::Button>();
-  std::vector<double> us;
-  for (auto _ : state) {
-    state.PauseTiming();
+  // The player's finger taps where nothing answers: every frame raycasts the whole screen.
+  const engine::Vec2 idleTap{540, 1900};
+  int cardFrames = 0;
+  TimeFrames(state, game, [&] {
     KeepDrawing(game, draw);
-    game.runtime().Tick(1.0 / 60);
-    state.ResumeTiming();
-    const auto start = Clock::now();
-    game.offscreen()->Render();
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  Percentiles(state, us);
+    engine::EventSystem::Tap(idleTap);
+    cardFrames += game.controller().voyage._isPromptCard;
+  });
+  state.counters["card_frames"] = cardFrames / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_VoyageScreenOffscreenRender)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoyageFrameWithACardOnShow)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFrame(benchmark::State& state) {
+  auto launched = Launched();
+  GameHarness& game = *launched;
+  if (!game.StartupFinished()) state.SkipWithError("the start-up did not finish");
+  game.Advance(1);  // the home screen's entrance
+  TimeFrames(state, game, [] {});
+}
+BENCHMARK(BM_HomeFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 void BM_WholeVoyageThroughTheScene(benchmark::State& state) {
   long days = 0;

@@ -36,4 +36,4 @@ after=$(ticks)
 hz=$(getconf CLK_TCK)
 build_type=$(grep -m1 '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v b="${build_type:-?}" \
-  'BEGIN { printf "home screen left open: %.2f %% of one core over %d s (goal < 1 %%; build %s)\n", 100 * t / hz / s, s, b }'
+  'BEGIN { printf "home screen left open: %.2f %% of one core over %d s (goal ≤ 0.5 %%; build %s)\n", 100 * t / hz / s, s, b }'

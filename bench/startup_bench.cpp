@@ -1,13 +1,15 @@
 // What a player waits for and what the game costs the device, measured from outside on the real
 // binary, each beside minimal_sdl_program (one line of Chinese in the same font, one frame) spawned
-// the same way in the same run:
+// the same way, the two taking turns in one loop:
 // - process start to first frame, offscreen and (with a DISPLAY, e.g. under xvfb-run) in a window,
 //   for a returning player: `voyage --mark-first-frame` prints a line once the first frame is
-//   drawn (in a window: presented); the time to exit is reported beside it;
+//   drawn (in a window: presented); that frame shows the studio's name, so both draw text; the
+//   time to exit is reported beside it (goal: window ≤ 1.2 × the minimal program);
+// - a returning player's launch in a window to the interactive home screen (the line
+//   "interactive", after the frame that ends the start-up; goal ≤ 1.5 s);
 // - peak memory (max RSS of the child, from wait4) at the home screen, drawn offscreen, and after
-//   200+ days of voyages played by the careful autoplay (headless: drawing 200 days offscreen
-//   would take half an hour; several voyages of one seed in one process add up the days);
-//   goal ≤ 2 × the minimal program;
+//   200+ days of voyages played by the careful autoplay, every frame drawn offscreen (several
+//   voyages of one seed in one process add up the days); goal ≤ 2 × the minimal program;
 // - the game's binary stripped (goal ≤ 5 MB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,8 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -37,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Child {
   double firstFrameMs = -1;  // when "first frame" came on its stdout; -1: never
+  double interactiveMs = -1;  // when "interactive" came
   double exitMs = 0;
   double peakMb = 0;  // max resident set size
   int exitCode = -1;
@@ -47,8 +52,9 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Runs a program to its end, its stdout read as it comes, its stderr dropped.
-Child Spawn(const std::vector<std::string>& args) {
+// Runs a program to its end, its stdout read as it comes, its stderr dropped; `stopAt`: a line
+// that ends the run (the child is asked to quit with SIGTERM once it has come).
+Child Spawn(const std::vector<std::string>& args, std::string stopAt = {}) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
@@ -78,6 +84,11 @@ Child Spawn(const std::vector<std::string>& args) {
     }
     child.out.append(buffer, static_cast<size_t>(n));
     if (child.firstFrameMs < 0 && child.out.find("first frame\n") != std::string::npos) child.firstFrameMs = MsSince(start);
+    if (child.interactiveMs < 0 && child.out.find("interactive\n") != std::string::npos) child.interactiveMs = MsSince(start);
+    if (!stopAt.empty() && child.out.find(stopAt + "\n") != std::string::npos) {
+      kill(pid, SIGTERM);
+      stopAt.clear();
+    }
   }
   close(pipeFds[0]);
   int status = 0;
@@ -85,7 +96,7 @@ Child Spawn(const std::vector<std::string>& args) {
   wait4(pid, &status, 0, &usage);
   child.exitMs = MsSince(start);
   child.peakMb = usage.ru_maxrss / 1024.0;  // Linux reports kilobytes
-  child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 0 : -1;
   return child;
 }
 
@@ -115,36 +126,66 @@ std::vector<std::string> GameToFirstFrame(bool window) {
   return args;
 }
 
-// Times the first frame of each spawn (manual time); the exit and the memory as counters.
-void TimeFirstFrame(benchmark::State& state, const std::vector<std::string>& args, bool window) {
-  if (window && !std::getenv("DISPLAY")) {
-    state.SkipWithError("no DISPLAY: run under xvfb-run -a for the window figures");
-    return;
-  }
+bool NoDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return false;
+  state.SkipWithError("no DISPLAY: run under xvfb-run -a for the window figures");
+  return true;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The game's first frame (manual time), the minimal program's spawned just before it in the same
+// iteration; medians of both, their ratio, the game's exit and memory as counters.
+void TimeFirstFrame(benchmark::State& state, bool window) {
+  if (window && NoDisplay(state)) return;
+  std::vector<double> game, minimal;
   double exitMs = 0, peakMb = 0;
   for (auto _ : state) {
-    const Child c = Spawn(args);
-    if (c.exitCode != 0 || c.firstFrameMs < 0) {
-      state.SkipWithError((args[0] + " showed no first frame").c_str());
+    const Child m = Spawn(MinimalProgram(window));
+    const Child c = Spawn(GameToFirstFrame(window));
+    if (c.exitCode != 0 || c.firstFrameMs < 0 || m.firstFrameMs < 0) {
+      state.SkipWithError("a program showed no first frame");
       return;
     }
     state.SetIterationTime(c.firstFrameMs / 1000);
+    game.push_back(c.firstFrameMs);
+    minimal.push_back(m.firstFrameMs);
     exitMs += c.exitMs;
     peakMb += c.peakMb;
   }
   const double n = static_cast<double>(state.iterations());
+  state.counters["game_median_ms"] = Median(game);
+  state.counters["minimal_median_ms"] = Median(minimal);
+  state.counters["ratio"] = Median(game) / Median(minimal);
   state.counters["exit_ms"] = exitMs / n;
   state.counters["peak_MB"] = peakMb / n;
 }
 
-void BM_FirstFrameMinimalSdlOffscreen(benchmark::State& state) { TimeFirstFrame(state, MinimalProgram(false), false); }
-void BM_FirstFrameGameOffscreen(benchmark::State& state) { TimeFirstFrame(state, GameToFirstFrame(false), false); }
-void BM_FirstFrameMinimalSdlWindow(benchmark::State& state) { TimeFirstFrame(state, MinimalProgram(true), true); }
-void BM_FirstFrameGameWindow(benchmark::State& state) { TimeFirstFrame(state, GameToFirstFrame(true), true); }
-BENCHMARK(BM_FirstFrameMinimalSdlOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FirstFrameGameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FirstFrameMinimalSdlWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FirstFrameGameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_FirstFrameOffscreen(benchmark::State& state) { TimeFirstFrame(state, false); }
+void BM_FirstFrameWindow(benchmark::State& state) { TimeFirstFrame(state, true); }
+BENCHMARK(BM_FirstFrameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A returning player's launch in a window, to the frame after which the home screen takes taps
+// (the logos played through, not skipped); the window is then closed.
+void BM_RepeatLaunchToInteractiveHome(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const Child c = Spawn({VOYAGE_APP, "--mark-first-frame", "--data-dir", PlayerFolder()}, "interactive");
+    if (c.interactiveMs < 0) {
+      state.SkipWithError("the home screen never became interactive");
+      return;
+    }
+    state.SetIterationTime(c.interactiveMs / 1000);
+    ms.push_back(c.interactiveMs);
+  }
+  state.counters["median_ms"] = Median(ms);
+}
+BENCHMARK(BM_RepeatLaunchToInteractiveHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The game's peak memory over a run, beside the minimal program's, spawned in the same loop.
 void PeakMemory(benchmark::State& state, const std::vector<std::string>& args) {
@@ -178,14 +219,14 @@ void BM_PeakMemoryHomeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryHomeScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PeakMemoryAfter200Days(benchmark::State& state) {
+void BM_PeakMemoryAfter200DaysDrawn(benchmark::State& state) {
   const fs::path dir = fs::path(BENCH_TMP_DIR) / "startup-voyages";
   fs::remove_all(dir);
-  // About 60000 frames of careful play per 70 days with seed 1.
-  PeakMemory(state, {VOYAGE_APP, "--headless", "--autoplay", "careful", "--seed", "1", "--frames", "200000",
+  // About 60000 frames of careful play per 70 days with seed 1, every one drawn.
+  PeakMemory(state, {VOYAGE_APP, "--offscreen", "--autoplay", "careful", "--seed", "1", "--frames", "200000",
                      "--accept-terms", "--data-dir", dir.string()});
 }
-BENCHMARK(BM_PeakMemoryAfter200Days)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryAfter200DaysDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StrippedBinarySize(benchmark::State& state) {
   const std::string stripped = (fs::path(BENCH_TMP_DIR) / "voyage-stripped").string();

@@ -80,14 +80,23 @@ void PressAcceptWhenShown(engine::Runtime& runtime) {
   });
 }
 
-// --mark-first-frame: after the backend's end of frame (the window has presented by then).
+// --mark-first-frame: "first frame" after the backend's end of the first frame (the window has
+// presented by then), "interactive" after the frame that ended the start-up (the home screen
+// takes taps from the next one).
 void MarkFirstFrame(engine::Runtime& runtime) {
-  auto done = std::make_shared<bool>(false);
-  runtime.AddHook(engine::FramePhase::EndFrame, [done] {
-    if (*done) return;
-    std::puts("first frame");
+  auto marked = std::make_shared<int>(0);
+  engine::Ref<StartInitSequence> driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
+  runtime.AddHook(engine::FramePhase::EndFrame, [marked, driver] {
+    if (*marked == 0) {
+      std::puts("first frame");
+      *marked = 1;
+    } else if (*marked == 1 && (!driver || driver->finished())) {
+      std::puts("interactive");
+      *marked = 2;
+    } else {
+      return;
+    }
     std::fflush(stdout);
-    *done = true;
   });
 }
 

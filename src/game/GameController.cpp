@@ -76,6 +76,7 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
 void GameController::Present(const rules::Outcome& o) {
   KeepLog(o);
   const game::ScreenDirections flow = game::DirectionsOf(o.events);
+  for (rules::音效 sound : flow.sounds) PlaySound(sound);
   for (rules::音效 sound : o.sounds) PlaySound(sound);
   if (flow.music && AudioController::main) {
     AudioController* a = AudioController::main;
@@ -83,30 +84,31 @@ void GameController::Present(const rules::Outcome& o) {
   }
   游戏界面* screen = voyageScreen;
   if (screen) {
-    for (const rules::ValueTip& v : o.valueTips) {
-      engine::Text* anchor = v.anchor == rules::ValueTip::Anchor::行动点数  ? screen->行动点数
-                             : v.anchor == rules::ValueTip::Anchor::健康文字 ? screen->健康文字
-                             : v.anchor == rules::ValueTip::Anchor::体力文字 ? screen->体力文字
-                                                                             : screen->物资文字;
+    using Anchor = game::ValueTip::Anchor;
+    for (const game::ValueTip& v : flow.valueTips) {
+      engine::Text* anchor = v.anchor == Anchor::行动点数   ? screen->行动点数
+                             : v.anchor == Anchor::健康文字 ? screen->健康文字
+                             : v.anchor == Anchor::体力文字 ? screen->体力文字
+                                                            : screen->物资文字;
       const engine::Vec2 at = anchor->node()->rect().WorldPosition();
       engine::Vec3 position{at.x, at.y, 0};
-      if (v.anchor == rules::ValueTip::Anchor::行动点数)
+      if (v.anchor == Anchor::行动点数)
         position = position + engine::Vec3{voyage._valueTipOffset.x, voyage._valueTipOffset.y, voyage._valueTipOffset.z};
       ValueTipManager::ShowTipRectTransform(position, v.amount);
     }
-    if (o.mileageGain) screen->前进();
-    if (o.mileagePicture) screen->显示里程图片(*o.mileagePicture);
-    if (o.rewardBox && screen->宝箱按钮) screen->宝箱按钮->node()->SetActive(*o.rewardBox);
+    if (flow.mileageMoved) screen->前进();
+    if (flow.mileagePicture) screen->显示里程图片(*flow.mileagePicture);
   }
-  if (!o.tips.empty()) StartRoutine(ShowTips(o));
-  if (o.card && 显示抽卡界面)
-    显示抽卡界面->显示(*o.card, [this] { rules::抽卡显示结束(voyage, context()); });
+  std::vector<rules::Tip> tips = flow.tips;
+  tips.insert(tips.end(), o.tips.begin(), o.tips.end());
+  if (!tips.empty()) StartRoutine(ShowTips(std::move(tips)));
+  if (flow.card && 显示抽卡界面)
+    显示抽卡界面->显示(*flow.card, [this] { rules::抽卡显示结束(voyage, context()); });
   if (o.eventToShow && eventPanel)
     if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
       eventPanel->显示事件(*event);
   if (o.prompt && debuffPanel) debuffPanel->显示提示(*o.prompt);
-  if (*o.logText) engine::DebugLog::Info(o.logText);
-  if (*flow.logText) engine::DebugLog::Info(flow.logText);
+  for (const char* line : flow.logLines) engine::DebugLog::Info(line);
   if (o.endScreen && endingScreen) {
     if (screen) screen->HideTransition();
     endingScreen->显示结果(*o.endScreen);
@@ -142,8 +144,8 @@ void GameController::Switch(const game::ScreenSwitch& to) {
     切换界面(index);
 }
 
-engine::Routine GameController::ShowTips(rules::Outcome outcome) {
-  for (const rules::Tip& tip : outcome.tips) {
+engine::Routine GameController::ShowTips(std::vector<rules::Tip> tips) {
+  for (const rules::Tip& tip : tips) {
     if (tip.delaySeconds > 0) co_await engine::Wait::Seconds(engine::Time::PresentationWait(tip.delaySeconds));
     TipQueue::ShowTipAction(tip.Text());
   }
@@ -326,7 +328,9 @@ void GameController::KeepLog(const rules::Outcome& o) {
   if (!rules::AppendVoyageLog(voyage.voyageLog, o.events)) return;
   // The rule saved the voyage before its events reached the log: save it again so the log and
   // the voyage commit together. A draw saves when its display ends; an ended voyage has no save.
-  if (!o.card && !o.events.Has(rules::VoyageEvent::Kind::VoyageEnded)) rules::储存游戏进度(voyage, context());
+  using Kind = rules::VoyageEvent::Kind;
+  const bool drawn = o.events.Has(Kind::CardDrawn) || o.events.Has(Kind::DrawRefused);
+  if (!drawn && !o.events.Has(Kind::VoyageEnded)) rules::储存游戏进度(voyage, context());
 }
 
 void GameController::PresentEnd(const rules::Outcome& outcome) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -109,7 +110,7 @@ class GameController : public engine::Component {
   engine::Routine Switch(engine::Node* target, int index);
   // A switch the screen flow asked for: its midpoint handlers, then the fade (or none).
   void Switch(const game::ScreenSwitch& to);
-  engine::Routine ShowTips(rules::Outcome outcome);
+  engine::Routine ShowTips(std::vector<rules::Tip> tips);
   engine::Routine 疲劳值检测();
   void ShowTraitsOnVoyageScreen();
   // Gives the voyage its random source as it starts or continues and writes the seed to the debug log.

@@ -1,17 +1,25 @@
 #include "game/ScreenFlow.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace game {
 
 namespace {
 
 using Kind = rules::VoyageEvent::Kind;
+using rules::Attribute;
 using rules::EndCause;
+using rules::QueueTip;
 using rules::VoyageEvent;
+using rules::VoyageEvents;
+using rules::音效;
 
-// One row per event kind that changes more than the voyage screen's own widgets.
+// One row per event kind that gets more than the voyage screen's status refresh. A row sees the
+// whole list for the numbers an event leaves to its neighbours (a draw's cost, a card's mileage).
 struct Row {
   Kind kind;
-  void (*direct)(const VoyageEvent& event, ScreenDirections& out);
+  void (*direct)(const VoyageEvent& event, const VoyageEvents& all, ScreenDirections& out);
 };
 
 const char* DefeatLog(EndCause cause) {
@@ -24,43 +32,152 @@ const char* DefeatLog(EndCause cause) {
   return "";
 }
 
+// A signed change as a whole number, toward zero, kept inside int (data amounts may be anything).
+int Whole(float v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::clamp<double>(v, INT_MIN, INT_MAX));
+}
+
+const VoyageEvent* ChangeOf(const VoyageEvents& all, Attribute attribute) {
+  for (const VoyageEvent& e : all)
+    if (e.kind == Kind::AttributeChanged && e.attribute == attribute) return &e;
+  return nullptr;
+}
+
+// The console line of each drawn card kind, by 卡片类型.
+constexpr const char* kDrawLogs[] = {"获得物资卡",     "获得健康卡",     "获得体力卡", "获得物资措施卡",
+                                     "获得健康措施卡", "获得体力措施卡", "获得里程卡A", "获得里程卡B",
+                                     "获得里程卡C",    "获得里程卡D",    "获得里程卡E"};
+
+// What the cargo hold's cards say, by 卡片类型 (0..2 the attribute cards, 3..5 the measure cards).
+struct CargoTexts {
+  const char* missingTip;
+  const char* usedTip;  // an attribute card's is followed by the amount it restores
+  const char* fullTip;  // attribute cards only
+  const char* fullLog;
+  const char* extraTip;  // a draw that gave a second card
+  std::optional<ValueTip::Anchor> anchor;
+};
+
+constexpr CargoTexts kCargo[] = {
+    {"缺少物资卡", "物资点数 +", "物资已达到上限", "物资满了", "获得额外物资卡", ValueTip::Anchor::物资文字},
+    {"缺少健康卡", "健康点数 +", "健康已达到上限", "健康满了", "获得额外健康卡", ValueTip::Anchor::健康文字},
+    {"缺少体力卡", "体力点数 +", "体力已达到上限", "体力满了", "获得额外体力卡", ValueTip::Anchor::体力文字},
+    {"缺少补给卡", "解除饥荒事件", "", "", "", std::nullopt},
+    {"缺少治疗卡", "解除疾病事件", "", "", "", std::nullopt},
+    {"缺少休整卡", "解除风暴事件", "", "", "", std::nullopt},
+};
+
+const CargoTexts* CargoOf(卡片类型 card) {
+  const int i = static_cast<int>(card);
+  return i >= 0 && i <= static_cast<int>(卡片类型::休整卡) ? &kCargo[i] : nullptr;
+}
+
+void Drawn(const VoyageEvent& e, const VoyageEvents& all, ScreenDirections& out) {
+  out.sounds.push_back(音效::游戏按钮音效);
+  if (const VoyageEvent* points = ChangeOf(all, Attribute::行动点数))
+    out.valueTips.push_back(ValueTip{ValueTip::Anchor::行动点数, Whole(points->change)});
+  const int kind = static_cast<int>(e.card);
+  if (kind >= 0 && kind < kCardKinds) out.logLines.push_back(kDrawLogs[kind]);
+  if (const CargoTexts* cargo = CargoOf(e.card)) {
+    if (e.amount > 1 && *cargo->extraTip) out.tips.push_back(QueueTip(cargo->extraTip));
+  } else {
+    if (const VoyageEvent* mileage = ChangeOf(all, Attribute::里程))
+      out.tips.push_back(QueueTip("航行里程 +", Whole(mileage->change)));  // how far the card moved the ship
+    // 05 (the rarest) shows picture 0 and its effect, 01 picture 4.
+    out.mileagePicture = static_cast<int>(卡片类型::里程卡05) - kind;
+    if (e.card == 卡片类型::里程卡05) out.sounds.push_back(音效::UR卡音效);
+  }
+  if (!out.card) out.card = e.card;
+}
+
+// Why a card was refused, as the CardRefused event says it.
+enum Refusal { kNoneLeft = 0, kFull = 1, kNothingToCure = 2 };
+
+void Refused(const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+  const CargoTexts* cargo = CargoOf(e.card);
+  if (!cargo) return;
+  if (e.amount == kFull) {
+    out.tips.push_back(QueueTip(cargo->fullTip));
+    out.logLines.push_back(cargo->fullLog);
+  } else {
+    out.tips.push_back(QueueTip(e.amount == kNothingToCure ? "当前没有需要解除的事件" : cargo->missingTip));
+  }
+  out.sounds.push_back(音效::报错音效);
+}
+
+void Used(const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+  const CargoTexts* cargo = CargoOf(e.card);
+  if (!cargo) return;
+  out.sounds.push_back(音效::使用按钮);
+  if (!cargo->anchor) {
+    out.tips.push_back(QueueTip(cargo->usedTip));
+    return;
+  }
+  // The card's full amount, even where the bar's maximum cut the gain short.
+  out.tips.push_back(QueueTip(cargo->usedTip, e.amount));
+  out.valueTips.push_back(ValueTip{*cargo->anchor, e.amount});
+}
+
 constexpr Row kTable[] = {
     {Kind::VoyageEntered,
-     [](const VoyageEvent& e, ScreenDirections& out) {
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
        out.music = Music::选择天赋bgm;
        out.refreshHome = true;
        if (e.amount == 1) out.openStory = true;
      }},
     // The deal of the talent selection shows it at once; the rewarded re-deal stays where it is.
     {Kind::TraitsDealt,
-     [](const VoyageEvent& e, ScreenDirections& out) {
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
        if (e.amount != 0) return;
        out.screen = ScreenSwitch{Screen::选择天赋, false, false, {}};
        out.refreshHome = true;
      }},
     {Kind::TraitsConfirmed,
-     [](const VoyageEvent&, ScreenDirections& out) {
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
        out.screen = ScreenSwitch{Screen::游戏界面, true, false, {AtCover::开始新游戏}};
      }},
-    {Kind::VoyageStarted, [](const VoyageEvent&, ScreenDirections& out) { out.music = Music::游戏背景音乐; }},
+    {Kind::VoyageStarted,
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.music = Music::游戏背景音乐; }},
     {Kind::VoyageContinued,
-     [](const VoyageEvent&, ScreenDirections& out) {
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
+       out.mileageMoved = true;
        out.screen = ScreenSwitch{Screen::游戏界面, true, false, {AtCover::修改游戏BGM}};
      }},
+    {Kind::CardDrawn, Drawn},
+    {Kind::DrawRefused,
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
+       out.sounds.push_back(音效::报错音效);
+       out.card = 卡片类型::无行动点;
+     }},
+    {Kind::CardUsed, Used},
+    {Kind::CardRefused, Refused},
     {Kind::AttributeChanged,
-     [](const VoyageEvent& e, ScreenDirections& out) {
-       if (e.attribute == rules::Attribute::游戏体力) out.refreshHome = true;
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+       if (e.attribute == Attribute::里程) out.mileageMoved = true;
+       if (e.attribute != Attribute::游戏体力) return;
+       out.refreshHome = true;
+       if (e.change > 0) out.tips.push_back(QueueTip("疲劳值 +1"));
+     }},
+    {Kind::EventAnswered,
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.sounds.push_back(音效::使用按钮); }},
+    {Kind::BoxFound,
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
+       out.sounds.push_back(音效::使用按钮);
+       out.tips.push_back(QueueTip("获得体力卡 x3"));
+       out.tips.push_back(rules::Tip{rules::Tip::Kind::Queue, "获得健康卡 x3", false, 0, 0.2f});
+       out.tips.push_back(rules::Tip{rules::Tip::Kind::Queue, "获得物资卡 x3", false, 0, 0.2f});
      }},
     {Kind::DayAdvanced,
-     [](const VoyageEvent&, ScreenDirections& out) {
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
        out.dayTransition = true;
        out.secondHalf = true;
      }},
     // The end screen comes under the fade and the story after it; a day that ended the voyage
     // shows its transition without the second half.
     {Kind::VoyageEnded,
-     [](const VoyageEvent& e, ScreenDirections& out) {
-       if (!e.won) out.logText = DefeatLog(e.cause);
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+       if (!e.won) out.logLines.push_back(DefeatLog(e.cause));
        out.screen = ScreenSwitch{Screen::结束界面, true, true, {AtCover::显示结束故事}};
        out.secondHalf = false;
      }},
@@ -68,11 +185,11 @@ constexpr Row kTable[] = {
 
 }  // namespace
 
-ScreenDirections DirectionsOf(const rules::VoyageEvents& events) {
+ScreenDirections DirectionsOf(const VoyageEvents& events) {
   ScreenDirections out;
   for (const VoyageEvent& e : events)
     for (const Row& row : kTable)
-      if (row.kind == e.kind) row.direct(e, out);
+      if (row.kind == e.kind) row.direct(e, events, out);
   return out;
 }
 

@@ -1,13 +1,15 @@
 // The screen flow: the one table that decides what each domain event of the voyage rules gets on
 // screen — which top-level screen to switch to and whether under the black fade, what runs at the
-// switch's midpoint, the music, the home screen's refresh, the opening story, the day transition
-// and its second half, the debug line of a defeat. GameController presents the directions this
-// table makes from an operation's events; the rules never name a screen.
+// switch's midpoint, the music, the sounds, the tips and the floating amounts, the card display,
+// the mileage bar and its picture, the home screen's refresh, the opening story, the day
+// transition and its second half, the debug console's lines. GameController presents the
+// directions this table makes from an operation's events; the rules never name a screen.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "game/rules/Outcome.h"
 #include "game/rules/VoyageEvents.h"
 
 namespace game {
@@ -29,11 +31,26 @@ struct ScreenSwitch {
   std::vector<AtCover> handlers;
 };
 
+// A floating signed amount beside one of the voyage screen's texts. The action-point one sits at
+// the text's position plus the voyage's _valueTipOffset.
+struct ValueTip {
+  enum class Anchor { 行动点数, 健康文字, 体力文字, 物资文字 };
+  Anchor anchor = Anchor::行动点数;
+  int amount = 0;
+  friend bool operator==(const ValueTip&, const ValueTip&) = default;
+};
+
 struct ScreenDirections {
   std::optional<Music> music;
-  bool refreshHome = false;  // the energy or the save changed
-  bool openStory = false;    // the opening story of the first play
-  const char* logText = "";  // a line for the debug console ("体力归零失败"); empty for none
+  std::vector<rules::音效> sounds;    // in order
+  std::vector<rules::Tip> tips;       // in order, each after its delay
+  std::vector<ValueTip> valueTips;
+  std::optional<卡片类型> card;        // shown on the card-draw display
+  bool mileageMoved = false;          // the mileage bar follows the ship
+  std::optional<int> mileagePicture;  // 0..4; 0 also shows the rare-card effect
+  bool refreshHome = false;           // the energy or the save changed
+  bool openStory = false;             // the opening story of the first play
+  std::vector<const char*> logLines;  // for the debug console ("获得物资卡", "体力归零失败")
   std::optional<ScreenSwitch> screen;
   // The day transition: shown when a day advanced; its second half (进入下一天后半) runs under it
   // when the voyage goes on.

@@ -17,7 +17,9 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-// Fade in, hold, fade out: half a second a logo, so a launch is not spent waiting on them.
+// Half a second a logo, so a launch is not spent waiting on them. The first one is there from the
+// first frame (the window shows the studio's name at once), then fades; the next fades in too.
+const AlphaCurve kFirstLogoCurve{{{0, 1}, {0.38f, 1}, {0.5f, 0}}};
 const AlphaCurve kLogoCurve{{{0, 0}, {0.12f, 1}, {0.38f, 1}, {0.5f, 0}}};
 
 Vec2 Polar(Vec2 c, float radius, float degrees) {
@@ -27,15 +29,15 @@ Vec2 Polar(Vec2 c, float radius, float degrees) {
 
 engine::Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
-LogoShow* AddLogo(Node* parent, const char* name) {
+LogoShow* AddLogo(Node* parent, const char* name, const AlphaCurve& curve) {
   Node* root = parent->AddChild(name);
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
   bg->GetComponent<engine::Image>()->raycastTarget = false;  // a logo never takes a tap
   auto* logo = root->AddComponent<LogoShow>();
   logo->_canvas = root->GetComponent<engine::CanvasGroup>();
-  logo->_canvas->alpha = 0;
-  logo->_alphaCurve = kLogoCurve;
+  logo->_canvas->alpha = curve.Evaluate(0);
+  logo->_alphaCurve = curve;
   return logo;
 }
 
@@ -67,7 +69,7 @@ engine::Sprite LoaderRing() {
 }  // namespace
 
 LogoShow* BuildStudioLogo(Node* parent) {
-  LogoShow* logo = AddLogo(parent, "StudioLogo");
+  LogoShow* logo = AddLogo(parent, "StudioLogo", kFirstLogoCurve);
   Node* bg = logo->node()->Find("Bg");
   Node* mark = bg->AddChild("Mark");
   mark->rect().Place({0.5f, 0.5f}, {0, 160}, {360, 360});
@@ -79,7 +81,7 @@ LogoShow* BuildStudioLogo(Node* parent) {
 }
 
 LogoShow* BuildTitleCard(Node* parent) {
-  LogoShow* logo = AddLogo(parent, "TitleCard");
+  LogoShow* logo = AddLogo(parent, "TitleCard", kLogoCurve);
   Node* bg = logo->node()->Find("Bg");
   look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, -20}, {960, 80});

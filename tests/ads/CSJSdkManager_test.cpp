@@ -9,7 +9,18 @@
 
 namespace {
 
-TEST_F(AdTest, StartInitialisesTheNetworkAndLogsItsAnswer) {
+struct InitCase {
+  bool succeeds;
+  const char* line;
+};
+void PrintTo(const InitCase& c, std::ostream* os) { *os << c.line; }
+
+class InitTest : public AdTest, public ::testing::WithParamInterface<InitCase> {};
+
+// The network's answer to the initialisation is logged, and either way the manager goes on serving:
+// a failed start must not leave the units without their requests or the player without a reward.
+TEST_P(InitTest, StartInitialisesTheNetworkLogsItsAnswerAndServesEitherWay) {
+  UseAdNetwork({.initSucceeds = GetParam().succeeds});
   Manager();
   const auto& state = network->state();
   ASSERT_TRUE(state.initCalled);
@@ -17,15 +28,20 @@ TEST_F(AdTest, StartInitialisesTheNetworkAndLogsItsAnswer) {
   EXPECT_EQ(state.initOptions.appName, "Seaveil");
   EXPECT_TRUE(state.initOptions.custom.canUseWifiState);
   Frames(2);
-  EXPECT_TRUE(log.Contains("csj sdk init Trueinit infolocal ad network ready"));
+  EXPECT_TRUE(log.Contains(GetParam().line));
+
+  auto reward = std::make_shared<CsjRewardAd>(&screen, "ad", csj::AdOrientation::Vertical, "R1");
+  reward->LoadAd();
+  Frames(3);
+  EXPECT_EQ(network->state().rewardRequests.size(), 1u);
+  EXPECT_NE(reward->RewardAdInstance(), nullptr);
+  reward->ShowAd(ShowAdType::Reward);
+  EXPECT_EQ(screen.calls, (Calls{"reward", "close"}));
 }
 
-TEST_F(AdTest, AFailedInitialisationIsOnlyLogged) {
-  UseAdNetwork({.initSucceeds = false});
-  Manager();
-  Frames(2);
-  EXPECT_TRUE(log.Contains("csj sdk init Falseinit infolocal ad network set to fail"));
-}
+INSTANTIATE_TEST_SUITE_P(Answers, InitTest,
+                         ::testing::Values(InitCase{true, "csj sdk init Trueinit infolocal ad network ready"},
+                                           InitCase{false, "csj sdk init Falseinit infolocal ad network set to fail"}));
 
 TEST_F(AdTest, BannerSizeIsTheScreenWidthByATenthOfIt) {
   EXPECT_EQ(CSJSdkManager::BannerSizeFor(1080), (engine::Vec2{1080, 108}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "channel/ChannelPages.h"
@@ -78,52 +79,63 @@ engine::Text* Label(engine::Node* root, const char* path) {
   return n ? n->GetComponent<engine::Text>() : nullptr;
 }
 
-TEST_F(ChannelScreenshotTest, LoginPage) {
-  TaptapLogin* page;
-  {
-    engine::BuildScope scope;
-    page = BuildTaptapLogin(canvas);
+// A label that must show: its path, ink on parchment (dark) or light text, the luminance that
+// counts as drawn and how many pixels at least.
+struct Ink {
+  const char* path;
+  bool dark;
+  float threshold;
+  int pixels;
+};
+
+TEST_F(ChannelScreenshotTest, EachPageIsDrawnOnTheCanvasWithItsLabels) {
+  // Each page: its picture, how it is built and shown, its labels and what else only it has.
+  struct PageShot {
+    const char* file;
+    std::function<engine::Node*()> build;
+    std::function<void(engine::Node* root)> show;
+    std::vector<Ink> labels;
+    std::function<void(engine::Node* root)> more;
+  };
+  const PageShot pages[] = {
+      {"taptap_login.png", [&] { return BuildTaptapLogin(canvas)->node(); },
+       [](engine::Node* root) { root->GetComponent<TaptapLogin>()->ShowLoginPage(); },
+       {{"Bg/Panel/Heading", true, 0.35f, 150}, {"Bg/Title", false, 0.8f, 400}},  // light title on the sea
+       [&](engine::Node* root) {
+         auto* page = root->GetComponent<TaptapLogin>();
+         EXPECT_GT(TextPixels(page->_versionText, false, 0.6f), 20);
+         // The tick box is drawn empty: no accent in it yet.
+         engine::Vec2 tick = backend.CanvasToPixel(page->_agreeToggleImage->node()->rect().WorldRect().center());
+         EXPECT_GT(Luminance(backend.PixelAt(static_cast<int>(tick.x), static_cast<int>(tick.y))), 0.8f);
+       }},
+      {"taptap_anti_prompt.png", [&] { return BuildTaptapAntiPrompt(canvas)->node(); },
+       [](engine::Node* root) { static_cast<void>(root->GetComponent<TaptapAntiPrompt>()->OnShow()); },
+       {{"Bg/Panel/Title", true, 0.35f, 150},
+        {"Bg/Panel/Message", true, 0.35f, 300},
+        {"Bg/Panel/ReAnti/Label", true, 0.2f, 100}},  // dark label on the warm button
+       {}},
+  };
+  for (const PageShot& shot : pages) {
+    SCOPED_TRACE(shot.file);
+    engine::Node* root;
+    {
+      engine::BuildScope scope;
+      root = shot.build();
+    }
+    rt.Tick(1.0 / 60.0);
+    shot.show(root);
+    Settle();
+    backend.Render();
+    Save(shot.file);
+    ExpectLaidOutOnTheCanvas(root);
+    for (const Ink& ink : shot.labels) {
+      const engine::Text* label = Label(root, ink.path);
+      ASSERT_TRUE(label) << ink.path;
+      EXPECT_GT(TextPixels(label, ink.dark, ink.threshold), ink.pixels) << ink.path;
+    }
+    if (shot.more) shot.more(root);
+    root->SetActive(false);  // the next page is drawn alone
   }
-  rt.Tick(1.0 / 60.0);
-  page->ShowLoginPage();
-  Settle();
-  backend.Render();
-  Save("taptap_login.png");
-
-  engine::Node* root = page->node();
-  ExpectLaidOutOnTheCanvas(root);
-  auto* heading = Label(root, "Bg/Panel/Heading");
-  auto* title = Label(root, "Bg/Title");
-  ASSERT_TRUE(heading && title);
-  EXPECT_GT(TextPixels(heading, true, 0.35f), 150);  // ink on parchment
-  EXPECT_GT(TextPixels(title, false, 0.8f), 400);    // light title on the sea
-  EXPECT_GT(TextPixels(page->_versionText, false, 0.6f), 20);
-  // The tick box is drawn empty: no accent in it yet.
-  engine::Vec2 tick = backend.CanvasToPixel(page->_agreeToggleImage->node()->rect().WorldRect().center());
-  EXPECT_GT(Luminance(backend.PixelAt(static_cast<int>(tick.x), static_cast<int>(tick.y))), 0.8f);
-}
-
-TEST_F(ChannelScreenshotTest, AntiAddictionPrompt) {
-  TaptapAntiPrompt* prompt;
-  {
-    engine::BuildScope scope;
-    prompt = BuildTaptapAntiPrompt(canvas);
-  }
-  rt.Tick(1.0 / 60.0);
-  static_cast<void>(prompt->OnShow());
-  Settle();
-  backend.Render();
-  Save("taptap_anti_prompt.png");
-
-  engine::Node* root = prompt->node();
-  ExpectLaidOutOnTheCanvas(root);
-  auto* title = Label(root, "Bg/Panel/Title");
-  auto* message = Label(root, "Bg/Panel/Message");
-  auto* retry = Label(root, "Bg/Panel/ReAnti/Label");
-  ASSERT_TRUE(title && message && retry);
-  EXPECT_GT(TextPixels(title, true, 0.35f), 150);
-  EXPECT_GT(TextPixels(message, true, 0.35f), 300);
-  EXPECT_GT(TextPixels(retry, true, 0.2f), 100);  // dark label on the warm button
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(ScreenFlowTest, EachWayTheScreensChangeComesFromItsEvents) {
        true, false, false, false, "", std::nullopt, false, false, {}},
       {"a drawn card changes nothing beyond the voyage screen",
        ListOf({events::Changed(Attribute::行动点数, -1, 2), events::Card(Kind::CardDrawn, 卡片类型::健康卡, 1)}),
-       std::nullopt, false, false, false, false, "", std::nullopt, false, false, {}},
+       std::nullopt, false, false, false, false, "获得健康卡", std::nullopt, false, false, {}},
   };
   for (const FlowCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +78,8 @@ TEST(ScreenFlowTest, EachWayTheScreensChangeComesFromItsEvents) {
     EXPECT_EQ(d.openStory, c.openStory);
     EXPECT_EQ(d.dayTransition, c.dayTransition);
     EXPECT_EQ(d.secondHalf, c.secondHalf);
-    EXPECT_EQ(d.logText, c.logText);
+    EXPECT_EQ(d.logLines.empty() ? std::string() : d.logLines[0], c.logText);
+    EXPECT_LE(d.logLines.size(), 1u);
     ASSERT_EQ(d.screen.has_value(), c.target.has_value());
     if (!d.screen) continue;
     EXPECT_EQ(d.screen->target, *c.target);

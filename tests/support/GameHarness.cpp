@@ -4,6 +4,7 @@
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/globals.h"
+#include "engine/backend/sdl/backends.h"
 #include "engine/backend/sdl/offscreen_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -58,7 +59,9 @@ void GameHarness::Launch() {
   engine::Paths::SetStreamingAssetsPath(_options.assetsDir);
 
   _runtime = std::make_unique<engine::Runtime>();
-  if (_options.offscreen) {
+  if (_options.window) {
+    _backend = engine::MakeBackend(engine::BackendKind::Window);
+  } else if (_options.offscreen) {
     auto off = std::make_unique<engine::OffscreenBackend>(540, 960);
     _offscreen = off.get();
     _backend = std::move(off);

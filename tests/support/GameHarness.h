@@ -32,6 +32,7 @@ struct HarnessOptions {
   engine::DateTime now{2026, 12, 24, 12, 0, 0};
   float presentationSpeed = 20;  // fades, cards, transitions and tips run this much faster
   bool offscreen = false;        // draw every frame, so Screenshot works
+  bool window = false;           // the desktop window with sound (needs a display): for benchmarks
   std::string assetsDir;         // where data.assetbundle is; empty: the build's
   // Launch as the game does, through the start-up scene and its pages (the test plays through
   // them, or waits for StartupFinished); false: the game scene opens directly with its data.
@@ -101,6 +102,7 @@ class GameHarness {
   // Writes the last frame to <build>/screenshots/<name>.png (offscreen harness only).
   void Screenshot(const std::string& name);
   engine::OffscreenBackend* offscreen() const { return _offscreen; }
+  engine::Backend& backend() const { return *_backend; }
 
  private:
   bool Stuck(std::string why);

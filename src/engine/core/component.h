@@ -59,6 +59,10 @@ class Component : public Object {
   // the time (a short animation): off, it leaves the per-frame list at once; on, its Update runs
   // again from the next frame while it is live. The choice survives disabling and enabling.
   void SetUpdating(bool on);
+  // For an Update that only follows what input or other code changed (layout, focus, a tap),
+  // never the clock: a window whose picture stands still may sleep over it until its next timer.
+  // Every other Update and FixedUpdate keeps the window ticking frame by frame.
+  void SetUpdateFollowsInput() { _updateFollowsInput = true; }
 
  private:
   friend class Node;
@@ -78,6 +82,7 @@ class Component : public Object {
   bool _live = false;
   bool _destroyPending = false;
   bool _noUpdate = false;
+  bool _updateFollowsInput = false;
   bool _noFixedUpdate = false;
   bool _startPending = false;
   int _updateSlot = -1;

@@ -203,6 +203,10 @@ double Runtime::QuietSeconds() const {
   if (_scheduler->hasFrameWaits() || !_pendingStarts.empty() || !_deferredActivations.empty() ||
       !_destroyNodes.empty() || !_destroyComponents.empty() || _scenes->busy())
     return 0;
+  for (const Component* c : _fixedUpdates)
+    if (c && c->_started) return 0;
+  for (const Component* c : _updates)
+    if (c && c->_started && !c->_updateFollowsInput) return 0;
   return std::max(0.0, _scheduler->nextTimer() - Time::time);
 }
 

@@ -41,9 +41,9 @@ class Runtime {
   bool TickUntil(const std::function<bool()>& pred, int maxFrames = 100000, double dt = 1.0 / 60.0);
 
   // Virtual seconds the runtime can go without a frame, as far as its waits know: 0 while a
-  // frame-by-frame wait, a Start, a destruction or a scene load is outstanding, else the time to
-  // the next timer (infinity: none). Update components do not count: they react to input or to
-  // the time that has passed, which the next frame's deltaTime brings them whole.
+  // frame-by-frame wait, a Start, a destruction, a scene load, a FixedUpdate or an Update is
+  // outstanding (but an Update that follows input only: SetUpdateFollowsInput), else the time to
+  // the next timer (infinity: none).
   double QuietSeconds() const;
 
   SceneManager& scenes() { return *_scenes; }

@@ -158,6 +158,7 @@ class ScrollRect : public Component, public IDragHandler {
 // Lays the active children out in rows of cells.
 class GridLayoutGroup : public Component {
  public:
+  GridLayoutGroup() { SetUpdateFollowsInput(); }  // children change only in other code's frames
   Vec2 cellSize{100, 100};
   Vec2 spacing{0, 0};
   int constraintCount = 0;  // columns; 0: as many as fit

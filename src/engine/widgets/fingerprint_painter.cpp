@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "engine/widgets/graphic.h"
+
 namespace engine {
 
 namespace {
 
 // A tag per call kind, so a rectangle and a circle with equal numbers still differ.
-enum class Call : unsigned char { Triangles = 1, Text, Clip, Unclip, RoundedRect, Circle };
+enum class Call : unsigned char { Triangles = 1, Text, Clip, Unclip, RoundedRect, Circle, Sprite };
 
 }  // namespace
 
@@ -56,6 +58,19 @@ void FingerprintPainter::PushClip(const Rect& box) {
 }
 
 void FingerprintPainter::PopClip() { MixValue(Call::Unclip); }
+
+void FingerprintPainter::DrawSprite(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint) {
+  if (sprite.name.empty()) {
+    Painter::DrawSprite(sprite, toCanvas, box, tint);
+    return;
+  }
+  MixValue(Call::Sprite);
+  MixValue(sprite.name.size());
+  Mix(sprite.name.data(), sprite.name.size());
+  MixValue(toCanvas);
+  MixValue(box);
+  MixValue(tint);
+}
 
 void FingerprintPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
   MixValue(Call::RoundedRect);

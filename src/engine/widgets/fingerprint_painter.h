@@ -17,6 +17,9 @@ class FingerprintPainter final : public Painter {
   // Hashed by their parameters: cheaper than building their triangles.
   void FillRoundedRect(const Rect& r, float radius, Color c) override;
   void FillCircle(Vec2 center, float radius, Color c, int segments = 40) override;
+  // A named sprite by its name, box, place and tint (a name names its picture); unnamed ones by
+  // what they draw.
+  void DrawSprite(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint) override;
 
   std::uint64_t fingerprint() const { return _hash; }
 

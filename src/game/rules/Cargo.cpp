@@ -16,42 +16,30 @@ struct AttributeUse {
   int VoyageState::*attribute;
   float VoyageState::*maximum;
   int VoyageState::*amount;
-  ValueTip::Anchor anchor;
-  const char* fullTip;
-  const char* fullLog;
-  const char* missingTip;
-  const char* gainTip;
 };
 
 constexpr AttributeUse kAttributeCards[] = {
-    {&VoyageState::物资, &VoyageState::物资上限, &VoyageState::物资卡恢复点数,
-     ValueTip::Anchor::物资文字, "物资已达到上限", "物资满了", "缺少物资卡", "物资点数 +"},
-    {&VoyageState::健康, &VoyageState::健康上限, &VoyageState::健康卡恢复点数,
-     ValueTip::Anchor::健康文字, "健康已达到上限", "健康满了", "缺少健康卡", "健康点数 +"},
-    {&VoyageState::体力, &VoyageState::体力上限, &VoyageState::体力卡恢复点数,
-     ValueTip::Anchor::体力文字, "体力已达到上限", "体力满了", "缺少体力卡", "体力点数 +"},
+    {&VoyageState::物资, &VoyageState::物资上限, &VoyageState::物资卡恢复点数},
+    {&VoyageState::健康, &VoyageState::健康上限, &VoyageState::健康卡恢复点数},
+    {&VoyageState::体力, &VoyageState::体力上限, &VoyageState::体力卡恢复点数},
 };
 
 struct MeasureUse {
   bool VoyageState::*debuff;
-  const char* missingTip;
-  const char* curedTip;
   const char* counterKey;
 };
 
 constexpr MeasureUse kMeasureCards[] = {
-    {&VoyageState::物资Debuff, "缺少补给卡", "解除饥荒事件", counter::解除饥荒},
-    {&VoyageState::健康Debuff, "缺少治疗卡", "解除疾病事件", counter::解除疾病},
-    {&VoyageState::体力Debuff, "缺少休整卡", "解除风暴事件", counter::解除风暴},
+    {&VoyageState::物资Debuff, counter::解除饥荒},
+    {&VoyageState::健康Debuff, counter::解除疾病},
+    {&VoyageState::体力Debuff, counter::解除风暴},
 };
 
 // Why a card was refused, as the CardRefused event says it.
 enum Refusal { kNoneLeft = 0, kFull = 1, kNothingToCure = 2 };
 
-void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, int 卡编号, Refusal why, const char* tip) {
+void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, int 卡编号, Refusal why) {
   out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(卡编号), why));
-  out.tips.push_back(QueueTip(tip));
-  out.sounds.push_back(音效::报错音效);
   储存游戏进度(s, c);
 }
 
@@ -71,42 +59,35 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     if (maximum == static_cast<float>(attribute)) {
       // Full: refused without spending or saving anything.
       out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(卡编号), kFull));
-      out.tips.push_back(QueueTip(card.fullTip));
-      out.logText = card.fullLog;
-      out.sounds.push_back(音效::报错音效);
       return out;
     }
     if (*count < 1) {
-      Refuse(s, c, out, 卡编号, kNoneLeft, card.missingTip);
+      Refuse(s, c, out, 卡编号, kNoneLeft);
       return out;
     }
     const int amount = s.*card.amount;
-    out.sounds.push_back(音效::使用按钮);
     *count -= 1;
-    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
+    // The event carries the card's full amount, which the bar's maximum may cut short.
+    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号), amount));
     const Watched before = Watched::Of(s);
     attribute = std::min(Add(attribute, amount), Trunc(maximum));
     before.ReportChanges(s, out.events);
-    out.tips.push_back(QueueTip(card.gainTip, amount));
-    out.valueTips.push_back(ValueTip{card.anchor, amount});
   } else {
     const MeasureUse& card = kMeasureCards[卡编号 - 3];
     if (!(s.*card.debuff)) {
-      Refuse(s, c, out, 卡编号, kNothingToCure, "当前没有需要解除的事件");
+      Refuse(s, c, out, 卡编号, kNothingToCure);
       return out;
     }
     if (*count < 1) {
-      Refuse(s, c, out, 卡编号, kNoneLeft, card.missingTip);
+      Refuse(s, c, out, 卡编号, kNoneLeft);
       return out;
     }
-    out.sounds.push_back(音效::使用按钮);
     *count -= 1;
     out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
     const Watched before = Watched::Of(s);
     s.*card.debuff = false;
     before.ReportChanges(s, out.events);
     s.解决事件次数 = Add(s.解决事件次数, 1);
-    out.tips.push_back(QueueTip(card.curedTip));
     CountUp(c, card.counterKey);
   }
   储存游戏进度(s, c);

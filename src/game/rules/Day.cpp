@@ -30,14 +30,13 @@ namespace {
 struct AttributeCard {
   int VoyageState::*count;
   float SkillBonus::*extraChance;
-  const char* extraTip;
 };
 
 const AttributeCard* AttributeCardOf(卡片类型 card) {
   static constexpr AttributeCard kCards[] = {
-      {&VoyageState::拥有物资卡, &SkillBonus::额外物资卡概率, "获得额外物资卡"},
-      {&VoyageState::拥有健康卡, &SkillBonus::额外健康卡概率, "获得额外健康卡"},
-      {&VoyageState::拥有体力卡, &SkillBonus::额外体力卡概率, "获得额外体力卡"},
+      {&VoyageState::拥有物资卡, &SkillBonus::额外物资卡概率},
+      {&VoyageState::拥有健康卡, &SkillBonus::额外健康卡概率},
+      {&VoyageState::拥有体力卡, &SkillBonus::额外体力卡概率},
   };
   int i = static_cast<int>(card);
   return i < 3 ? &kCards[i] : nullptr;
@@ -46,23 +45,17 @@ const AttributeCard* AttributeCardOf(卡片类型 card) {
 struct MileageCard {
   float SkillBonus::*bonus;
   int constant;  // entry of VoyageConstants::mileage
-  int picture;
 };
 
 MileageCard MileageCardOf(卡片类型 card) {
   switch (card) {
-    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, 4, 0};
-    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, 3, 1};
-    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, 2, 2};
-    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, 1, 3};
-    default: return {&SkillBonus::里程01增加, 0, 4};
+    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, 4};
+    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, 3};
+    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, 2};
+    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, 1};
+    default: return {&SkillBonus::里程01增加, 0};
   }
 }
-
-// The console line of each drawn card kind, by 卡片类型.
-constexpr const char* kDrawLogs[] = {"获得物资卡",     "获得健康卡",     "获得体力卡", "获得物资措施卡",
-                                     "获得健康措施卡", "获得体力措施卡", "获得里程卡A", "获得里程卡B",
-                                     "获得里程卡C",    "获得里程卡D",    "获得里程卡E"};
 
 // The attribute that ran out, read in the order the end check reads them.
 std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
@@ -113,20 +106,15 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
     refused.amount = s.抽卡消耗;
     refused.value = static_cast<float>(s.行动点数);
     out.events.push_back(refused);
-    out.card = 卡片类型::无行动点;
-    out.sounds.push_back(音效::报错音效);
     return out;
   }
-  out.sounds.push_back(音效::游戏按钮音效);
   s.行动点数 -= s.抽卡消耗;
-  out.valueTips.push_back(ValueTip{ValueTip::Anchor::行动点数, -s.抽卡消耗});
   out.events.push_back(events::Changed(Attribute::行动点数, static_cast<float>(-s.抽卡消耗), static_cast<float>(s.行动点数)));
   s.抽卡次数 += 1;
   CountUp(c, counter::抽卡);
 
   const 卡片类型 card = WalkWeights(s, s.random.Int(0, 10000));
   const int kind = static_cast<int>(card);
-  out.logText = kDrawLogs[kind];
   if (kind <= static_cast<int>(卡片类型::休整卡)) {
     int drawn = 1;
     if (const AttributeCard* a = AttributeCardOf(card)) {
@@ -134,13 +122,11 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
       if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
         s.*a->count += 1;
         drawn = 2;
-        out.tips.push_back(QueueTip(a->extraTip));
       }
     }
     out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, drawn));
     int* count = 货仓数量(s, kind);
     *count = Add(*count, 1);
-    out.card = card;
     return out;
   }
   const MileageCard m = MileageCardOf(card);
@@ -150,10 +136,6 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
   out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
   前进(s, c, gain, out);
-  out.tips.push_back(QueueTip("航行里程 +", Trunc(gain)));  // how far the card moved the ship
-  out.card = card;
-  out.mileagePicture = m.picture;
-  if (m.picture == 0) out.sounds.push_back(音效::UR卡音效);
   return out;
 }
 
@@ -164,7 +146,6 @@ void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
 
 void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
   s.里程数 += 增加里程;
-  out.mileageGain = out.mileageGain.value_or(0.0f) + 增加里程;
   const int hundreds = Trunc(s.里程数) / 100;
   if (hundreds > c.progression.读取成就(counter::里程)) {
     c.progression.存储成就(counter::里程, hundreds);
@@ -220,25 +201,18 @@ Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   } else {
     out.prompt = 显示提示(s, c.data);
   }
-  // The button shows exactly while the box is open.
-  out.rewardBox = s.宝箱天数 == 0;
   return out;
 }
 
 Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
   Outcome out;
   if (s.宝箱天数 > 0) return out;
-  out.sounds.push_back(音效::使用按钮);
   s.拥有体力卡 = Add(s.拥有体力卡, 3);
   s.拥有健康卡 = Add(s.拥有健康卡, 3);
   s.拥有物资卡 = Add(s.拥有物资卡, 3);
   s.宝箱天数 = c.Constants().boxRefresh;
   s.宝箱消失天数 = c.Constants().boxCancellation;
-  out.rewardBox = false;
   out.events.push_back(events::WithId(VoyageEvent::Kind::BoxFound, 0, 3));
-  out.tips.push_back(QueueTip("获得体力卡 x3"));
-  out.tips.push_back(Tip{Tip::Kind::Queue, "获得健康卡 x3", false, 0, 0.2f});
-  out.tips.push_back(Tip{Tip::Kind::Queue, "获得物资卡 x3", false, 0, 0.2f});
   return out;
 }
 

@@ -78,7 +78,6 @@ Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一) {
   const Events_Data* event = c.data.EDPool.find(s.当前事件);
   if (!event) return out;
   const Choice choice = ChoiceOf(*event, 选一);
-  out.sounds.push_back(音效::使用按钮);
   out.events.push_back(events::WithId(VoyageEvent::Kind::EventAnswered, s.当前事件, 选一 ? 1 : 2));
   const Watched before = Watched::Of(s);
   ApplyEffect(s, choice);

@@ -1,8 +1,9 @@
-// What an operation did: the domain events (VoyageEvents.h), and for the screens the card, tips,
-// value tips, sounds, mileage, the event to open, the debuff prompt, the reward box and the end
-// screen's lines. The rules decide every text and number here; which screen, fade and music an
-// event gets is the game's screen flow (src/game/ScreenFlow), and the screens own the timing.
-// The simulator ignores the record, so filling it allocates nothing on the common paths.
+// What an operation did: the domain events (VoyageEvents.h), and the texts only the rules' tables
+// can write — the tips of an answer and of the talent selection, the event to open, the debuff
+// prompt and the end screen's lines. What each event gets on screen (sounds, tips, the card
+// display, the mileage bar, which screen and fade) is the game's screen flow
+// (src/game/ScreenFlow), and the screens own the timing. The simulator ignores the record, so
+// filling it allocates nothing on the common paths.
 #pragma once
 
 #include <array>
@@ -59,14 +60,11 @@ struct Tip {
   friend bool operator==(const Tip&, const Tip&) = default;
 };
 
-// A floating signed amount beside one of the voyage screen's texts. The action-point one sits at
-// the text's position plus the state's _valueTipOffset.
-struct ValueTip {
-  enum class Anchor { 行动点数, 健康文字, 体力文字, 物资文字 };
-  Anchor anchor = Anchor::行动点数;
-  int amount = 0;
-  friend bool operator==(const ValueTip&, const ValueTip&) = default;
-};
+inline Tip QueueTip(const char* text) { return Tip{Tip::Kind::Queue, text, false, 0, 0}; }
+inline Tip QueueTip(const char* text, int number, float delay = 0) {
+  return Tip{Tip::Kind::Queue, text, true, number, delay};
+}
+inline Tip SliderTip(const char* text) { return Tip{Tip::Kind::Slider, text, false, 0, 0}; }
 
 // The debuff prompt after a check: the tips of the active debuffs (in the order disease, famine,
 // storm), whether it opens, and the sounds of the debuffs that are new.
@@ -105,18 +103,12 @@ struct EndScreen {
 
 struct Outcome {
   VoyageEvents events;                 // what happened, in order
-  std::optional<卡片类型> card;         // show on the card-draw display
   InlineList<Tip, 4> tips;             // in order, each after its delay
-  InlineList<ValueTip, 2> valueTips;
   InlineList<音效, 4> sounds;          // in order
-  std::optional<float> mileageGain;    // the mileage bar moved by this much (前进)
-  std::optional<int> mileagePicture;   // 0..4; 0 also shows the rare-card effect
   std::optional<int> eventToShow;      // event id for the event panel
   std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
-  std::optional<bool> rewardBox;       // the reward-box button shown (true) or hidden (false)
   std::optional<EndScreen> endScreen;
   std::optional<std::string> 确认文字;  // new label of the talent confirm button
-  const char* logText = "";             // a line for the debug console ("获得物资卡"); empty for none
 };
 
 }  // namespace rules

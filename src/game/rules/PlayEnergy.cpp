@@ -90,7 +90,6 @@ Outcome 增加疲劳值(VoyageState& s, VoyageContext& c) {
   s.游戏体力 += 1;
   c.store.SetInt(kFatigueCountKey, s.游戏体力);
   out.events.push_back(events::Changed(Attribute::游戏体力, 1, static_cast<float>(s.游戏体力)));
-  out.tips.push_back(QueueTip("疲劳值 +1"));
   return out;
 }
 

@@ -39,12 +39,6 @@ inline int Add(int a, int b) {
   return static_cast<int>(sum);
 }
 
-inline Tip QueueTip(const char* text) { return Tip{Tip::Kind::Queue, text, false, 0, 0}; }
-inline Tip QueueTip(const char* text, int number, float delay = 0) {
-  return Tip{Tip::Kind::Queue, text, true, number, delay};
-}
-inline Tip SliderTip(const char* text) { return Tip{Tip::Kind::Slider, text, false, 0, 0}; }
-
 // An event comes on the days that are a multiple of this (the first day of a voyage included).
 inline constexpr int kEventEveryDays = 5;
 

@@ -31,7 +31,7 @@ struct VoyageEvent {
     VoyageContinued,   // a saved voyage was taken up again; id: its day
     CardDrawn,         // card; amount 2 when the skill tree added a second one
     DrawRefused,       // too few action points; amount: the draw's cost, value: the points
-    CardUsed,          // card (a cargo kind)
+    CardUsed,          // card (a cargo kind); amount: what an attribute card restores, before the bar cut it
     CardRefused,       // card; amount: 0 none left, 1 the attribute is full, 2 nothing to cure
     AttributeChanged,  // attribute; change, and value: the new value
     DebuffCaught,      // debuff

@@ -17,7 +17,8 @@ struct PinnedDraws {
 
 class VoyageRandom {
  public:
-  explicit VoyageRandom(std::uint64_t seed = 0) : _state(seed) {}
+  VoyageRandom() = default;  // seed 0
+  explicit VoyageRandom(std::uint64_t seed) : _state(seed) {}
 
   // Uniform in [min, max); min when max <= min. The top 32 bits scaled by the range (Lemire's
   // multiply-shift): a bias below 2^-32 per draw for the game's ranges, and no loop.
@@ -64,7 +65,7 @@ class VoyageRandom {
     return v;
   }
 
-  std::uint64_t _state;
+  std::uint64_t _state = 0;
   PinnedDraws* _pinned = nullptr;
 };
 

@@ -12,6 +12,7 @@ class Node;
 // The shared countdown and tap check.
 class TapAnywhere : public engine::Component {
  public:
+  TapAnywhere() { SetUpdateFollowsInput(); }  // waits for a tap; its countdown only gates taps
   float 延迟点击事件 = 0;  // taps are ignored for this long after enabling
   float t = 0;             // countdown
 

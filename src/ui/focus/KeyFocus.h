@@ -20,7 +20,10 @@ class KeyFocus : public engine::Graphic {
  public:
   enum class Direction { Up, Down, Left, Right };
 
-  KeyFocus() { raycastTarget = false; }
+  KeyFocus() {
+    raycastTarget = false;
+    SetUpdateFollowsInput();  // hides the ring at a tap
+  }
 
   // Shown, interactable buttons and toggles whose middle a tap would reach, in reading order
   // (top to bottom, then left to right).

@@ -157,16 +157,24 @@ TEST_F(AudioOutputTest, DestroyedSourceLeavesTheMix) {
   EXPECT_EQ(Render(64).Peak(), 0);
 }
 
+// The device thread mixes between every change the game makes (each step waits for two buffers),
+// so a source or clip freed under the mix shows under the sanitizers, and the mix is heard.
 TEST_F(AudioOutputTest, DeviceThreadMixesWhileTheGameChangesSources) {
   std::atomic<bool> stop = false;
+  std::atomic<int> buffers = 0;
   std::atomic<float> loudest = 0;
   std::thread device([&] {
     std::vector<float> buffer(2 * 128);
     while (!stop) {
       AudioOutput::Render(buffer.data(), 128, 44100);
       for (float v : buffer) loudest = std::max(loudest.load(), std::fabs(v));
+      ++buffers;
     }
   });
+  const auto mixTwice = [&] {
+    const int seen = buffers;
+    while (buffers < seen + 2) std::this_thread::yield();
+  };
   for (int i = 0; i < 200; ++i) {
     AudioSource* s = node->AddComponent<AudioSource>();
     s->SetClip(Constant({0.4f}, 0.05f));  // the only owner of this clip is the source
@@ -175,11 +183,14 @@ TEST_F(AudioOutputTest, DeviceThreadMixesWhileTheGameChangesSources) {
     a->SetClip(Constant({0.3f, -0.3f}, 0.02f));
     a->Play();
     AudioMixer::Default().SetFloat("Main", -static_cast<float>(i % 10));
+    mixTwice();
     rt.Tick(1.0 / 60);
+    mixTwice();
     if (i % 3 == 0) Component::Destroy(s);
   }
   stop = true;
   device.join();
+  EXPECT_GT(loudest.load(), 0.1f) << "the device mixed the sources it was given";
   EXPECT_LE(loudest.load(), 0.95f);
 }
 

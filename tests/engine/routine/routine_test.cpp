@@ -232,4 +232,32 @@ TEST_F(RoutineTest, QuietUntilTheNextTimerUnlessAWaitNeedsEveryFrame) {
   EXPECT_GT(rt.QuietSeconds(), 0) << "the frame waits are gone with their routines";
 }
 
+// An animation stepped in Update or FixedUpdate keeps the frames coming; a follower of input does not.
+struct Animated : Component {
+  void Update() override {}
+};
+struct Stepped : Component {
+  void FixedUpdate() override {}
+};
+struct Follower : Component {
+  Follower() { SetUpdateFollowsInput(); }
+  void Update() override {}
+};
+
+TEST_F(RoutineTest, UpdatesKeepTheRuntimeBusyUnlessTheyFollowInput) {
+  Node* n = rt.scenes().ActiveScene().CreateRoot("n");
+  n->AddComponent<Follower>();
+  rt.Tick(0.1);
+  EXPECT_GT(rt.QuietSeconds(), 0) << "follows input only";
+  for (Node* busy : {n->AddChild("animated"), n->AddChild("stepped")}) {
+    if (busy->name == "animated") busy->AddComponent<Animated>();
+    else busy->AddComponent<Stepped>();
+    rt.Tick(0.1);
+    EXPECT_EQ(rt.QuietSeconds(), 0) << busy->name;
+    busy->SetActive(false);
+    rt.Tick(0.1);
+    EXPECT_GT(rt.QuietSeconds(), 0) << busy->name << " gone";
+  }
+}
+
 }  // namespace

@@ -40,14 +40,15 @@ TEST_F(CargoTest, AttributeCards) {
     Outcome out = 使用卡片(s, c, k.card);
     EXPECT_EQ(s.*k.attribute, k.after) << k.tip;
     EXPECT_EQ(*货仓数量(s, k.card), k.spent ? k.cards - 1 : k.cards) << k.tip;
-    ASSERT_EQ(out.tips.size(), 1u);
-    EXPECT_EQ(out.tips[0].Text(), k.tip);
-    EXPECT_STREQ(out.logText, k.log) << k.tip;
-    EXPECT_EQ(out.sounds[0], k.spent ? 音效::使用按钮 : 音效::报错音效) << k.tip;
+    const game::ScreenDirections shown = Shown(out);
+    ASSERT_EQ(shown.tips.size(), 1u);
+    EXPECT_EQ(shown.tips[0].Text(), k.tip);
+    EXPECT_EQ(ConsoleLine(out), k.log) << k.tip;
+    EXPECT_EQ(shown.sounds[0], k.spent ? 音效::使用按钮 : 音效::报错音效) << k.tip;
     EXPECT_EQ(store.HasKey("Playing"), k.saved) << k.tip;
     if (k.spent) {
-      ASSERT_EQ(out.valueTips.size(), 1u);
-      EXPECT_EQ(out.valueTips[0].amount, 7);  // the full amount even when the bar cut it short
+      ASSERT_EQ(shown.valueTips.size(), 1u);
+      EXPECT_EQ(shown.valueTips[0].amount, 7);  // the full amount even when the bar cut it short
     }
   }
 }
@@ -63,7 +64,7 @@ TEST_F(CargoTest, EveryUseReportsWhatHappened) {
     std::vector<VoyageEvent> expected;
   };
   const Case cases[] = {
-      {1, 50, false, {events::Card(K::CardUsed, 卡片类型::健康卡), events::Changed(Attribute::健康, 7, 57)}},
+      {1, 50, false, {events::Card(K::CardUsed, 卡片类型::健康卡, 7), events::Changed(Attribute::健康, 7, 57)}},
       {1, 100, false, {events::Card(K::CardRefused, 卡片类型::健康卡, 1)}},
       {4, 50, true, {events::Card(K::CardUsed, 卡片类型::治疗卡), events::WithDebuff(K::DebuffCured, Debuff::疾病)}},
       {4, 50, false, {events::Card(K::CardRefused, 卡片类型::治疗卡, 2)}},
@@ -120,8 +121,10 @@ TEST_F(CargoTest, MeasureCards) {
     EXPECT_EQ(s.*k.debuff, k.active && !cured) << k.tip;
     EXPECT_EQ(*货仓数量(s, k.card), cured ? k.cards - 1 : k.cards) << k.tip;
     EXPECT_EQ(s.解决事件次数, cured ? 1 : 0) << k.tip;
-    EXPECT_EQ(out.tips[0].Text(), k.tip);
-    EXPECT_EQ(out.sounds[0], cured ? 音效::使用按钮 : 音效::报错音效);
+    const game::ScreenDirections shown = Shown(out);
+    ASSERT_EQ(shown.tips.size(), 1u) << k.tip;
+    EXPECT_EQ(shown.tips[0].Text(), k.tip);
+    EXPECT_EQ(shown.sounds, std::vector<音效>{cured ? 音效::使用按钮 : 音效::报错音效});
     if (cured) {
       EXPECT_EQ(fresh.读取成就(k.counter), 1);
     }
@@ -141,7 +144,7 @@ TEST_F(CargoTest, CuringDuringTheDayAvoidsTheExtraLoss) {
 
 TEST_F(CargoTest, UnknownIndexOnlySaves) {
   Outcome out = 使用卡片(s, c, 6);
-  EXPECT_TRUE(out.tips.empty());
+  EXPECT_TRUE(out.events.empty());
   EXPECT_TRUE(store.HasKey("Playing"));
   EXPECT_EQ(货仓数量(s, -1), nullptr);
 }

@@ -178,16 +178,17 @@ TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
 TEST_F(DayTest, RewardBoxCountsDownStaysOpenThenCloses) {
   s.宝箱天数 = 2;
   s.宝箱消失天数 = 1;
-  std::vector<std::optional<bool>> shown;
+  std::vector<bool> shown;  // the button shows exactly while the box is open
   std::vector<std::pair<int, int>> counts;
   for (int day = 0; day < 4; ++day) {
     进入下一天(s, c);
     counts.emplace_back(s.宝箱天数, s.宝箱消失天数);
-    shown.push_back(进入下一天后半(s, c).rewardBox);
+    进入下一天后半(s, c);
+    shown.push_back(s.宝箱天数 == 0);
   }
   // 2 → 1; then open (0) with one day to stay; open again with none left; then it closes and
   // the countdown starts over from the constants (10 and 2 in the fixture).
-  EXPECT_EQ(shown, (std::vector<std::optional<bool>>{false, true, false, false}));
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{1, 1}, {0, 0}, {10, 2}, {9, 2}}));
 }
 
@@ -212,7 +213,8 @@ TEST_F(DayTest, TheDaysSaveHoldsItsOpenEventAndBoxCountdown) {
 TEST_F(DayTest, RewardBoxGivesThreeOfEachAttributeCardOnlyWhenOpen) {
   s.宝箱天数 = 1;
   Outcome closed = 宝箱按钮方法(s, c);
-  EXPECT_TRUE(closed.sounds.empty());
+  EXPECT_TRUE(closed.events.empty());
+  EXPECT_TRUE(Shown(closed).sounds.empty());
   EXPECT_EQ(s.拥有体力卡, 0);
 
   s.宝箱天数 = 0;
@@ -222,12 +224,15 @@ TEST_F(DayTest, RewardBoxGivesThreeOfEachAttributeCardOnlyWhenOpen) {
   EXPECT_EQ(s.拥有物资卡, 3);
   EXPECT_EQ(s.宝箱天数, 10);
   EXPECT_EQ(s.宝箱消失天数, 2);
-  EXPECT_EQ(out.rewardBox, false);
-  ASSERT_EQ(out.tips.size(), 3u);
-  EXPECT_EQ(out.tips[0].Text(), "获得体力卡 x3");
-  EXPECT_EQ(out.tips[1].Text(), "获得健康卡 x3");
-  EXPECT_FLOAT_EQ(out.tips[1].delaySeconds, 0.2f);
-  EXPECT_EQ(out.tips[2].Text(), "获得物资卡 x3");
+  EXPECT_EQ(std::vector<VoyageEvent>(out.events.begin(), out.events.end()),
+            std::vector<VoyageEvent>{events::WithId(VoyageEvent::Kind::BoxFound, 0, 3)});
+  const game::ScreenDirections shown = Shown(out);
+  EXPECT_EQ(shown.sounds, std::vector<音效>{音效::使用按钮});
+  ASSERT_EQ(shown.tips.size(), 3u);
+  EXPECT_EQ(shown.tips[0].Text(), "获得体力卡 x3");
+  EXPECT_EQ(shown.tips[1].Text(), "获得健康卡 x3");
+  EXPECT_FLOAT_EQ(shown.tips[1].delaySeconds, 0.2f);
+  EXPECT_EQ(shown.tips[2].Text(), "获得物资卡 x3");
 }
 
 TEST_F(DayTest, ScoreAndSkillPoints) {

@@ -25,7 +25,7 @@ class DrawTest : public VoyageTest {
     pinned.ints = {r, extra};
     Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
-    return *out.card;
+    return *Shown(out).card;
   }
 };
 
@@ -61,10 +61,10 @@ TEST_F(DrawTest, EachDrawnKindWritesItsConsoleLine) {
     pinned.ints = {k.r, 99};
     const Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
-    EXPECT_STREQ(out.logText, k.log) << "r = " << k.r;
+    EXPECT_EQ(ConsoleLine(out), k.log) << "r = " << k.r;
   }
   s.行动点数 = 0;  // no draw, no line
-  EXPECT_STREQ(抽卡动作(s, c).logText, "");
+  EXPECT_EQ(ConsoleLine(抽卡动作(s, c)), "");
 }
 
 TEST_F(DrawTest, NegativeWeightIsNeverDrawnAndShiftsTheRest) {
@@ -90,13 +90,13 @@ TEST_F(DrawTest, SpendsPointsCountsTheDrawAndStoresTheCard) {
   EXPECT_EQ(s.抽卡次数, 1);
   EXPECT_EQ(s.拥有物资卡, 1);
   EXPECT_EQ(progression.读取成就("7*0"), 1);
-  ASSERT_EQ(out.valueTips.size(), 1u);
-  EXPECT_EQ(out.valueTips[0].amount, -s.抽卡消耗);
-  EXPECT_EQ(out.valueTips[0].anchor, ValueTip::Anchor::行动点数);
-  ASSERT_EQ(out.sounds.size(), 1u);
-  EXPECT_EQ(out.sounds[0], 音效::游戏按钮音效);
+  const game::ScreenDirections shown = Shown(out);
+  ASSERT_EQ(shown.valueTips.size(), 1u);
+  EXPECT_EQ(shown.valueTips[0].amount, -s.抽卡消耗);
+  EXPECT_EQ(shown.valueTips[0].anchor, game::ValueTip::Anchor::行动点数);
+  EXPECT_EQ(shown.sounds, std::vector<音效>{音效::游戏按钮音效});
   EXPECT_TRUE(s._isPromptCard);
-  EXPECT_TRUE(out.tips.empty());
+  EXPECT_TRUE(shown.tips.empty());
 }
 
 TEST_F(DrawTest, ExtraCardChanceOfHundredAlwaysGivesOneAndZeroNever) {
@@ -113,9 +113,10 @@ TEST_F(DrawTest, ExtraCardChanceOfHundredAlwaysGivesOneAndZeroNever) {
     Outcome out = 抽卡动作(s, c);
     抽卡显示结束(s, c);
     EXPECT_EQ(s.拥有健康卡, k.cards) << k.chance << " / " << k.e;
-    EXPECT_EQ(out.tips.size(), static_cast<std::size_t>(k.cards - 1));
+    const game::ScreenDirections shown = Shown(out);
+    ASSERT_EQ(shown.tips.size(), static_cast<std::size_t>(k.cards - 1));
     if (k.cards == 2) {
-      EXPECT_EQ(out.tips[0].Text(), "获得额外健康卡");
+      EXPECT_EQ(shown.tips[0].Text(), "获得额外健康卡");
     }
   }
 }
@@ -133,9 +134,8 @@ TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
   s.行动点数 = s.抽卡消耗 - 1;
   const std::string before = SaveText();
   Outcome out = 抽卡动作(s, c);
-  EXPECT_EQ(out.card, 卡片类型::无行动点);
-  ASSERT_EQ(out.sounds.size(), 1u);
-  EXPECT_EQ(out.sounds[0], 音效::报错音效);
+  EXPECT_EQ(Shown(out).card, 卡片类型::无行动点);
+  EXPECT_EQ(Shown(out).sounds, std::vector<音效>{音效::报错音效});
   EXPECT_EQ(SaveText(), before);
   EXPECT_EQ(progression.读取成就("7*0"), 0);
   // The refusal is saved when its display ends, like any draw.
@@ -147,7 +147,7 @@ TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
 TEST_F(DrawTest, PointsEqualToTheCostAllowTheDraw) {
   s.行动点数 = s.抽卡消耗;
   pinned.ints = {0, 99};
-  EXPECT_EQ(抽卡动作(s, c).card, 卡片类型::物资卡);
+  EXPECT_EQ(Shown(抽卡动作(s, c)).card, 卡片类型::物资卡);
   EXPECT_EQ(s.行动点数, 0);
 }
 
@@ -155,7 +155,8 @@ TEST_F(DrawTest, PressWhileACardIsOnShowIsIgnored) {
   pinned.ints = {0, 99};
   抽卡动作(s, c);
   Outcome second = 抽卡动作(s, c);
-  EXPECT_FALSE(second.card);
+  EXPECT_TRUE(second.events.empty());
+  EXPECT_FALSE(Shown(second).card);
   EXPECT_EQ(s.抽卡次数, 1);
   抽卡显示结束(s, c);
   EXPECT_FALSE(s._isPromptCard);
@@ -168,19 +169,21 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   const float gain = 620 + 80;  // "Card_Restores_Explore_05" of the fixture
   EXPECT_FLOAT_EQ(s.里程, gain);
   EXPECT_FLOAT_EQ(s.里程数, gain);
-  EXPECT_EQ(out.mileageGain, gain);
-  EXPECT_EQ(out.mileagePicture, 0);
-  ASSERT_FALSE(out.tips.empty());
-  EXPECT_EQ(out.tips[out.tips.size() - 1].Text(), "航行里程 +700") << "the card says how far it moved the ship";
-  EXPECT_EQ(out.sounds[1], 音效::UR卡音效);
+  game::ScreenDirections shown = Shown(out);
+  EXPECT_TRUE(shown.mileageMoved);
+  EXPECT_EQ(shown.mileagePicture, 0);
+  ASSERT_FALSE(shown.tips.empty());
+  EXPECT_EQ(shown.tips[shown.tips.size() - 1].Text(), "航行里程 +700") << "the card says how far it moved the ship";
+  EXPECT_EQ(shown.sounds, (std::vector<音效>{音效::游戏按钮音效, 音效::UR卡音效}));
   EXPECT_EQ(progression.读取成就("11*0"), 7);
   EXPECT_FALSE(Ended(out));
   EXPECT_EQ(ChangeOf(out, Attribute::里程), gain);
 
   pinned.ints = {9999};  // mileage card 01: picture 4, no rare effect
   out = (抽卡显示结束(s, c), 抽卡动作(s, c));
-  EXPECT_EQ(out.mileagePicture, 4);
-  EXPECT_EQ(out.sounds.size(), 1u);
+  shown = Shown(out);
+  EXPECT_EQ(shown.mileagePicture, 4);
+  EXPECT_EQ(shown.sounds.size(), 1u);
 }
 
 TEST_F(DrawTest, MileageCardThatCompletesTheVoyageEndsItAndSavesItAsOver) {
@@ -189,7 +192,7 @@ TEST_F(DrawTest, MileageCardThatCompletesTheVoyageEndsItAndSavesItAsOver) {
   Outcome out = 抽卡动作(s, c);
   ASSERT_TRUE(Ended(out));
   EXPECT_EQ(*out.events.Ending(), events::Ended(true, EndCause::完成旅程));
-  EXPECT_EQ(out.card, 卡片类型::里程卡01);  // the card is still shown
+  EXPECT_EQ(Shown(out).card, 卡片类型::里程卡01);  // the card is still shown
   抽卡显示结束(s, c);
   EXPECT_FALSE(有进行中的航行(c));
 }

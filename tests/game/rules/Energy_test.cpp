@@ -138,11 +138,11 @@ TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
   Outcome out = 增加疲劳值(s, c);
   EXPECT_EQ(s.游戏体力, 5);
   EXPECT_EQ(Count(), 5);
-  ASSERT_EQ(out.tips.size(), 1u);
-  EXPECT_EQ(out.tips[0].Text(), "疲劳值 +1");
+  ASSERT_EQ(Shown(out).tips.size(), 1u);
+  EXPECT_EQ(Shown(out).tips[0].Text(), "疲劳值 +1");
   out = 增加疲劳值(s, c);
   EXPECT_EQ(s.游戏体力, 5);
-  EXPECT_TRUE(out.tips.empty());
+  EXPECT_TRUE(Shown(out).tips.empty());
   EXPECT_TRUE(out.events.empty());
 }
 

@@ -76,7 +76,7 @@ TEST_F(EventsTest, AnswerThatEmptiesHealthEndsAfterSaving) {
   EXPECT_TRUE(有进行中的航行(c));  // saved before the end check; the end screen marks it over
   ASSERT_EQ(out.tips.size(), 1u);
   EXPECT_EQ(out.tips[0].Text(), "健康值 -200");
-  EXPECT_EQ(out.sounds[0], 音效::使用按钮);
+  EXPECT_EQ(Shown(out).sounds, std::vector<音效>{音效::使用按钮});
   EXPECT_EQ(事件结果文字(*c.data.EDPool.find(1001), true), "结果一0");
 }
 

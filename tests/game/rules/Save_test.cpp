@@ -105,7 +105,7 @@ TEST_F(SaveTest, ContinueRestoresEveryMember) {
   EXPECT_FLOAT_EQ(other.物资上限, 130);
   EXPECT_FLOAT_EQ(other.体力上限, 100);
   EXPECT_FLOAT_EQ(other.里程数, 4321.5f);
-  EXPECT_EQ(out->mileageGain, 4321.5f);
+  EXPECT_TRUE(Shown(*out).mileageMoved);
   // The prompt starts from the restored flags; the voyage goes on from its day.
   EXPECT_TRUE(other.健康记录);
   EXPECT_FALSE(other.体力记录);

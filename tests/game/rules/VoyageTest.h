@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ScreenFlow.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/VoyageSave.h"
 
@@ -46,6 +47,14 @@ inline float ChangeOf(const Outcome& out, Attribute attribute) {
   return change;
 }
 inline bool Ended(const Outcome& out) { return out.events.Ending() != nullptr; }
+
+// What the screens make of `out`: its events through the screen flow's table.
+inline game::ScreenDirections Shown(const Outcome& out) { return game::DirectionsOf(out.events); }
+// The console line the screens write for `out`, or "" for none.
+inline std::string ConsoleLine(const Outcome& out) {
+  const game::ScreenDirections shown = Shown(out);
+  return shown.logLines.empty() ? "" : shown.logLines[0];
+}
 
 // What a whole voyage played outside the game needs: in-memory services and a context that saves
 // nothing (the pinned tables of a seed's voyage).

@@ -37,11 +37,17 @@ class TipQueueTest : public test_support::CleanStateTest {
     BuildScope scope;
     Node* root = rt.scenes().ActiveScene().CreateRoot("tips");
     root->rect().Stretch();
-    area = root->AddChild("area");
+    queue = MakeQueue(root);
+  }
+
+  // A queue on `host` over a tips area of its own (`area`).
+  TipQueue* MakeQueue(Node* host) {
+    area = host->AddChild("area");
     area->rect().Place({0.5f, 0.5f}, {0, 0}, {1080, 1000});  // a new tip starts 500 up: local y 0
-    queue = root->AddComponent<TipQueue>();
-    queue->_bgRect = area;
-    queue->_upSliderPrefab = TipTemplate;
+    auto* q = host->AddComponent<TipQueue>();
+    q->_bgRect = area;
+    q->_upSliderPrefab = TipTemplate;
+    return q;
   }
 
   std::vector<TipSlider*> Shown() const {
@@ -110,11 +116,19 @@ TEST_F(TipQueueTest, AnEmptyTextShowsNothingAndKeepsTheCount) {
   EXPECT_EQ(queue->ShowCount(), 0);
 }
 
-TEST_F(TipQueueTest, ADestroyedQueueNoLongerReceivesTips) {
-  Node::Destroy(queue->node());
+// With no queue a tip is dropped, not kept: the next queue shows only what comes after it.
+TEST_F(TipQueueTest, ADestroyedQueueNoLongerReceivesTipsAndTheNextStartsClean) {
+  Node::Destroy(queue->node());  // and its area with it
   rt.Tick(kFrame);
-  EXPECT_NO_THROW(TipQueue::ShowTipAction("nobody listens"));
   EXPECT_TRUE(TipQueue::ShowTipAction.empty());
+  TipQueue::ShowTipAction("nobody listens");
+
+  TipQueue* next = MakeQueue(rt.scenes().ActiveScene().CreateRoot("next"));
+  TipQueue::ShowTipAction("heard");
+  const auto tips = Shown();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0]->node()->GetComponent<Text>()->text, "heard");
+  EXPECT_EQ(next->ShowCount(), 1);
 }
 
 TEST_F(TipQueueTest, AQueueWithoutATemplateDropsTheTipWithAnError) {
@@ -123,11 +137,6 @@ TEST_F(TipQueueTest, AQueueWithoutATemplateDropsTheTipWithAnError) {
   EXPECT_NO_THROW(TipQueue::ShowTipAction("lost"));
   EXPECT_TRUE(log.Contains("TipQueue has no tip template or tips area; tip dropped"));
   EXPECT_EQ(queue->ShowCount(), 0);
-}
-
-TEST(TipQueueWithoutQueueTest, TheStaticActionDoesNothing) {
-  Runtime rt;
-  EXPECT_NO_THROW(TipQueue::ShowTipAction("early"));
 }
 
 }  // namespace

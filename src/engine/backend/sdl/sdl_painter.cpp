@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr long kTextIdleFrames = 120;  // a text or sprite texture not drawn for two seconds is dropped
-constexpr long kSpriteBudgetBytes = 64L << 20;  // past this, sprites not drawn this frame are dropped
+constexpr long kSpriteBudgetBytes = 16L << 20;  // past this, sprites not drawn this frame are dropped
 constexpr int kLargestSpritePixels = 4096;      // wider or taller: drawn directly every frame
 
 // Where a drawing lands, in canvas units: the bounds of what it fills, inside its clips.

@@ -55,7 +55,7 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
         if (const VoyageEvent* e = drawn.events.Ending()) day.events.push_back(*e);
         end = day.events.Ending();
         // A refused draw: nothing more to draw with today.
-        if (!drawn.card || *drawn.card == 卡片类型::无行动点) break;
+        if (!drawn.events.Has(VoyageEvent::Kind::CardDrawn)) break;
       } else {
         const Outcome used = action.kind == VoyagePolicy::Action::Kind::UseCard
                                  ? 使用卡片(s, c, action.card)
