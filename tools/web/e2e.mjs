@@ -423,7 +423,8 @@ async function secondTab(browser, url) {
     const noGame = !await second.node(AGREE) && !await second.node(START);
     await second.page.screenshot({ path: path.join(shots, 'web_second_tab.png') });
     check(title === '远航已经打开' && noGame, `a second tab says "${title}" and starts no second game`);
-    await second.tap(`${ALREADY_OPEN}/Quit`);
+    const quit = await second.waitActive(`${ALREADY_OPEN}/Quit`);
+    await second.page.touchscreen.tap(quit.cx, quit.cy);  // no frames follow it to wait for
     await second.page.waitForFunction(() => document.getElementById('status').className === 'ended', null, { timeout: 5000 });
     const code = await second.page.evaluate(() => document.getElementById('status').dataset.exitCode);
     check(code === '7', `the second tab's quit stops it with code ${code}`);

@@ -56,7 +56,8 @@ Store& S() {
 }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, sqlite3* db) {
-  if (db && sqlite3_errcode(db) == SQLITE_NOMEM) OutOfMemory();  // not the file's fault
+  // No memory, SQLite's own or the system's (mapping the journal's index), is not the file's fault.
+  if (db && (sqlite3_errcode(db) == SQLITE_NOMEM || sqlite3_system_errno(db) == ENOMEM)) OutOfMemory();
   std::string msg = "prefs file " + path + ": " + what;
   if (db) {
     // SQLite's words, then the system's ("disk I/O error: No space left on device").
