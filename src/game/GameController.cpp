@@ -77,7 +77,6 @@ void GameController::Present(const rules::Outcome& o) {
   KeepLog(o);
   const game::ScreenDirections flow = game::DirectionsOf(o.events);
   for (rules::音效 sound : flow.sounds) PlaySound(sound);
-  for (rules::音效 sound : o.sounds) PlaySound(sound);
   if (flow.music && AudioController::main) {
     AudioController* a = AudioController::main;
     a->更换背景音(*flow.music == game::Music::游戏背景音乐 ? a->游戏背景音乐 : a->选择天赋bgm);
@@ -115,7 +114,7 @@ void GameController::Present(const rules::Outcome& o) {
   }
   if (flow.openStory && homeScreen && homeScreen->故事显示)
     if (auto* story = homeScreen->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
-  if (o.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *o.确认文字;
+  if (flow.确认文字 && 选择天赋界面) 选择天赋界面->确认文字->text = *flow.确认文字;
   if (flow.refreshHome && homeScreen) homeScreen->刷新首界面();
   if (flow.screen) Switch(*flow.screen);
   // The day's losses show once the overlay has covered the screen (its second half refreshes).

@@ -11,6 +11,7 @@ using Kind = rules::VoyageEvent::Kind;
 using rules::Attribute;
 using rules::EndCause;
 using rules::QueueTip;
+using rules::SliderTip;
 using rules::VoyageEvent;
 using rules::VoyageEvents;
 using rules::音效;
@@ -73,6 +74,9 @@ const CargoTexts* CargoOf(卡片类型 card) {
   return i >= 0 && i <= static_cast<int>(卡片类型::休整卡) ? &kCargo[i] : nullptr;
 }
 
+// The talent confirm's label: how many traits are on of the three to choose.
+std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
+
 void Drawn(const VoyageEvent& e, const VoyageEvents& all, ScreenDirections& out) {
   out.sounds.push_back(音效::游戏按钮音效);
   if (const VoyageEvent* points = ChangeOf(all, Attribute::行动点数))
@@ -126,15 +130,43 @@ constexpr Row kTable[] = {
        out.refreshHome = true;
        if (e.amount == 1) out.openStory = true;
      }},
+    {Kind::EntryRefused,
+     [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
+       out.tips.push_back(SliderTip("体力不足"));
+       out.sounds.push_back(音效::报错音效);
+     }},
     // The deal of the talent selection shows it at once; the rewarded re-deal stays where it is.
     {Kind::TraitsDealt,
      [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
-       if (e.amount != 0) return;
+       if (e.amount != 0) {
+         out.sounds.push_back(音效::游戏通用按钮);
+         out.确认文字 = ConfirmLabel(0);
+         return;
+       }
        out.screen = ScreenSwitch{Screen::选择天赋, false, false, {}};
        out.refreshHome = true;
      }},
-    {Kind::TraitsConfirmed,
+    {Kind::TraitToggled,
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+       out.sounds.push_back(音效::游戏通用按钮);
+       if (e.amount > 3) {
+         out.tips.push_back(SliderTip("请选择3个天赋"));
+         out.sounds.push_back(音效::报错音效);
+       }
+       out.确认文字 = ConfirmLabel(e.amount);
+     }},
+    {Kind::ConfirmRefused,
      [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
+       out.sounds.push_back(音效::游戏通用按钮);
+       out.tips.push_back(SliderTip("请选择3个天赋"));
+     }},
+    // Confirmed on the talent screen (a code's traits skip it): the button's press and its label.
+    {Kind::TraitsConfirmed,
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+       if (e.amount == 0) {
+         out.sounds.push_back(音效::游戏通用按钮);
+         out.确认文字 = ConfirmLabel(0);
+       }
        out.screen = ScreenSwitch{Screen::游戏界面, true, false, {AtCover::开始新游戏}};
      }},
     {Kind::VoyageStarted,
@@ -180,6 +212,10 @@ constexpr Row kTable[] = {
        if (!e.won) out.logLines.push_back(DefeatLog(e.cause));
        out.screen = ScreenSwitch{Screen::结束界面, true, true, {AtCover::显示结束故事}};
        out.secondHalf = false;
+     }},
+    {Kind::VoyageScored,
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) {
+       out.sounds.push_back(e.won ? 音效::游戏成功音效 : 音效::游戏失败音效);
      }},
 };
 

@@ -28,7 +28,7 @@ void 事件界面::显示事件(const Events_Data& 事件) {
 
 void 事件界面::Answer(bool 选一) {
   if (answered()) return;
-  GameController::main->选项使用(选一);
+  _controller.选项使用(选一);
 }
 
 void 事件界面::显示结果(bool 选一) {

@@ -13,6 +13,7 @@ class Text;
 }  // namespace engine
 class 点击任意位置触发;
 
+class GameController;
 class 事件界面 : public engine::Component {
  public:
   static inline 事件界面* instance = nullptr;
@@ -33,9 +34,10 @@ class 事件界面 : public engine::Component {
   void 显示结果(bool 选一);
   bool answered() const;
 
-  事件界面() { instance = this; }
+  explicit 事件界面(GameController& controller) : _controller(controller) { instance = this; }
   ~事件界面() override;
 
  private:
   void Answer(bool 选一);
+  GameController& _controller;
 };

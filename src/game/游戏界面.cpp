@@ -11,7 +11,7 @@
 #include "game/rules/StatusText.h"
 #include "ui/effects/DelayedImage.h"
 
-游戏界面::游戏界面() { instance = this; }
+游戏界面::游戏界面(GameController& controller) : _controller(controller) { instance = this; }
 
 游戏界面::~游戏界面() {
   if (instance == this) instance = nullptr;
@@ -38,11 +38,11 @@ void 游戏界面::HideTransition() {
 void 游戏界面::ShowPicture(int index) { 事件图片显示->sprite = 事件图片[index]; }
 
 void 游戏界面::显示事件() {
-  if (GameController::main) ShowPicture(rules::事件图片序号(GameController::main->voyage));
+  ShowPicture(rules::事件图片序号(_controller.voyage));
 }
 
 void 游戏界面::刷新变色() {
-  const rules::VoyageState& s = GameController::main->voyage;
+  const rules::VoyageState& s = _controller.voyage;
   const std::tuple<engine::Slider*, engine::Text*, int> bars[] = {
       {健康, 健康警示, s.健康}, {物资, 物资警示, s.物资}, {体力, 体力警示, s.体力}};
   for (auto [bar, mark, value] : bars) {
@@ -54,7 +54,7 @@ void 游戏界面::刷新变色() {
 }
 
 void 游戏界面::前进() {
-  const rules::VoyageState& s = GameController::main->voyage;
+  const rules::VoyageState& s = _controller.voyage;
   里程->maxValue = static_cast<float>(s.最大里程);
   里程->SetValueWithoutNotify(s.里程数);
   里程显示->text = rules::里程文字(s.里程数, s.最大里程);
@@ -116,7 +116,7 @@ engine::Routine 游戏界面::过渡(std::string 过渡文字, std::function<voi
 }
 
 engine::Routine 游戏界面::循环显示事件() {
-  const rules::VoyageState& s = GameController::main->voyage;
+  const rules::VoyageState& s = _controller.voyage;
   auto anyDebuff = [&s] { return s.体力Debuff || s.健康Debuff || s.物资Debuff; };
   auto stand = [this] { return engine::Wait::Seconds(engine::Time::PresentationWait(事件图片时间)); };
   while (true) {
@@ -147,6 +147,6 @@ void 游戏界面::OnRewardAdClose() {
     _piaoLiuPing.LoadAd();
     return;
   }
-  GameController::main->宝箱按钮方法();
+  _controller.宝箱按钮方法();
   _isGetReward = false;
 }

@@ -21,6 +21,7 @@ class Node;
 class Slider;
 }  // namespace engine
 
+class GameController;
 class 游戏界面 : public engine::Component, public IGetRewardCallback {
  public:
   static inline 游戏界面* instance = nullptr;
@@ -60,7 +61,8 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   engine::Text* 过渡里程显示 = nullptr;
   float 事件图片时间 = 1.5f;  // seconds each picture of the cycle stands
 
-  游戏界面();
+  // Plays through `controller` (its voyage is what this screen shows).
+  explicit 游戏界面(GameController& controller);
   ~游戏界面() override;
 
   // Event picture from the debuff flags.
@@ -90,4 +92,5 @@ class 游戏界面 : public engine::Component, public IGetRewardCallback {
   void AnnounceDay() const;
   void ShowPicture(int index);
   bool _transitioning = false;
+  GameController& _controller;
 };

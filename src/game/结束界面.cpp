@@ -11,7 +11,7 @@
 #include "game/故事界面.h"
 #include "ui/tips/TipQueue.h"
 
-结束界面::结束界面() { instance = this; }
+结束界面::结束界面(GameController& controller) : _controller(controller) { instance = this; }
 
 结束界面::~结束界面() {
   if (instance == this) instance = nullptr;
@@ -27,7 +27,7 @@ void 结束界面::OnEnable() {
 
 void 结束界面::OnDisable() { _getThreePoint.DisposeAllAd(false); }
 
-void 结束界面::游戏清除存档() { rules::游戏清除存档(GameController::main->context()); }
+void 结束界面::游戏清除存档() { rules::游戏清除存档(_controller.context()); }
 
 void 结束界面::显示结果(const rules::EndScreen& end) {
   游戏成功->SetActive(end.胜利);
@@ -50,8 +50,8 @@ void 结束界面::结束点数翻倍() {
     return;
   }
   if (sound) sound->Play(sound->使用按钮);
-  const int points = GameController::main->voyage.游戏结束获得积分;
-  GameController::main->session().voyageProgression.AddPointsSilently(2 * points);
+  const int points = _controller.voyage.游戏结束获得积分;
+  _controller.session().voyageProgression.AddPointsSilently(2 * points);
   获取额外技能点 = true;
   // The line says what the voyage paid in the end, not only its first share.
   显示结束语[3]->text = "获得技能点：" + std::to_string(3 * points) + "（" + std::to_string(points) + " × 3）";

@@ -20,6 +20,7 @@ struct EndScreen;
 }
 class 故事界面;
 
+class GameController;
 class 结束界面 : public engine::Component, public IGetRewardCallback {
  public:
   static inline 结束界面* instance = nullptr;
@@ -38,7 +39,8 @@ class 结束界面 : public engine::Component, public IGetRewardCallback {
   bool 获取额外技能点 = false;
   engine::Button* _add = nullptr;
 
-  结束界面();
+  // Plays through `controller` (its voyage is what this screen shows).
+  explicit 结束界面(GameController& controller);
   ~结束界面() override;
 
   void 结束点数翻倍();
@@ -55,4 +57,5 @@ class 结束界面 : public engine::Component, public IGetRewardCallback {
 
  private:
   engine::Routine PointTips(int points);
+  GameController& _controller;
 };

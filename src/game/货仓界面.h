@@ -14,6 +14,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class GameController;
 class 货仓界面 : public engine::Component {
  public:
   static inline 货仓界面* instance = nullptr;
@@ -29,7 +30,8 @@ class 货仓界面 : public engine::Component {
   engine::Text* 显示卡片数量 = nullptr;
   int 当前卡片 = 0;
 
-  货仓界面();
+  // Plays through `controller` (its voyage is what this screen shows).
+  explicit 货仓界面(GameController& controller);
   ~货仓界面() override;
 
   void 显示货仓();
@@ -41,4 +43,7 @@ class 货仓界面 : public engine::Component {
   // The detail panel's use button: uses the card on show, then saves once more.
   void 使用卡片();
   bool IsOpen() const;
+
+ private:
+  GameController& _controller;
 };

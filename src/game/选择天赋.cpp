@@ -9,7 +9,7 @@
 #include "ui/look/PageLook.h"
 #include "ui/effects/CurveAnimation.h"
 
-选择天赋::选择天赋() { instance = this; }
+选择天赋::选择天赋(GameController& controller) : _controller(controller) { instance = this; }
 
 选择天赋::~选择天赋() {
   if (instance == this) instance = nullptr;
@@ -23,7 +23,7 @@ void 选择天赋::OnEnable() {
 void 选择天赋::OnDisable() { _refreshTalent.DisposeAllAd(false); }
 
 void 选择天赋::ShowOffers() {
-  const rules::VoyageState& s = GameController::main->voyage;
+  const rules::VoyageState& s = _controller.voyage;
   for (int i = 0; i < 4; ++i) {
     const int id = s.天赋候选[i];
     const Character_Traits* trait = DataPool::Instance().CTPool.find(id);
@@ -41,7 +41,7 @@ void 选择天赋::ShowOffers() {
 }
 
 void 选择天赋::同步选择() {
-  const rules::VoyageState& s = GameController::main->voyage;
+  const rules::VoyageState& s = _controller.voyage;
   for (int i = 0; i < 4; ++i)
     if (天赋选择[i]) 天赋选择[i]->SetIsOnWithoutNotify(s.天赋选择[i]);
 }
@@ -55,19 +55,19 @@ void 选择天赋::随机天赋() {
 }
 
 void 选择天赋::刷新随机天赋() {
-  GameController& c = *GameController::main;
+  GameController& c = _controller;
   c.Present(rules::刷新随机天赋(c.voyage, c.context()));
   ShowOffers();
   _refreshTalent.LoadAd();
 }
 
 void 选择天赋::选择该天赋(int index, bool isOn) {
-  GameController& c = *GameController::main;
+  GameController& c = _controller;
   c.Present(rules::选择该天赋(c.voyage, index, isOn));
 }
 
 void 选择天赋::确认选择() {
-  GameController& c = *GameController::main;
+  GameController& c = _controller;
   c.Present(rules::确认选择(c.voyage));
 }
 

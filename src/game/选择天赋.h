@@ -15,6 +15,7 @@ class Toggle;
 }  // namespace engine
 class 物体位置变化;
 
+class GameController;
 class 选择天赋 : public engine::Component, public IGetRewardCallback {
  public:
   static inline 选择天赋* instance = nullptr;
@@ -28,7 +29,8 @@ class 选择天赋 : public engine::Component, public IGetRewardCallback {
   engine::Text* 确认文字 = nullptr;
   物体位置变化* 帆板 = nullptr;
 
-  选择天赋();
+  // Plays through `controller` (its voyage is what this screen shows).
+  explicit 选择天赋(GameController& controller);
   ~选择天赋() override;
 
   // After a deal: the offers' names, colours and descriptions; the sail board runs again.
@@ -49,4 +51,5 @@ class 选择天赋 : public engine::Component, public IGetRewardCallback {
 
  private:
   void ShowOffers();
+  GameController& _controller;
 };

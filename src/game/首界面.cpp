@@ -9,7 +9,7 @@
 #include "game/rules/PlayEnergy.h"
 #include "game/rules/VoyageSave.h"
 
-首界面::首界面() { instance = this; }
+首界面::首界面(GameController& controller) : _controller(controller) { instance = this; }
 
 首界面::~首界面() {
   if (instance == this) instance = nullptr;
@@ -23,20 +23,18 @@ void 首界面::OnEnable() {
 // Once a second of wall-clock game time, whatever the presentation speed.
 engine::Routine 首界面::Countdown() {
   while (true) {
-    if (GameController* c = GameController::main; c && 恢复倒计时)
-      恢复倒计时->text = rules::恢复倒计时文字(rules::下次恢复秒数(c->voyage, c->context()));
+    if (恢复倒计时)
+      恢复倒计时->text = rules::恢复倒计时文字(rules::下次恢复秒数(_controller.voyage, _controller.context()));
     co_await engine::Wait::Seconds(1);
   }
 }
 
 void 首界面::刷新首界面() {
-  GameController* c = GameController::main;
-  if (!c) return;
-  体力显示->text = std::to_string(c->voyage.游戏体力);
-  const bool full = c->voyage.游戏体力 == 5;
+  体力显示->text = std::to_string(_controller.voyage.游戏体力);
+  const bool full = _controller.voyage.游戏体力 == 5;
   疲劳按钮->SetActive(!full);
   if (!full) _addTili.LoadAd();
-  游戏中 = rules::有进行中的航行(c->context());
+  游戏中 = rules::有进行中的航行(_controller.context());
   全部按钮[0]->SetActive(!游戏中);
   全部按钮[1]->SetActive(游戏中);
   全部按钮[2]->SetActive(游戏中);
@@ -50,6 +48,6 @@ void 首界面::OnRewardAdClose() {
     _addTili.LoadAd();
     return;
   }
-  GameController::main->增加疲劳值();
+  _controller.增加疲劳值();
   _isGetReward = false;
 }

@@ -16,6 +16,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class GameController;
 class 首界面 : public engine::Component, public IGetRewardCallback {
  public:
   static inline 首界面* instance = nullptr;
@@ -31,7 +32,8 @@ class 首界面 : public engine::Component, public IGetRewardCallback {
   engine::Button* _watchAd = nullptr;
   bool _isGetReward = false;
 
-  首界面();
+  // Plays through `controller` (its voyage is what this screen shows).
+  explicit 首界面(GameController& controller);
   ~首界面() override;
 
   void 刷新首界面();
@@ -44,4 +46,5 @@ class 首界面 : public engine::Component, public IGetRewardCallback {
 
  private:
   engine::Routine Countdown();
+  GameController& _controller;
 };

@@ -25,8 +25,8 @@ int ScreenShown(const GameController& c) {
 }  // namespace
 
 bool AutoPlayer::Idle() const {
-  const GameController* c = GameController::main;
-  const 游戏界面* voyage = 游戏界面::instance;
+  const GameController* c = controller;
+  const 游戏界面* voyage = c ? c->voyageScreen : nullptr;
   return c && !c->switching() && !c->voyage._isPromptCard && !(voyage && voyage->过渡中()) &&
          !(c->显示抽卡界面 && c->显示抽卡界面->showing());
 }
@@ -38,7 +38,7 @@ bool AutoPlayer::Shown(const std::string& path) const {
 
 void AutoPlayer::Update() {
   _wait -= engine::Time::Presented(engine::Time::deltaTime);
-  if (_wait > 0 || !screens || !policy || !Idle()) return;
+  if (_wait > 0 || !screens || !controller || !policy || !Idle()) return;
   // A panel that slides away must be gone before the next move (another tap would recall it).
   if (_closing && _closing->activeInHierarchy()) return;
   _closing = nullptr;
@@ -55,7 +55,7 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::Plan() {
-  GameController& c = *GameController::main;
+  GameController& c = *controller;
   switch (ScreenShown(c)) {
     case 0:
       if (Shown("Home/Story")) {
@@ -86,8 +86,8 @@ void AutoPlayer::Plan() {
 }
 
 void AutoPlayer::PlanVoyageMove() {
-  GameController& c = *GameController::main;
-  if (事件界面* event = 事件界面::instance; event && event->node()->activeInHierarchy()) {
+  GameController& c = *controller;
+  if (事件界面* event = c.eventPanel; event && event->node()->activeInHierarchy()) {
     if (event->answered()) {
       engine::EventSystem::Tap({540, 200});  // the panel closes on a tap anywhere
     } else {
@@ -97,7 +97,7 @@ void AutoPlayer::PlanVoyageMove() {
     _wait = pause;
     return;
   }
-  if (Debuff提示界面* prompt = Debuff提示界面::instance; prompt && prompt->node()->activeInHierarchy()) {
+  if (Debuff提示界面* prompt = c.debuffPanel; prompt && prompt->node()->activeInHierarchy()) {
     _taps.push_back("Voyage/Bg/DebuffPrompt/Dismiss");
     _closing = prompt->node();
     return;

@@ -13,10 +13,12 @@
 namespace engine {
 class Node;
 }
+class GameController;
 
 class AutoPlayer : public engine::Component {
  public:
-  engine::Node* screens = nullptr;  // the root of the four screens
+  engine::Node* screens = nullptr;         // the root of the four screens
+  GameController* controller = nullptr;    // the voyage it plays
   std::unique_ptr<rules::VoyagePolicy> policy;
   float pause = 0.3f;  // presentation seconds between two taps
 

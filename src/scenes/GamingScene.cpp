@@ -243,10 +243,10 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
 
   Node* screens = scene.CreateRoot("Screens");
   screens->rect().Stretch();
-  首界面* home = layouts::BuildHomeScreen(screens);
-  选择天赋* talent = layouts::BuildTalentScreen(screens);
-  const layouts::VoyageScreen voyage = layouts::BuildVoyageScreen(screens);
-  结束界面* end = layouts::BuildEndScreen(screens);
+  首界面* home = layouts::BuildHomeScreen(screens, *controller);
+  选择天赋* talent = layouts::BuildTalentScreen(screens, *controller);
+  const layouts::VoyageScreen voyage = layouts::BuildVoyageScreen(screens, *controller);
+  结束界面* end = layouts::BuildEndScreen(screens, *controller);
   controller->界面 = {home->node(), talent->node(), voyage.screen->node(), end->node()};
   // Only home is up at first: the others are enabled when the player reaches them.
   for (Node* screen : {talent->node(), voyage.screen->node(), end->node()}) screen->SetActive(false);
@@ -317,6 +317,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   if (!play.autoplay.empty()) {
     auto* autoplay = controllerNode->AddComponent<AutoPlayer>();
     autoplay->screens = screens;
+    autoplay->controller = controller;
     autoplay->policy = rules::MakePolicy(play.autoplay, play.seed.value_or(0));
   }
 }

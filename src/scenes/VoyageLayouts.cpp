@@ -36,8 +36,6 @@ using engine::Node;
 using engine::Text;
 using engine::Vec2;
 
-GameController& Controller() { return *GameController::main; }
-
 void Click() {
   if (AudioController::main) AudioController::main->通用按钮使用();
 }
@@ -164,11 +162,11 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
 
 // ---- home ---------------------------------------------------------------------------------------
 
-首界面* BuildHomeScreen(Node* parent) {
+首界面* BuildHomeScreen(Node* parent, GameController& controller) {
   Node* root = parent->AddChild("Home");
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
-  auto* home = root->AddComponent<首界面>();
+  auto* home = root->AddComponent<首界面>(controller);
 
   look::AddLabel(bg, "Name", "远航", 200, look::kParchmentLight, {0, 600}, {900, 300})->bold = true;
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, 410}, {960, 80});
@@ -195,32 +193,32 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   // Enter starts a voyage, or continues the saved one.
   start->node()->AddComponent<FocusDefault>();
   resume->node()->AddComponent<FocusDefault>();
-  start->onClick.Add([] { Controller().进入游戏(); });
-  resume->onClick.Add([] {
+  start->onClick.Add([&controller] { controller.进入游戏(); });
+  resume->onClick.Add([&controller] {
     Click();
-    Controller().读取继续游戏();
+    controller.读取继续游戏();
   });
   // A new voyage over a saved one throws the saved one away: ask first.
   AddQuestion(root, "NewVoyageQuestion", "重新出航", "消耗 1 点疲劳值重新出航；选好天赋出航后，保存的航行才被取代。", "重新出航", restart)
-      .confirm->onClick.Add([] { Controller().进入游戏(); });
+      .confirm->onClick.Add([&controller] { controller.进入游戏(); });
 
   AddPlacement(root, "EnergyAd", "看一段广告，恢复 1 点疲劳值。", home->_watchAd, home->_addTili, home,
                SDKManager::I()->ActivePoint());
   home->_watchAd->onClick.Add([home] { home->_isGetReward = false; });
 
   故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory);
-  opening->结束触发.Add([] { Controller().进入天赋选择(); });
+  opening->结束触发.Add([&controller] { controller.进入天赋选择(); });
   home->故事显示 = opening->node();
   return home;
 }
 
 // ---- talent selection -----------------------------------------------------------------------
 
-选择天赋* BuildTalentScreen(Node* parent) {
+选择天赋* BuildTalentScreen(Node* parent, GameController& controller) {
   Node* root = parent->AddChild("Talent");
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
-  auto* talent = root->AddComponent<选择天赋>();
+  auto* talent = root->AddComponent<选择天赋>(controller);
 
   // The sail board glides in with every deal.
   Node* sail = Place(bg, "Sail", {0, 760}, {900, 200});
@@ -270,7 +268,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   auto* back = look::AddButton(bg, "Back", "返回港口", false, {-390, 890}, {260, 110}, 40);
   AddQuestion(root, "BackQuestion", "返回港口", "返回港口？出航已消耗的 1 点疲劳值不退还；保存的航行仍可继续。", "返回港口",
               back)
-      .confirm->onClick.Add([] { Controller().切换界面(0); });
+      .confirm->onClick.Add([&controller] { controller.切换界面(0); });
   look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   AddPlacement(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal, talent->_refreshTalent, talent,
@@ -307,11 +305,11 @@ namespace {
   return show;
 }
 
-事件界面* BuildEventPanel(Node* bg) {
+事件界面* BuildEventPanel(Node* bg, GameController& controller) {
   Node* root = bg->AddChild("Event");
   root->rect().Stretch();
   AddVeil(root);
-  auto* event = root->AddComponent<事件界面>();
+  auto* event = root->AddComponent<事件界面>(controller);
   Node* panel = look::AddPanel(root, "Panel", {0, 40}, {940, 1180});
   AddHeader(panel, "航海事件", 1180, 940);
   event->事件显示 = AddInk(panel, "Text", "", 46, {0, 170}, {840, 560});
@@ -358,11 +356,11 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   return prompt;
 }
 
-货仓界面* BuildCargoHold(Node* bg) {
+货仓界面* BuildCargoHold(Node* bg, GameController& controller) {
   Node* root = bg->AddChild("Cargo");
   root->rect().Stretch();
   AddVeil(root);
-  auto* cargo = root->AddComponent<货仓界面>();
+  auto* cargo = root->AddComponent<货仓界面>(controller);
   Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1560});
   AddHeader(panel, "货仓", 1560, 980);
   for (int i = 0; i < 6; ++i) {
@@ -412,7 +410,7 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
 }
 
 // Over the voyage screen: go on, the settings, the guide, or back to port with the voyage saved.
-void BuildPauseMenu(Node* root, VoyageScreen& v) {
+void BuildPauseMenu(Node* root, VoyageScreen& v, GameController& controller) {
   Node* menu = root->AddChild("PauseMenu");
   menu->rect().Stretch();
   Node* veil = AddVeil(menu);
@@ -429,11 +427,11 @@ void BuildPauseMenu(Node* root, VoyageScreen& v) {
     if (AudioController::main) AudioController::main->返回按钮使用();
     menu->SetActive(false);
   });
-  port->onClick.Add([menu] {
+  port->onClick.Add([menu, &controller] {
     Click();
     menu->SetActive(false);
-    Controller().储存游戏进度();
-    Controller().切换界面(0);
+    controller.储存游戏进度();
+    controller.切换界面(0);
   });
   v.pause->onClick.Add([menu] {
     Click();
@@ -447,12 +445,12 @@ void BuildPauseMenu(Node* root, VoyageScreen& v) {
 
 }  // namespace
 
-VoyageScreen BuildVoyageScreen(Node* parent) {
+VoyageScreen BuildVoyageScreen(Node* parent, GameController& controller) {
   VoyageScreen v;
   Node* root = parent->AddChild("Voyage");
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
-  auto* s = root->AddComponent<游戏界面>();
+  auto* s = root->AddComponent<游戏界面>(controller);
   v.screen = s;
   s->变色组 = {Color::Hex(0x4FA35E), Color::Hex(0xE0A52F), Color::Hex(0xD0463B)};
 
@@ -523,10 +521,10 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->抽卡按钮 = v.draw;
   v.cargoButton = look::AddButton(bg, "CargoButton", "货仓", false, {0, -790}, {300, 140});
   v.nextDay = look::AddButton(bg, "NextDay", "下一天", false, {340, -790}, {300, 140});
-  v.draw->onClick.Add([] { Controller().抽卡动作(); });
-  v.nextDay->onClick.Add([] {
+  v.draw->onClick.Add([&controller] { controller.抽卡动作(); });
+  v.nextDay->onClick.Add([&controller] {
     Click();
-    Controller().进入下一天();
+    controller.进入下一天();
   });
 
   // The reward box, at the picture's corner.
@@ -551,12 +549,12 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   mileage->SetActive(false);
 
   v.cardShow = BuildCardShow(bg);
-  v.cargo = BuildCargoHold(bg);
+  v.cargo = BuildCargoHold(bg, controller);
   v.cargoButton->onClick.Add([cargo = v.cargo] {
     Click();
     cargo->显示货仓();
   });
-  v.event = BuildEventPanel(bg);
+  v.event = BuildEventPanel(bg, controller);
   v.prompt = BuildDebuffPrompt(bg);
 
   // The day transition.
@@ -570,7 +568,7 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
-  BuildPauseMenu(root, v);
+  BuildPauseMenu(root, v, controller);
   AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());
   return v;
@@ -578,11 +576,11 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
 
 // ---- end of a voyage ------------------------------------------------------------------------------
 
-结束界面* BuildEndScreen(Node* parent) {
+结束界面* BuildEndScreen(Node* parent, GameController& controller) {
   Node* root = parent->AddChild("End");
   Node* bg = look::AddPageRoot(root);
   look::AddSeaBackground(bg);
-  auto* end = root->AddComponent<结束界面>();
+  auto* end = root->AddComponent<结束界面>(controller);
 
   end->游戏成功 = Place(bg, "Victory", {0, 600}, {960, 560});
   AddPicture(end->游戏成功, "Burst", {0, 90}, {440, 440}, look::RareBurstSprite())->color = Color::White().WithAlpha(0.7f);
@@ -609,13 +607,13 @@ VoyageScreen BuildVoyageScreen(Node* parent) {
   auto* again = look::AddButton(bg, "Again", "再次出航", true, {-230, -700}, {400, 130});
   again->node()->AddComponent<FocusDefault>();
   auto* port = look::AddButton(bg, "Port", "返回港口", false, {230, -700}, {400, 130});
-  again->onClick.Add([] {
+  again->onClick.Add([&controller] {
     Click();
-    Controller().重新开始游戏();
+    controller.重新开始游戏();
   });
-  port->onClick.Add([] {
+  port->onClick.Add([&controller] {
     Click();
-    Controller().切换界面(0);
+    controller.切换界面(0);
   });
 
   AddPlacement(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add, end->_getThreePoint, end,

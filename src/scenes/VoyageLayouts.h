@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Node;
 }  // namespace engine
+class GameController;
 class 首界面;
 class 选择天赋;
 class 游戏界面;
@@ -39,8 +40,8 @@ Question AddQuestion(engine::Node* parent, const std::string& name, const std::s
 // A full-screen story page over `parent`, hidden; a tap reveals or turns the page.
 故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages);
 
-首界面* BuildHomeScreen(engine::Node* parent);
-选择天赋* BuildTalentScreen(engine::Node* parent);
+首界面* BuildHomeScreen(engine::Node* parent, GameController& controller);
+选择天赋* BuildTalentScreen(engine::Node* parent, GameController& controller);
 
 struct VoyageScreen {
   游戏界面* screen = nullptr;
@@ -58,9 +59,9 @@ struct VoyageScreen {
   engine::Button* pauseGuide = nullptr;
   engine::Button* pauseLog = nullptr;
 };
-VoyageScreen BuildVoyageScreen(engine::Node* parent);
+VoyageScreen BuildVoyageScreen(engine::Node* parent, GameController& controller);
 
-结束界面* BuildEndScreen(engine::Node* parent);
+结束界面* BuildEndScreen(engine::Node* parent, GameController& controller);
 
 // The guide to the rules over every screen, hidden; its close button or Esc closes it.
 航海指南* BuildGuidePage(engine::Node* parent, const DataPool& data);

@@ -155,7 +155,9 @@ void StatsScreen::Refresh() {
   for (std::size_t i = chart->childCount(); i-- > 0;) Node::DestroyImmediate(chart->GetChild(i));
   const std::vector<float> curve = _records.WinRateCurve();
   const Vec2 size = chart->rect().sizeDelta;
-  const float step = size.x / static_cast<float>(progression::VoyageRecords::kLimit);
+  // A short history spreads over the width; a long one narrows down to the kept hundred.
+  constexpr std::size_t kFewestColumns = 20;
+  const float step = size.x / static_cast<float>(std::max(curve.size(), kFewestColumns));
   for (std::size_t i = 0; i < curve.size(); ++i) {
     Node* bar = chart->AddChild("Bar");
     const float height = std::max(4.0f, size.y * curve[i] / 100);
@@ -163,7 +165,7 @@ void StatsScreen::Refresh() {
     bar->AddComponent<engine::Image>()->color = look::kAccent;
   }
   chartCaption->text = curve.empty() ? "还没有航行记录" : "最近" + std::to_string(curve.size()) +
-                                                             "次航行的胜率走势（每10次平均）";
+                                                             "次航行的胜率走势（每10次平均，横线为50%）";
 }
 
 // ---- code entry --------------------------------------------------------------------------------
@@ -366,12 +368,12 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   const ScreenFrame log = AddScreenFrame(parent, "VoyageLog", "航海日志", 300);
   pages.log = log.root->AddComponent<VoyageLogScreen>(voyage, data);
   Node* top = look::AddPanel(log.bg, "Top", {0, 550}, {kListWidth - 20, 400});
-  pages.log->code = look::AddLabel(top, "Code", "", 44, look::kInk, {-150, 150}, {640, 70});
+  pages.log->code = look::AddLabel(top, "Code", "", 44, look::kInk, {-150, 120}, {640, 70});
   pages.log->code->bold = true;
-  engine::Button* copy = look::AddButton(top, "Copy", "复制", true, {360, 150}, {200, 122}, 44);
+  engine::Button* copy = look::AddButton(top, "Copy", "复制", true, {360, 120}, {200, 122}, 44);
   copy->onClick.Add([screen = pages.log] { screen->CopyCode(); });
   pages.log->chart = top->AddChild("Chart");
-  pages.log->chart->rect().Place({0.5f, 0.5f}, {0, -40}, {900, 220});
+  pages.log->chart->rect().Place({0.5f, 0.5f}, {0, -55}, {900, 190});
   look::AddLabel(top, "Legend", "健康 · 体力 · 物资（每天开始时）", 32, look::kMutedInk, {0, -175}, {900, 50});
   Node* window = log.bg->AddChild("List");
   window->rect().Place({0.5f, 1}, {0, -kListTop - 440}, {kListWidth, kListHeight - 440});
@@ -393,6 +395,9 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   pages.stats->favourites = look::AddLabel(panel, "Favourites", "", 38, look::kMutedInk, {0, -430}, {860, 100});
   pages.stats->chartCaption = look::AddLabel(stats.bg, "ChartCaption", "", 38, look::kMist, {0, -360}, {960, 60});
   Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -620}, {960, 420});
+  Node* half = chartPanel->AddChild("Half");  // the 50 % line, under the bars
+  half->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 2});
+  half->AddComponent<engine::Image>()->color = look::kMutedInk;
   pages.stats->chart = chartPanel->AddChild("Chart");
   pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 360});
   TakeKeys(stats.root);

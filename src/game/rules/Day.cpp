@@ -266,7 +266,11 @@ Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
   }
   screen.显示结束语[3] = "获得技能点：" + std::to_string(s.游戏结束获得积分);
   c.progression.获取点数(s.游戏结束获得积分);
-  out.sounds.push_back(胜利 ? 音效::游戏成功音效 : 音效::游戏失败音效);
+  VoyageEvent scored = events::Of(VoyageEvent::Kind::VoyageScored);
+  scored.won = 胜利;
+  scored.value = static_cast<float>(score);
+  scored.amount = s.游戏结束获得积分;
+  out.events.push_back(scored);
   out.endScreen = std::move(screen);
   游戏清除存档(c);
   return out;

@@ -61,19 +61,16 @@ int TogglesOn(const VoyageState& s) {
   return static_cast<int>(std::count(s.天赋选择.begin(), s.天赋选择.end(), true));
 }
 
-// One play energy for a voyage; without one, the tip and the error sound.
+// One play energy for a voyage; without one, the entry is refused.
 bool TakeEnergy(VoyageState& s, VoyageContext& c, Outcome& out) {
   if (s.游戏体力 <= 0) {
-    out.tips.push_back(SliderTip("体力不足"));
-    out.sounds.push_back(音效::报错音效);
+    out.events.push_back(events::Of(VoyageEvent::Kind::EntryRefused));
     return false;
   }
   SpendEnergy(s, c);
   out.events.push_back(events::Changed(Attribute::游戏体力, -1, static_cast<float>(s.游戏体力)));
   return true;
 }
-
-std::string ConfirmLabel(int count) { return "确定选择 " + std::to_string(count) + "/3"; }
 
 }  // namespace
 
@@ -135,7 +132,7 @@ Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code) {
   if (!TakeEnergy(s, c, out)) return out;
   ChooseCode(s, code);
   out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
-  out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsConfirmed, 0, 1));
   return out;
 }
 
@@ -151,35 +148,25 @@ void 随机天赋(VoyageState& s, VoyageContext& c) { Deal(s, c, false); }
 
 Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {
   Outcome out;
-  out.sounds.push_back(音效::游戏通用按钮);
   Deal(s, c, true);
   out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 1));
-  out.确认文字 = ConfirmLabel(0);
   return out;
 }
 
 Outcome 选择该天赋(VoyageState& s, int index, bool isOn) {
   Outcome out;
   if (index >= 0 && index < 4) s.天赋选择[index] = isOn;
-  out.sounds.push_back(音效::游戏通用按钮);
-  int count = TogglesOn(s);
-  if (count > 3) {
-    out.tips.push_back(SliderTip("请选择3个天赋"));
-    out.sounds.push_back(音效::报错音效);
-  }
-  out.确认文字 = ConfirmLabel(count);
+  out.events.push_back(events::WithId(VoyageEvent::Kind::TraitToggled, index, TogglesOn(s)));
   return out;
 }
 
 Outcome 确认选择(VoyageState& s) {
   Outcome out;
-  out.sounds.push_back(音效::游戏通用按钮);
   if (TogglesOn(s) != 3) {
-    out.tips.push_back(SliderTip("请选择3个天赋"));
+    out.events.push_back(events::WithId(VoyageEvent::Kind::ConfirmRefused, 0, TogglesOn(s)));
     return out;
   }
   out.events.push_back(events::Of(VoyageEvent::Kind::TraitsConfirmed));
-  out.确认文字 = ConfirmLabel(0);
   return out;
 }
 

@@ -26,7 +26,7 @@ struct VoyageEvent {
   enum class Kind : std::uint8_t {
     VoyageEntered,     // play energy was spent on a voyage; amount 1: the very first (its story opens)
     TraitsDealt,       // four traits were offered (talent selection); amount 1: the rewarded re-deal
-    TraitsConfirmed,   // three traits were chosen: the voyage begins
+    TraitsConfirmed,   // three traits were chosen: the voyage begins; amount 1: a voyage code chose them
     VoyageStarted,     // a new voyage set out; value: the mileage to sail
     VoyageContinued,   // a saved voyage was taken up again; id: its day
     CardDrawn,         // card; amount 2 when the skill tree added a second one
@@ -41,6 +41,10 @@ struct VoyageEvent {
     EventAnswered,     // id: the event; amount: the option, 1 or 2
     BoxFound,          // the reward box was opened; amount: the cards of each attribute it gave
     VoyageEnded,       // won or lost, and why (cause)
+    EntryRefused,      // no play energy for a voyage
+    TraitToggled,      // a trait of the selection turned on or off; amount: the traits now on
+    ConfirmRefused,    // the selection was confirmed with other than three traits on
+    VoyageScored,      // the ended voyage was scored: won, value the score, amount the skill points
   };
 
   Kind kind = Kind::VoyageEnded;

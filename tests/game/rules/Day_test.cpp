@@ -267,7 +267,11 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
     EXPECT_EQ(out.endScreen->显示结束语[3], "获得技能点：" + std::to_string(k.score / 100));
     EXPECT_EQ(fresh.points, k.score / 100);
     EXPECT_EQ(fresh.读取成就("6*0"), k.won ? 1 : 0);
-    EXPECT_EQ(out.sounds[0], k.won ? 音效::游戏成功音效 : 音效::游戏失败音效);
+    EXPECT_EQ(Shown(out).sounds, std::vector<音效>{k.won ? 音效::游戏成功音效 : 音效::游戏失败音效});
+    const VoyageEvent* scored = out.events.Find(VoyageEvent::Kind::VoyageScored);
+    ASSERT_TRUE(scored);
+    EXPECT_EQ(scored->value, static_cast<float>(k.score));
+    EXPECT_EQ(scored->amount, k.score / 100);
     EXPECT_FALSE(有进行中的航行(ctx));
   }
 }

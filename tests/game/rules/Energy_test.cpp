@@ -149,11 +149,13 @@ TEST_F(EnergyTest, RewardAddsOneBelowFullOnly) {
 TEST_F(EnergyTest, NoEnergyRefusesTheStart) {
   s.游戏体力 = 0;
   Outcome out = 进入游戏(s, c);
-  ASSERT_EQ(out.tips.size(), 1u);
-  EXPECT_EQ(out.tips[0].kind, Tip::Kind::Slider);
-  EXPECT_EQ(out.tips[0].Text(), "体力不足");
-  EXPECT_EQ(out.sounds[0], 音效::报错音效);
-  EXPECT_TRUE(out.events.empty());
+  const game::ScreenDirections shown = Shown(out);
+  ASSERT_EQ(shown.tips.size(), 1u);
+  EXPECT_EQ(shown.tips[0].kind, Tip::Kind::Slider);
+  EXPECT_EQ(shown.tips[0].Text(), "体力不足");
+  EXPECT_EQ(shown.sounds, std::vector<音效>{音效::报错音效});
+  ASSERT_EQ(out.events.size(), 1u);
+  EXPECT_EQ(out.events[0].kind, VoyageEvent::Kind::EntryRefused);
   EXPECT_FALSE(store.HasKey("FatigueCount"));
 }
 

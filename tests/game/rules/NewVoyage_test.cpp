@@ -40,9 +40,10 @@ TEST_F(NewVoyageTest, SailingACodeStartsThatVoyage) {
   const VoyageCode code{31337, {10014, 10001, 10009}};
   s.游戏体力 = 0;
   Outcome refused = 进入航线(s, c, code);
-  EXPECT_TRUE(refused.events.empty());
-  ASSERT_EQ(refused.tips.size(), 1u);
-  EXPECT_EQ(std::string(refused.tips[0].text), "体力不足");
+  EXPECT_EQ(std::vector<VoyageEvent>(refused.events.begin(), refused.events.end()),
+            std::vector<VoyageEvent>{events::Of(VoyageEvent::Kind::EntryRefused)});
+  ASSERT_EQ(Shown(refused).tips.size(), 1u);
+  EXPECT_EQ(std::string(Shown(refused).tips[0].text), "体力不足");
 
   s.游戏体力 = 2;
   s.天赋候选 = {10002, 10003, 10004, 10005};  // a hand dealt earlier plays no part
@@ -191,7 +192,8 @@ TEST_F(NewVoyageTest, RedealGivesTheTopRarityFirst) {
   Outcome out = 刷新随机天赋(s, c);
   EXPECT_EQ(s.天赋候选[0] % 4, 3);
   EXPECT_EQ(s.天赋选择, (std::array<bool, 4>{}));
-  EXPECT_EQ(out.sounds[0], 音效::游戏通用按钮);
+  EXPECT_EQ(Shown(out).sounds, std::vector<音效>{音效::游戏通用按钮});
+  EXPECT_EQ(Shown(out).确认文字, "确定选择 0/3");
 }
 
 TEST_F(NewVoyageTest, TooFewTraitsForADealIsADataError) {
@@ -228,21 +230,27 @@ TEST(CheckVoyageDataTest, NamesWhatAVoyageWouldMissBeforeItStarts) {
 }
 
 TEST_F(NewVoyageTest, SelectionCountsAndConfirmNeedsExactlyThree) {
-  EXPECT_EQ(*选择该天赋(s, 0, true).确认文字, "确定选择 1/3");
+  const auto confirmed = [](const Outcome& out) { return out.events.Has(VoyageEvent::Kind::TraitsConfirmed); };
+  EXPECT_EQ(Shown(选择该天赋(s, 0, true)).确认文字, "确定选择 1/3");
   选择该天赋(s, 1, true);
-  EXPECT_TRUE(确认选择(s).events.empty());
-  EXPECT_EQ(确认选择(s).tips[0].Text(), "请选择3个天赋");
+  EXPECT_FALSE(confirmed(确认选择(s)));
+  const game::ScreenDirections refused = Shown(确认选择(s));
+  ASSERT_EQ(refused.tips.size(), 1u);
+  EXPECT_EQ(refused.tips[0].Text(), "请选择3个天赋");
+  EXPECT_EQ(refused.sounds, std::vector<音效>{音效::游戏通用按钮});
   选择该天赋(s, 2, true);
-  Outcome fourth = 选择该天赋(s, 3, true);
-  EXPECT_EQ(*fourth.确认文字, "确定选择 4/3");
+  const game::ScreenDirections fourth = Shown(选择该天赋(s, 3, true));
+  EXPECT_EQ(fourth.确认文字, "确定选择 4/3");
+  ASSERT_EQ(fourth.tips.size(), 1u);
   EXPECT_EQ(fourth.tips[0].Text(), "请选择3个天赋");
-  EXPECT_EQ(fourth.sounds[1], 音效::报错音效);
-  EXPECT_TRUE(确认选择(s).events.empty());
-  EXPECT_EQ(*选择该天赋(s, 3, false).确认文字, "确定选择 3/3");
+  EXPECT_EQ(fourth.sounds, (std::vector<音效>{音效::游戏通用按钮, 音效::报错音效}));
+  EXPECT_FALSE(confirmed(确认选择(s)));
+  EXPECT_EQ(Shown(选择该天赋(s, 3, false)).确认文字, "确定选择 3/3");
   Outcome confirm = 确认选择(s);
   ASSERT_EQ(confirm.events.size(), 1u);
   EXPECT_EQ(confirm.events[0].kind, VoyageEvent::Kind::TraitsConfirmed);
-  EXPECT_EQ(*confirm.确认文字, "确定选择 0/3");
+  EXPECT_EQ(Shown(confirm).确认文字, "确定选择 0/3");
+  EXPECT_EQ(Shown(confirm).sounds, std::vector<音效>{音效::游戏通用按钮});
 }
 
 }  // namespace
