@@ -42,7 +42,7 @@
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"

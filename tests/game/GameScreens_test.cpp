@@ -296,7 +296,7 @@ TEST_F(GameScreens, TheBannerAnnouncesAnAchievementOnce) {
   const auto announced = [&] { return banner->t > 0 || !banner->成就单.empty(); };
   EXPECT_TRUE(announced()) << "the first voyage started is announced";
   game.TickUntil([&] { return !announced(); }, 10);
-  c().session().voyageProgression.存储成就("2*0", 1);
+  c().session().voyageProgression.存储成就(Counter::开始航行, 1);
   game.Advance(0.1);
   EXPECT_FALSE(announced()) << "reached before, announced before";
 }

@@ -4,12 +4,10 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 
 #include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
 #include "game/rules/policy/Policies.h"
-#include "game/rules/policy/PolicyHelpers.h"
 
 namespace sim {
 
@@ -36,84 +34,45 @@ std::uint64_t Mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-// Where each event and trait id sits in its table, for the tally's lists.
-struct TableIndex {
-  explicit TableIndex(const DataPool& data) {
-    int i = 0;
-    for (const auto& [id, event] : data.EDPool) events.emplace(id, i++);
-    i = 0;
-    for (const auto& [id, trait] : data.CTPool) traits.emplace(id, i++);
-  }
-  std::unordered_map<int, int> events;
-  std::unordered_map<int, int> traits;
-};
-
-// Passes every choice on to the policy that plays, and counts what it sees on the way: debuffs
-// that began or ended since its last look, and the events answered.
+// Passes every choice on to the policy that plays; the counter looks at the voyage before each.
 class ObservingPolicy final : public VoyagePolicy {
  public:
-  ObservingPolicy(VoyagePolicy& player, Tally& tally, const TableIndex& index)
-      : _player(player), _tally(tally), _index(index) {}
+  ObservingPolicy(VoyagePolicy& player, VoyageCounter& counter) : _player(player), _counter(counter) {}
 
   std::array<int, 3> ChooseTraits(const VoyageState& s, const DataPool& data) override {
-    Look(s);
+    _counter.Look(s);
     return _player.ChooseTraits(s, data);
   }
   bool ChooseOption(const VoyageState& s, const Events_Data& event) override {
-    Look(s);
+    _counter.Look(s);
     const bool one = _player.ChooseOption(s, event);
-    if (auto it = _index.events.find(event.event_id); it != _index.events.end()) {
-      EventCount& count = _tally.events[static_cast<std::size_t>(it->second)];
-      ++count.shown;
-      count.optionOne += one ? 1 : 0;
-      // A voyage longer than five days for each event of the table meets the first ones again.
-      if (std::find(_met.begin(), _met.end(), it->second) == _met.end()) {
-        _met.push_back(it->second);
-        ++count.voyages;
-      }
-    }
+    _counter.Answered(event.event_id, one);
     return one;
   }
   Action NextAction(const VoyageState& s, const DataPool& data) override {
-    Look(s);
+    _counter.Look(s);
     return _player.NextAction(s, data);
-  }
-
-  // A flag only goes off through a cure, and on through a day or an event.
-  void Look(const VoyageState& s) {
-    for (int i = 0; i < kDebuffKinds; ++i) {
-      const bool now = s.*rules::kCardAttributes[i].debuff;
-      if (now && !_seen[i]) ++_tally.caught[i];
-      if (!now && _seen[i]) ++_tally.cured[i];
-      _seen[i] = now;
-    }
   }
 
  private:
   VoyagePolicy& _player;
-  Tally& _tally;
-  const TableIndex& _index;
-  std::array<bool, kDebuffKinds> _seen{};
-  std::vector<int> _met;  // events answered in this voyage, by table position
+  VoyageCounter& _counter;
 };
 
+// Plays voyages one after another with one context: the constants are read from the tables once
+// per run, and each voyage starts from a fresh progression.
 class VoyageRunner {
  public:
-  VoyageRunner(const DataPool& data, const SimOptions& options, const TableIndex& index)
-      : _data(data), _options(options), _index(index) {
-    _tally.events.resize(index.events.size());
-    _tally.traits.resize(index.traits.size());
-  }
+  VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {}
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
-    rules::MemoryProgression progression;
-    progression.bonus = _options.skills;
-    rules::VoyageContext c{_data, _clock, progression, _store, _cipher, _log, false};
+    _progression.Reset(_options.skills);
+    _counter.NewVoyage();
     // The random policy taps from a stream of its own, apart from the voyage's draws.
-    std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, Mix(~seed));
+    std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, PolicySeed(seed));
     if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
-    ObservingPolicy observer(*player, _tally, _index);
+    ObservingPolicy observer(*player, _counter);
 
     VoyageState s;
     rules::SeedVoyage(s, seed);
@@ -122,54 +81,25 @@ class VoyageRunner {
       const std::array<int, 3>& t = *_options.traits;
       s.天赋候选 = {t[0], t[1], t[2], t[0]};
       for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
-      r = rules::PlayChosenVoyage(s, c, observer, {}, _options.maxDays);
+      r = rules::PlayChosenVoyage(s, _context, observer, {}, _options.maxDays);
     } else {
-      r = rules::PlayVoyage(s, c, observer, {}, _options.maxDays);
+      r = rules::PlayVoyage(s, _context, observer, {}, _options.maxDays);
     }
-    observer.Look(s);
-    Record(s, r);
+    _counter.Finished(s, r);
   }
 
-  const Tally& tally() const { return _tally; }
+  const Tally& tally() const { return _counter.tally; }
 
  private:
-  void Record(const VoyageState& s, const rules::VoyageResult& r) {
-    // PlayVoyage leaves the end screen's points at 0 for a voyage it stopped unfinished.
-    const bool finished = r.胜利 || r.cause != rules::EndCause::完成旅程;
-    ++_tally.voyages;
-    Count(_tally.days, r.days);
-    _tally.draws += r.draws;
-    if (!finished) {
-      ++_tally.unfinished;
-    } else {
-      ++_tally.causes[static_cast<std::size_t>(r.cause)];
-      Count(_tally.scores, r.score);
-      _tally.points += r.points;
-    }
-    if (r.胜利) {
-      ++_tally.wins;
-      Count(_tally.winDays, r.days);
-    }
-    for (int id : s.天赋编号) {
-      if (auto it = _index.traits.find(id); it != _index.traits.end()) {
-        WinCount& trait = _tally.traits[static_cast<std::size_t>(it->second)];
-        ++trait.voyages;
-        trait.wins += r.胜利 ? 1 : 0;
-      }
-      WinCount& rarity = _tally.rarity[static_cast<std::size_t>(rules::RarityOfTrait(id))];
-      ++rarity.voyages;
-      rarity.wins += r.胜利 ? 1 : 0;
-    }
-  }
-
   const DataPool& _data;
   const SimOptions& _options;
-  const TableIndex& _index;
-  Tally _tally;
+  VoyageCounter _counter;
   FixedClock _clock{1'766'620'800};
   MemorySaveStore _store;
   PlainTextCipher _cipher;
   NullWarningLog _log;
+  rules::MemoryProgression _progression;
+  rules::VoyageContext _context{_data, _clock, _progression, _store, _cipher, _log, false};
 };
 
 void CheckOptions(const DataPool& data, const SimOptions& options) {
@@ -187,6 +117,91 @@ void CheckOptions(const DataPool& data, const SimOptions& options) {
 }
 
 }  // namespace
+
+VoyageCounter::TablePositions::TablePositions(std::vector<int> ids) {
+  _count = ids.size();
+  if (ids.empty()) return;
+  _first = *std::min_element(ids.begin(), ids.end());
+  int i = 0;
+  for (int id : ids) {
+    const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(id) - _first);
+    if (at >= _byId.size()) _byId.resize(at + 1, -1);
+    _byId[at] = i++;
+  }
+}
+
+namespace {
+template <class Pool>
+std::vector<int> IdsOf(const Pool& pool) {
+  std::vector<int> ids;
+  for (const auto& [id, row] : pool) ids.push_back(id);
+  return ids;
+}
+}  // namespace
+
+VoyageCounter::VoyageCounter(const DataPool& data) : _events(IdsOf(data.EDPool)), _traits(IdsOf(data.CTPool)) {
+  tally.events.resize(_events.size());
+  tally.traits.resize(_traits.size());
+}
+
+void VoyageCounter::NewVoyage() {
+  _seen = 0;
+  _met.clear();
+}
+
+void VoyageCounter::Answered(int eventId, bool optionOne) {
+  const int at = _events.Of(eventId);
+  if (at < 0) return;
+  EventCount& count = tally.events[static_cast<std::size_t>(at)];
+  ++count.shown;
+  count.optionOne += optionOne ? 1 : 0;
+  // A voyage longer than five days for each event of the table meets the first ones again.
+  if (std::find(_met.begin(), _met.end(), at) == _met.end()) {
+    _met.push_back(at);
+    ++count.voyages;
+  }
+}
+
+void VoyageCounter::Finished(const VoyageState& s, const rules::VoyageResult& r) {
+  Look(s);
+  // PlayVoyage leaves the end screen's points at 0 for a voyage it stopped unfinished.
+  const bool finished = r.胜利 || r.cause != rules::EndCause::完成旅程;
+  ++tally.voyages;
+  Count(tally.days, r.days);
+  tally.draws += r.draws;
+  if (!finished) {
+    ++tally.unfinished;
+  } else {
+    ++tally.causes[static_cast<std::size_t>(r.cause)];
+    Count(tally.scores, r.score);
+    tally.points += r.points;
+  }
+  if (r.胜利) {
+    ++tally.wins;
+    Count(tally.winDays, r.days);
+  }
+  for (int id : s.天赋编号) {
+    if (const int at = _traits.Of(id); at >= 0) {
+      WinCount& trait = tally.traits[static_cast<std::size_t>(at)];
+      ++trait.voyages;
+      trait.wins += r.胜利 ? 1 : 0;
+    }
+    WinCount& rarity = tally.rarity[static_cast<std::size_t>(rules::RarityOfTrait(id))];
+    ++rarity.voyages;
+    rarity.wins += r.胜利 ? 1 : 0;
+  }
+}
+
+void VoyageCounter::Changed(unsigned now) {
+  for (int i = 0; i < kDebuffKinds; ++i) {
+    const unsigned bit = 1u << i;
+    if ((now & bit) && !(_seen & bit)) ++tally.caught[i];
+    if (!(now & bit) && (_seen & bit)) ++tally.cured[i];
+  }
+  _seen = now;
+}
+
+std::uint64_t PolicySeed(std::uint64_t voyageSeed) { return Mix(~voyageSeed); }
 
 void Tally::Merge(const Tally& o) {
   voyages += o.voyages;
@@ -225,7 +240,6 @@ std::uint64_t VoyageSeed(std::uint64_t baseSeed, std::int64_t index) {
 
 Tally Simulate(const DataPool& data, const SimOptions& options, std::atomic<std::int64_t>* done) {
   CheckOptions(data, options);
-  const TableIndex index(data);
   const int jobs = static_cast<int>(std::clamp<std::int64_t>(options.jobs, 1, std::max<std::int64_t>(options.voyages, 1)));
 
   // Threads take small blocks of voyage indices in turn; which thread plays a voyage does not
@@ -233,7 +247,7 @@ Tally Simulate(const DataPool& data, const SimOptions& options, std::atomic<std:
   constexpr std::int64_t kBlock = 64;
   std::atomic<std::int64_t> next{0};
   std::vector<std::unique_ptr<VoyageRunner>> runners;
-  for (int i = 0; i < jobs; ++i) runners.push_back(std::make_unique<VoyageRunner>(data, options, index));
+  for (int i = 0; i < jobs; ++i) runners.push_back(std::make_unique<VoyageRunner>(data, options));
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(jobs));
 
   auto work = [&](int job) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/VoyageState.h"
+#include "game/rules/policy/PolicyHelpers.h"
+#include "game/rules/policy/VoyagePolicy.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SkillBonus.h"
 
@@ -29,6 +32,7 @@ struct SimOptions {
 struct WinCount {
   std::int64_t voyages = 0;
   std::int64_t wins = 0;
+  friend bool operator==(const WinCount&, const WinCount&) = default;
 };
 
 // Debuffs in the order of the attribute cards: famine (supplies), disease (health), storm (physique).
@@ -38,6 +42,7 @@ struct EventCount {
   std::int64_t shown = 0;      // answered, that is
   std::int64_t optionOne = 0;  // of which with option one
   std::int64_t voyages = 0;    // voyages that answered it at least once
+  friend bool operator==(const EventCount&, const EventCount&) = default;
 };
 
 struct Tally {
@@ -62,6 +67,58 @@ struct Tally {
 
 // The seed of voyage `index` of a run with `baseSeed`.
 std::uint64_t VoyageSeed(std::uint64_t baseSeed, std::int64_t index);
+// The seed of the random policy's own stream in the voyage of `voyageSeed`.
+std::uint64_t PolicySeed(std::uint64_t voyageSeed);
+
+static_assert(rules::kCardAttributes[0].debuff == &rules::VoyageState::物资Debuff &&
+              rules::kCardAttributes[1].debuff == &rules::VoyageState::健康Debuff &&
+              rules::kCardAttributes[2].debuff == &rules::VoyageState::体力Debuff,
+              "the tally's debuffs follow the attribute cards");
+
+// What a run counts, voyage by voyage, into its tally: the simulator's observer calls it, and so
+// does the benchmark's floor, which drives the same rules without the policy interface.
+class VoyageCounter {
+ public:
+  explicit VoyageCounter(const DataPool& data);
+
+  void NewVoyage();
+  // Before every choice: the debuffs that began or ended since the last look. A flag only goes
+  // off through a cure and on through a day or an event, so looking before each choice sees each
+  // change; packed, the common case (nothing moved) is one compare.
+  void Look(const rules::VoyageState& s) {
+    const unsigned now = (s.物资Debuff ? 1u : 0u) | (s.健康Debuff ? 2u : 0u) | (s.体力Debuff ? 4u : 0u);
+    if (now != _seen) Changed(now);
+  }
+  // The event answered, with option one or two.
+  void Answered(int eventId, bool optionOne);
+  // The voyage's end (or where it stopped): a last look, then its result.
+  void Finished(const rules::VoyageState& s, const rules::VoyageResult& r);
+
+  Tally tally;
+
+ private:
+  // Where each id sits in its table, flat by id (-1: not in the table).
+  class TablePositions {
+   public:
+    explicit TablePositions(std::vector<int> ids);
+    int Of(int id) const {
+      const std::int64_t at = static_cast<std::int64_t>(id) - _first;
+      return at >= 0 && at < static_cast<std::int64_t>(_byId.size()) ? _byId[static_cast<std::size_t>(at)] : -1;
+    }
+    std::size_t size() const { return _count; }
+
+   private:
+    int _first = 0;
+    std::size_t _count = 0;
+    std::vector<int> _byId;
+  };
+
+  void Changed(unsigned now);
+
+  TablePositions _events, _traits;
+  unsigned _seen = 0;     // bit i: debuff i was on at the last look
+  std::vector<int> _met;  // events answered in this voyage, by table position
+};
 
 // Plays options.voyages voyages on options.jobs threads (at least one). `done`, when given, is
 // raised as voyages finish (for a progress display on another thread). Throws

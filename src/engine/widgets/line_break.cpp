@@ -76,13 +76,47 @@ std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
     g.push_back({c, at, i, c == '\n' ? 0 : advance(c)});
   }
   const size_t n = g.size();
-  auto emit = [&](size_t from, size_t to) {
+  // Lines as glyph ranges first: the last line of a paragraph may still take glyphs from the one
+  // before it.
+  struct Range {
+    size_t from, to;
+  };
+  std::vector<Range> ranges;
+  auto trimmed = [&](size_t from, size_t to) {
     while (to > from && g[to - 1].c == ' ') --to;
-    TextLine line;
-    line.begin = from < n ? g[from].byte : text.size();
-    line.end = to > from ? g[to - 1].next : line.begin;
-    for (size_t k = from; k < to; ++k) line.width += g[k].advance;
-    lines.push_back(line);
+    return to;
+  };
+  auto widthOf = [&](size_t from, size_t to) {
+    float w = 0;
+    for (size_t k = from; k < trimmed(from, to); ++k) w += g[k].advance;
+    return w;
+  };
+  // Glyphs that read as characters of their own: not spaces, not punctuation hanging on another.
+  auto characters = [&](size_t from, size_t to) {
+    size_t count = 0;
+    for (size_t k = from; k < to; ++k) count += g[k].c != ' ' && !IsClosingPunctuation(g[k].c);
+    return count;
+  };
+  // A paragraph's last line holding a single character takes the end of the line above with it,
+  // when the line above can give it and the two still fit.
+  size_t paragraphFirst = 0;
+  auto endParagraph = [&] {
+    if (wrapWidth > 0 && ranges.size() >= paragraphFirst + 2) {
+      Range& above = ranges[ranges.size() - 2];
+      Range& last = ranges.back();
+      if (characters(last.from, last.to) == 1) {
+        for (size_t k = trimmed(above.from, above.to); k > above.from + 1; --k) {
+          const size_t b = k - 1;
+          if (widthOf(b, last.to) > wrapWidth + 0.01f) break;
+          if (CanBreakBefore(g, b) && characters(above.from, b) >= 2) {
+            above.to = b;
+            last.from = b;
+            break;
+          }
+        }
+      }
+    }
+    paragraphFirst = ranges.size();
   };
 
   size_t start = 0, i = 0;
@@ -90,7 +124,8 @@ std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
   while (i < n) {
     const Glyph& cur = g[i];
     if (cur.c == '\n') {
-      emit(start, i);
+      ranges.push_back({start, i});
+      endParagraph();
       start = i = i + 1;
       width = 0;
       continue;
@@ -104,9 +139,12 @@ std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
         b = i;
         while (b < n && IsClosingPunctuation(g[b].c)) ++b;
       }
-      emit(start, b);
+      ranges.push_back({start, b});
       start = b;
-      if (start < n && g[start].c == '\n') ++start;
+      if (start < n && g[start].c == '\n') {
+        endParagraph();
+        ++start;
+      }
       while (start < n && g[start].c == ' ') ++start;
       i = start;
       width = 0;
@@ -115,7 +153,17 @@ std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
     width += cur.advance;
     ++i;
   }
-  if (start < n || g[n - 1].c == '\n') emit(start, n);
+  if (start < n || g[n - 1].c == '\n') ranges.push_back({start, n});
+  endParagraph();
+
+  for (const Range& r : ranges) {
+    const size_t to = trimmed(r.from, r.to);
+    TextLine line;
+    line.begin = r.from < n ? g[r.from].byte : text.size();
+    line.end = to > r.from ? g[to - 1].next : line.begin;
+    line.width = widthOf(r.from, r.to);
+    lines.push_back(line);
+  }
   return lines;
 }
 

@@ -26,13 +26,13 @@ constexpr AttributeUse kAttributeCards[] = {
 
 struct MeasureUse {
   bool VoyageState::*debuff;
-  const char* counterKey;
+  Counter counter;
 };
 
 constexpr MeasureUse kMeasureCards[] = {
-    {&VoyageState::物资Debuff, counter::解除饥荒},
-    {&VoyageState::健康Debuff, counter::解除疾病},
-    {&VoyageState::体力Debuff, counter::解除风暴},
+    {&VoyageState::物资Debuff, Counter::解除饥荒},
+    {&VoyageState::健康Debuff, Counter::解除疾病},
+    {&VoyageState::体力Debuff, Counter::解除风暴},
 };
 
 // Why a card was refused, as the CardRefused event says it.
@@ -88,7 +88,7 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     s.*card.debuff = false;
     before.ReportChanges(s, out.events);
     s.解决事件次数 = Add(s.解决事件次数, 1);
-    CountUp(c, card.counterKey);
+    CountUp(c, card.counter);
   }
   储存游戏进度(s, c);
   return out;

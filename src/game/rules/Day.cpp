@@ -87,9 +87,9 @@ void SettleNewDay(VoyageState& s, VoyageContext& c) {
 }
 
 void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
-  const char* key = cause == EndCause::体力归零   ? counter::体力归零
-                    : cause == EndCause::健康归零 ? counter::健康归零
-                                                  : counter::物资归零;
+  const Counter key = cause == EndCause::体力归零   ? Counter::体力归零
+                      : cause == EndCause::健康归零 ? Counter::健康归零
+                                                    : Counter::物资归零;
   out.events.push_back(events::Ended(false, cause));
   c.progression.存储成就(key, 1);
   c.progression.储存数据();
@@ -111,7 +111,7 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   s.行动点数 -= s.抽卡消耗;
   out.events.push_back(events::Changed(Attribute::行动点数, static_cast<float>(-s.抽卡消耗), static_cast<float>(s.行动点数)));
   s.抽卡次数 += 1;
-  CountUp(c, counter::抽卡);
+  CountUp(c, Counter::抽卡);
 
   const 卡片类型 card = WalkWeights(s, s.random.Int(0, 10000));
   const int kind = static_cast<int>(card);
@@ -147,8 +147,8 @@ void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
 void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
   s.里程数 += 增加里程;
   const int hundreds = Trunc(s.里程数) / 100;
-  if (hundreds > c.progression.读取成就(counter::里程)) {
-    c.progression.存储成就(counter::里程, hundreds);
+  if (hundreds > c.progression.读取成就(Counter::里程)) {
+    c.progression.存储成就(Counter::里程, hundreds);
     c.progression.储存数据();
   }
   判断游戏结束(s, c, out);
@@ -158,8 +158,8 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out;
   out.events.push_back(events::WithId(VoyageEvent::Kind::DayAdvanced, detail::Add(s.游戏天数, 1)));
   const Watched before = Watched::Of(s);
-  if (c.progression.读取成就(counter::最长航行) < s.游戏天数) {
-    c.progression.存储成就(counter::最长航行, s.游戏天数);
+  if (c.progression.读取成就(Counter::最长航行) < s.游戏天数) {
+    c.progression.存储成就(Counter::最长航行, s.游戏天数);
     c.progression.储存数据();
   }
   s.体力 = Add(s.体力, -s.每日体力减少);
@@ -253,7 +253,7 @@ Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
   screen.cause = 胜利 ? EndCause::完成旅程 : EmptiedAttribute(s).value_or(EndCause::体力归零);
   screen.显示结束语[0] = "历经" + std::to_string(s.游戏天数) + (胜利 ? "天完成了旅程" : "天");
   screen.显示结束语[1] = "抽卡次数：" + std::to_string(s.抽卡次数) + "次";
-  if (胜利) CountUp(c, counter::完成航行);
+  if (胜利) CountUp(c, Counter::完成航行);
   const int score = VoyageScore(s, c.Constants().pointSuccess, 胜利);
   screen.显示结束语[2] = "游戏积分：" + std::to_string(score);
   const int perPoint = c.Constants().pointObtain;

@@ -1,5 +1,6 @@
 // Entering a voyage: play energy, the talent hand, the new voyage and the trait effects.
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "game/rules/PlayEnergy.h"
@@ -190,9 +191,10 @@ std::string CheckVoyageData(const DataPool& data) {
 
 namespace {
 
-void ReadConstants(VoyageState& s, const DataPool& data) {
-  for (const ConstantField& f : kNewVoyageConstants) {
-    int v = Constant(data, f.key);
+void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
+  for (std::size_t i = 0; i < kNewVoyageConstants.size(); ++i) {
+    const ConstantField& f = kNewVoyageConstants[i];
+    const int v = constants.newVoyage[i];
     if (f.intField) {
       s.*f.intField = v;
     } else {
@@ -206,17 +208,22 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
   std::vector<int> remaining;
   remaining.reserve(c.data.EDPool.size());
   for (const auto& [id, event] : c.data.EDPool) remaining.push_back(id);
-  s.事件顺序记录.clear();
   s.事件触发顺序.assign(remaining.size(), 0);
+  // The record is written in place: an id and its "#" take at most 12 characters.
+  std::string& record = s.事件顺序记录;
+  record.resize(remaining.size() * 12);
+  char* out = record.data();
+  char* const end = out + record.size();
   for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
     int index = s.random.Int(0, static_cast<int>(remaining.size()));
     index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
     int id = remaining[index];
     remaining.erase(remaining.begin() + index);
     s.事件触发顺序[i] = id;
-    s.事件顺序记录 += std::to_string(id);
-    s.事件顺序记录 += '#';
+    out = std::to_chars(out, end, id).ptr;
+    *out++ = '#';
   }
+  record.resize(static_cast<std::size_t>(out - record.data()));
 }
 
 void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {
@@ -243,8 +250,7 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   Outcome out;
   s.random.Resume(VoyageStreamStart(s.seed));
   s.voyageLog.clear();
-  ReadConstants(s, c.data);
-  c.constants.Load(c.data);
+  ReadConstants(s, c.Constants());
   ShuffleEvents(s, c);
   s.事件解决 = false;
   AddSkillBonuses(s, c.progression.加成());
@@ -285,7 +291,7 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   初始化提示(s);
   // Saved at once, with its opening event unanswered: a quit before the answer keeps the voyage.
   储存游戏进度(s, c);
-  CountUp(c, counter::开始航行);
+  CountUp(c, Counter::开始航行);
   return out;
 }
 
@@ -293,8 +299,8 @@ void 写入天赋(VoyageState& s, VoyageContext& c, int 天赋编号) {
   if (!c.progression.已选过天赋(天赋编号)) {
     // The list's length, but never below the counter: a restore skips the ids of the list it
     // cannot read, and the counter the player reached must not go back for that.
-    const int distinct = std::max(c.progression.记录天赋(天赋编号), c.progression.读取成就(counter::天赋种类));
-    c.progression.存储成就(counter::天赋种类, distinct);
+    const int distinct = std::max(c.progression.记录天赋(天赋编号), c.progression.读取成就(Counter::天赋种类));
+    c.progression.存储成就(Counter::天赋种类, distinct);
     c.progression.储存数据();
   }
   const Character_Traits* t = c.data.CTPool.find(天赋编号);

@@ -63,28 +63,28 @@ struct Watched {
   }
   // AttributeChanged for each value that moved, then DebuffCaught or DebuffCured for each flag.
   void ReportChanges(const VoyageState& s, VoyageEvents& out) const {
-    const struct {
-      Attribute attribute;
-      float before, now;
-    } values[] = {{Attribute::健康, float(健康), float(s.健康)},
-                  {Attribute::体力, float(体力), float(s.体力)},
-                  {Attribute::物资, float(物资), float(s.物资)},
-                  {Attribute::行动点数, float(行动点数), float(s.行动点数)},
-                  {Attribute::里程, 里程, s.里程}};
-    for (const auto& v : values)
-      if (v.now != v.before) out.push_back(events::Changed(v.attribute, v.now - v.before, v.now));
-    const struct {
-      Debuff debuff;
-      bool before, now;
-    } flags[] = {{Debuff::疾病, 疾病, s.健康Debuff}, {Debuff::风暴, 风暴, s.体力Debuff}, {Debuff::饥荒, 饥荒, s.物资Debuff}};
-    for (const auto& f : flags)
-      if (f.now != f.before)
-        out.push_back(events::WithDebuff(f.now ? VoyageEvent::Kind::DebuffCaught : VoyageEvent::Kind::DebuffCured, f.debuff));
+    Moved(out, Attribute::健康, float(健康), float(s.健康));
+    Moved(out, Attribute::体力, float(体力), float(s.体力));
+    Moved(out, Attribute::物资, float(物资), float(s.物资));
+    Moved(out, Attribute::行动点数, float(行动点数), float(s.行动点数));
+    Moved(out, Attribute::里程, 里程, s.里程);
+    Flipped(out, Debuff::疾病, 疾病, s.健康Debuff);
+    Flipped(out, Debuff::风暴, 风暴, s.体力Debuff);
+    Flipped(out, Debuff::饥荒, 饥荒, s.物资Debuff);
+  }
+
+ private:
+  static void Moved(VoyageEvents& out, Attribute attribute, float before, float now) {
+    if (now != before) out.push_back(events::Changed(attribute, now - before, now));
+  }
+  static void Flipped(VoyageEvents& out, Debuff debuff, bool before, bool now) {
+    if (now != before)
+      out.push_back(events::WithDebuff(now ? VoyageEvent::Kind::DebuffCaught : VoyageEvent::Kind::DebuffCured, debuff));
   }
 };
 
 // The counter's current value + 1, through the achievement store.
-inline void CountUp(VoyageContext& c, const char* key) {
+inline void CountUp(VoyageContext& c, Counter key) {
   c.progression.存储成就(key, Add(c.progression.读取成就(key), 1));
 }
 

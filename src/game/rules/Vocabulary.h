@@ -5,6 +5,8 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
+#include <string_view>
 
 #include "game/rules/Outcome.h"
 #include "game/rules/VoyageState.h"
@@ -106,6 +108,13 @@ inline constexpr std::array<ConstantField, 31> kNewVoyageConstants = {{
     {"Awards_box_Cancellation_Time", &VoyageState::宝箱消失天数, nullptr},
 }};
 
+// Where `key` sits in kNewVoyageConstants (a key not there does not compile where it is constant).
+consteval std::size_t NewVoyageConstant(std::string_view key) {
+  for (std::size_t i = 0; i < kNewVoyageConstants.size(); ++i)
+    if (key == kNewVoyageConstants[i].key) return i;
+  throw "not a constant of a new voyage";
+}
+
 // One step of the draw walk: the weight field, its constant, the card it gives.
 struct DrawWeight {
   float VoyageState::*weight;
@@ -127,12 +136,8 @@ inline constexpr std::array<DrawWeight, 10> kDrawOrder = {{
     {&VoyageState::里程卡02概率, "Card_Probability_Explore_02", 卡片类型::里程卡02},
 }};
 
-// Achievement counters (progression/data/CounterKeys.h); the voyage writes these.
-namespace counter = ::counter;
-inline constexpr std::array<const char*, 12> kVoyageCounters = {
-    counter::开始航行, counter::最长航行, counter::健康归零, counter::体力归零,
-    counter::物资归零, counter::解除疾病, counter::解除风暴, counter::解除饥荒,
-    counter::完成航行, counter::抽卡,     counter::天赋种类, counter::里程};
+// Achievement counters by number (progression/data/CounterKeys.h); the voyage writes a dozen.
+using ::Counter;
 
 // Event effects: type 1 changes a value, type 2 adds cards, type 3 starts a debuff.
 // The highest selector x each type acts on (0: the type does nothing).

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rules/Vocabulary.h"
+#include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
 #include "progression/data/SkillBonus.h"
@@ -26,10 +28,10 @@ class IProgression {
   virtual void 获取点数(int 加点) = 0;
   // Writes the progression save ("Save").
   virtual void 储存数据() = 0;
-  // Achievement counter by key ("7*0"), 0 when it has none.
-  virtual int 读取成就(std::string_view 编号) const = 0;
-  // Stores the counter (the store saves and announces what it reaches).
-  virtual void 存储成就(std::string_view 编号, int 完成个数) = 0;
+  // An achievement counter, 0 when it has none.
+  virtual int 读取成就(Counter 计数) const = 0;
+  // Stores the counter (the store saves it under its key and announces what it reaches).
+  virtual void 存储成就(Counter 计数, int 完成个数) = 0;
   // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
   // it at the end, returning the list's new length.
   virtual bool 已选过天赋(int 天赋编号) const = 0;
@@ -42,23 +44,26 @@ class MemoryProgression final : public IProgression {
   const SkillBonus& 加成() const override { return bonus; }
   void 获取点数(int 加点) override { points += 加点; }
   void 储存数据() override { ++saves; }
-  int 读取成就(std::string_view 编号) const override;
-  void 存储成就(std::string_view 编号, int 完成个数) override;
+  int 读取成就(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
+  void 存储成就(Counter 计数, int 完成个数) override { counters[static_cast<std::size_t>(计数)] = 完成个数; }
   bool 已选过天赋(int 天赋编号) const override;
   int 记录天赋(int 天赋编号) override;
+  // As new, with the skill tree's `bonus` (the simulator's next voyage).
+  void Reset(const SkillBonus& bonus);
 
   SkillBonus bonus;
   int points = 0;
   int saves = 0;  // how often the progression save was written
-  // A voyage touches a dozen counters on every draw and day: a short list beats hashing.
-  std::vector<std::pair<std::string, int>> counters;
+  std::array<int, kCounterCount> counters{};  // by Counter
   std::vector<int> traits;
 };
 
-// The constants a running voyage reads again and again, taken from the table when a voyage starts
-// or continues (the tables do not change during a voyage).
+// The constants a voyage reads, taken from the table once per context (the tables do not change
+// while a context lives): a new voyage copies them into its fields, a running one reads them again
+// and again.
 struct VoyageConstants {
   bool loaded = false;
+  std::array<int, kNewVoyageConstants.size()> newVoyage{};  // by kNewVoyageConstants
   std::array<int, 5> mileage{};  // "Card_Restores_Explore_01" … "_05"
   int boxRefresh = 0;            // "Awards_box_Refresh_Time"
   int boxCancellation = 0;       // "Awards_box_Cancellation_Time"

@@ -4,9 +4,8 @@
 
 namespace rules {
 
-void VoyageEvents::push_back(const VoyageEvent& event) {
-  if (_size == kCapacity) throw std::length_error("an operation reported more events than a list holds");
-  new (&_storage[_size++ * sizeof(VoyageEvent)]) VoyageEvent(event);
+void VoyageEvents::Overflow() {
+  throw std::length_error("an operation reported more events than a list holds");
 }
 
 void VoyageEvents::append(const VoyageEvents& more) {

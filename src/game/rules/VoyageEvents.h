@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -67,7 +68,24 @@ class VoyageEvents {
  public:
   static constexpr std::size_t kCapacity = 24;
 
-  void push_back(const VoyageEvent& event);
+  VoyageEvents() = default;
+  // Copies only the events held: a record is copied on every day of a simulated voyage.
+  VoyageEvents(const VoyageEvents& other) { *this = other; }
+  VoyageEvents& operator=(const VoyageEvents& other) {
+    if (this != &other) {
+      std::memcpy(_storage, other._storage, other._size * sizeof(VoyageEvent));
+      _size = other._size;
+      _ending = other._ending;
+    }
+    return *this;
+  }
+
+  void push_back(const VoyageEvent& event) {
+    if (_size == kCapacity) [[unlikely]]
+      Overflow();
+    if (event.kind == VoyageEvent::Kind::VoyageEnded && _ending == kNoEnding) _ending = static_cast<std::uint8_t>(_size);
+    new (&_storage[_size++ * sizeof(VoyageEvent)]) VoyageEvent(event);
+  }
   void append(const VoyageEvents& more);
   std::size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
@@ -79,13 +97,19 @@ class VoyageEvents {
   const VoyageEvent* Find(VoyageEvent::Kind kind) const;
   bool Has(VoyageEvent::Kind kind) const { return Find(kind) != nullptr; }
   // The voyage's end, when these events ended it.
-  const VoyageEvent* Ending() const { return Find(VoyageEvent::Kind::VoyageEnded); }
+  // Every driver asks this after every operation, so it is kept rather than searched.
+  const VoyageEvent* Ending() const { return _ending == kNoEnding ? nullptr : begin() + _ending; }
 
  private:
   static_assert(std::is_trivially_copyable_v<VoyageEvent> && std::is_trivially_destructible_v<VoyageEvent>);
   // Raw storage: most operations report a few events, and the simulator makes millions of lists.
+  [[noreturn]] static void Overflow();
+  static constexpr std::uint8_t kNoEnding = 0xFF;
+  static_assert(kCapacity < kNoEnding);
+
   alignas(VoyageEvent) unsigned char _storage[kCapacity * sizeof(VoyageEvent)];
   std::size_t _size = 0;
+  std::uint8_t _ending = kNoEnding;  // where the first VoyageEnded sits
 };
 
 // Small makers for the rule files.

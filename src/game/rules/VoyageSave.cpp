@@ -576,11 +576,11 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   }
   KeepInRange(restored, c.log);
   s = std::move(restored);
-  c.constants.Load(c.data);
   Outcome out;
-  s.体力Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Physique");
-  s.物资Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Supplies");
-  s.健康Debuff额外减少 = Constant(c.data, "Debuff_Periodicity_mini_Health");
+  const VoyageConstants& k = c.Constants();
+  s.体力Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Physique")];
+  s.物资Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Supplies")];
+  s.健康Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Health")];
   s._isPromptCard = false;
   s.游戏结束获得积分 = 0;
   s.天赋选择 = {};

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "progression/data/CounterKeys.h"
 #include "progression/data/DataRecords.h"
 #include "progression/skilltree/ProgressionContext.h"
 #include "progression/skilltree/SkillTree.h"
@@ -30,7 +31,11 @@ struct AchievementEntry {
   bool 已领取 = false;
 
   bool 可领取() const { return 当前数 == 总数; }
-  std::string 进度显示() const { return std::to_string(当前数) + "/" + std::to_string(总数); }
+  // In the unit the achievement's name uses (the mileage, not its hundreds).
+  std::string 进度显示() const {
+    const int unit = CounterUnit(记录号);
+    return std::to_string(当前数 * unit) + "/" + std::to_string(总数 * unit);
+  }
   // Caption of the claim button: "领取" when reached, else "未完成".
   const char* 按钮显示() const { return 可领取() ? "领取" : "未完成"; }
 };

@@ -1,5 +1,7 @@
 #include "progression/screens/AchievementsLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
@@ -19,6 +21,29 @@ using engine::Vec2;
 
 constexpr float kTipBase = 300;  // low in the list's middle: the claim buttons stay to its right
 constexpr Vec2 kBanner{520, 140};
+
+// The list's scrollbar at the window's right edge: a thumb as long as the share of the list in
+// sight, where the sight is. Hidden while the whole list fits.
+class ListScrollbar : public engine::Component {
+ public:
+  engine::Node* content = nullptr;
+  engine::Node* track = nullptr;
+  engine::Node* thumb = nullptr;
+
+  void Update() override {
+    if (!content || !track || !thumb) return;
+    const float view = node()->rect().sizeDelta.y, h = content->rect().sizeDelta.y;
+    const bool scrolls = h > view + 1;
+    track->SetActive(scrolls);
+    if (!scrolls) return;
+    const float length = track->rect().sizeDelta.y;
+    const float shown = std::max(kMinThumb, length * view / h);
+    const float y = std::clamp(content->rect().localPosition().y, 0.0f, h - view);
+    thumb->rect().Place({0.5f, 1}, {0, -(length - shown) * y / (h - view)}, {kBarWidth, shown});
+  }
+
+  static constexpr float kBarWidth = 12, kMinThumb = 80;
+};
 
 engine::Image* AddPicture(Node* parent, const std::string& name, engine::Sprite sprite, Vec2 center, Vec2 size) {
   Node* n = parent->AddChild(name);
@@ -103,6 +128,20 @@ Node* BuildAchievementRow(Node* parent) {
   grid->cellSize = {成就栏::kWidth, 成就栏::kRowHeight};
   grid->constraintCount = 1;
   screen->成就栏父物体 = content;
+
+  auto* bar = window->AddComponent<ListScrollbar>();
+  bar->content = content;
+  bar->track = window->AddChild("Scrollbar");
+  bar->track->rect().Place({1, 0.5f}, {-22, 0}, {ListScrollbar::kBarWidth, 成就栏::kViewHeight - 80});
+  auto* trackImage = bar->track->AddComponent<engine::Image>();
+  trackImage->color = look::kAbyss.WithAlpha(0.45f);
+  trackImage->cornerRadius = ListScrollbar::kBarWidth / 2;
+  trackImage->raycastTarget = false;
+  bar->thumb = bar->track->AddChild("Thumb");
+  auto* thumbImage = bar->thumb->AddComponent<engine::Image>();
+  thumbImage->color = look::kParchment;
+  thumbImage->cornerRadius = ListScrollbar::kBarWidth / 2;
+  thumbImage->raycastTarget = false;
 
   root->SetActive(false);
   return screen;

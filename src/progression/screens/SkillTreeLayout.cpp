@@ -24,12 +24,16 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr Vec2 kTreeCenter{0, 175};
-constexpr Vec2 kTreeSize{1000, 1170};
-constexpr float kColumnGap = 320, kRowGap = 228;
-constexpr float kBadge = 136;
-constexpr float kTipBase = 300;  // between the tree and the ad buttons, so tips cover neither
-constexpr float kButtonsY = -810;
+// The tree fills the screen from the header down to the tips' band; the tips rise above the ad
+// buttons, and the hint sits below them, so a tip never covers a node, a button or the hint.
+constexpr Vec2 kTreeCenter{0, 130};
+constexpr Vec2 kTreeSize{1000, 1290};
+constexpr float kColumnGap = 320, kRowGap = 250;
+constexpr Vec2 kCell{300, 250};
+constexpr float kBadge = 112;
+constexpr float kTipBase = 292;  // a tip of 112 rising 100 from here stays between the buttons and the tree
+constexpr float kButtonsY = -800;
+constexpr float kHintY = -912;
 
 // The lines from every node to its prerequisites: lit once the prerequisite is maxed.
 class SkillLinks : public engine::Graphic {
@@ -62,12 +66,12 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
           (2 - static_cast<float>(spot.row)) * kRowGap};
 }
 
-// One node: the badge with its level, its name below, the plus sign, a "?" for the description,
-// and the plate the description box opens on.
+// One node: the badge with its level, its name and what its top level gives below it, the plus
+// sign, and a "?" for the description of the current level.
 加点按钮* AddNode(Node* tree, int index, const progression::SkillNodeLayout& skill, const SkillTreeSpot& spot,
                  技能介绍框* box, Node** badgeOut) {
   Node* cell = tree->AddChild("Node" + std::to_string(index));
-  cell->rect().Place({0.5f, 0.5f}, CellCenter(spot), {300, 210});
+  cell->rect().Place({0.5f, 0.5f}, CellCenter(spot), kCell);
   auto* hit = cell->AddComponent<engine::Image>();
   hit->color = engine::Color::Clear();  // the whole cell takes the tap
   auto* view = cell->AddComponent<加点按钮>();
@@ -77,7 +81,7 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   button->onClick.Add([view] { view->点击加点(); });
 
   Node* badge = cell->AddChild("Badge");
-  badge->rect().Place({0.5f, 0.5f}, {0, 28}, {kBadge, kBadge});
+  badge->rect().Place({0.5f, 0.5f}, {0, 60}, {kBadge, kBadge});
   view->图片 = badge->AddComponent<engine::Image>();
   view->图片->sprite = look::SkillBadge(skill.技能类型, skill.属性A);
   view->图片->raycastTarget = false;
@@ -92,49 +96,55 @@ Vec2 CellCenter(const SkillTreeSpot& spot) {
   view->_lockMark = lock;
 
   Node* levelPill = cell->AddChild("Level");
-  levelPill->rect().Place({0.5f, 0.5f}, {74, -24}, {104, 52});
+  levelPill->rect().Place({0.5f, 0.5f}, {82, 26}, {100, 50});
   auto* pill = levelPill->AddComponent<engine::Image>();
   pill->color = look::kNavy;
-  pill->cornerRadius = 26;
+  pill->cornerRadius = 25;
   pill->raycastTarget = false;
-  view->显示等级 = look::AddLabel(levelPill, "Text", "0/0", 36, look::kParchmentLight, {0, 0}, {104, 60});
+  view->显示等级 = look::AddLabel(levelPill, "Text", "0/0", 34, look::kParchmentLight, {0, 0}, {100, 56});
   view->显示等级->bold = true;
 
-  view->_nameText = look::AddLabel(cell, "Name", "", 40, look::kInk, {0, -76}, {300, 60});
+  view->_nameText = look::AddLabel(cell, "Name", "", 36, look::kInk, {0, -22}, {300, 54});
   view->_nameText->bold = true;
 
   Node* plus = cell->AddChild("Plus");
-  plus->rect().Place({0.5f, 0.5f}, {56, 84}, {52, 52});
+  plus->rect().Place({0.5f, 0.5f}, {50, 108}, {48, 48});
   auto* plusImage = plus->AddComponent<engine::Image>();
   plusImage->sprite = look::PlusBadge();
   plusImage->raycastTarget = false;
   view->加号按钮 = plus;
 
-  engine::Button* info = look::AddButton(cell, "Info", "?", false, {-104, 40}, {64, 64}, 40);
+  engine::Button* info = look::AddButton(cell, "Info", "?", false, {-96, 74}, {60, 60}, 38);
   info->onClick.Add([view] {
     ClickSound();
     view->显示介绍();
   });
 
-  // The plate sits under the name; it only marks where the description box opens.
+  // Under the name, on its plate: what the node gives at its top level. The description box
+  // opens at the plate too.
   Node* plate = cell->AddChild("Plate");
-  plate->rect().Place({0.5f, 1}, {0, -110}, {300, 58});
+  plate->rect().Place({0.5f, 1}, {0, -kCell.y / 2 - 46}, {kCell.x, 80});
+  auto* plateImage = plate->AddComponent<engine::Image>();
+  plateImage->color = look::kParchment;
+  plateImage->cornerRadius = 14;
+  plateImage->raycastTarget = false;
   view->显示底板 = plate;
-  view->显示描述 = look::AddLabel(plate, "Text", "", 36, look::kInk, {0, 0}, {300, 58});
-  view->显示描述->wrap = false;
+  view->_plateMaxWidth = kCell.x;
+  view->显示描述 = look::AddLabel(plate, "Text", "", 26, look::kMutedInk, {0, 0}, {kCell.x, 80});
   view->显示描述->node()->rect().Stretch();
-  plate->SetActive(false);
+  view->显示描述->node()->rect().SetOffsets({8, 0}, {-8, 0});
   return view;
 }
 
 技能介绍框* AddDescriptionBox(Node* root) {
   Node* holder = root->AddChild("DescriptionLayer");
   holder->rect().Stretch();
-  Node* boxNode = look::AddPanel(holder, "Description", {0, 0}, {860, 250});
+  Node* boxNode = look::AddPanel(holder, "Description", {0, 0}, {860, 340});
   auto* box = boxNode->AddComponent<技能介绍框>();
-  box->技能名称 = look::AddLabel(boxNode, "Name", "", 48, look::kInk, {0, 70}, {780, 72});
+  box->技能名称 = look::AddLabel(boxNode, "Name", "", 48, look::kInk, {0, 110}, {780, 72});
   box->技能名称->bold = true;
-  box->技能介绍 = look::AddLabel(boxNode, "Text", "", 38, look::kInk, {0, -40}, {780, 130});
+  box->技能介绍 = look::AddLabel(boxNode, "Text", "", 38, look::kInk, {0, 0}, {780, 100});
+  box->_nextLevel = look::AddLabel(boxNode, "Next", "", 36, look::kMutedInk, {0, -108}, {780, 96});
   auto* hide = boxNode->AddComponent<点击任意位置隐藏>();
   hide->延迟点击事件 = 0.1f;
   boxNode->SetActive(false);
@@ -209,7 +219,7 @@ const std::vector<SkillTreeSpot>& SkillTreeSpots() {
     links->badges.push_back(badge);
   }
 
-  look::AddLabel(bg, "Hint", "点击技能升级，点击“？”查看说明", 36, look::kMist, {0, -540}, {900, 56});
+  look::AddLabel(bg, "Hint", "点击技能升级，点击“？”查看说明", 36, look::kMist, {0, kHintY}, {900, 56});
 
   // The rewarded placements: each button opens its prompt; the prompt's watch button is the ad's.
   screen->_resetPointButton = look::AddButton(bg, "Reset", "重置技能", false, {-250, kButtonsY}, {440, 130}, 48);

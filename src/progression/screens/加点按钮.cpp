@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/painter.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/技能介绍框.h"
 
@@ -35,7 +36,13 @@ bool 加点按钮::前置达成() {
     显示描述->text = top ? top->CN_desc_1 : std::string();
     if (显示底板) {
       const float font = static_cast<float>(显示描述->fontSize);
-      显示底板->rect().sizeDelta = {(static_cast<float>(Characters(显示描述->text)) + 0.5f) * font, font * 1.6f};
+      engine::Vec2 size{(static_cast<float>(Characters(显示描述->text)) + 0.5f) * font, font * 1.6f};
+      if (_plateMaxWidth > 0 && size.x > _plateMaxWidth) {
+        const float inner = _plateMaxWidth - 16;  // the label's inset on the plate
+        const float lines = engine::TextMetrics::Current().Measure(显示描述->text, 显示描述->style(), inner).y;
+        size = {_plateMaxWidth, lines + font * 0.6f};
+      }
+      显示底板->rect().sizeDelta = size;
     }
   }
   return open;

@@ -28,6 +28,8 @@ class 加点按钮 : public engine::Component {
   engine::Node* 加号按钮 = nullptr;   // shown while the node can still rise
   engine::Text* _nameText = nullptr;  // the skill's name, from the table
   engine::Node* _lockMark = nullptr;  // over the picture while a prerequisite is missing
+  // A description wider than this wraps inside it, the plate growing to its lines (0: no limit).
+  float _plateMaxWidth = 0;
   技能介绍框* 介绍 = nullptr;
 
   const progression::SkillNode& 节点() const;

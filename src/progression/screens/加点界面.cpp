@@ -83,8 +83,9 @@ void 加点界面::ShowTree() {
   for (加点按钮* view : 节点) {
     if (!view) continue;
     const progression::SkillNode& n = model.所有按钮.at(view->index);
-    if (view->加号按钮) view->加号按钮->SetActive(n.最大等级 != n.当前等级);
-    view->前置达成();
+    const bool open = view->前置达成();
+    // A locked node offers nothing to buy yet: no plus sign until its prerequisites are met.
+    if (view->加号按钮) view->加号按钮->SetActive(open && n.最大等级 != n.当前等级);
   }
 }
 

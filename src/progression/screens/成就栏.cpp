@@ -13,7 +13,7 @@ void 成就栏::OnEnable() {
 void 成就栏::OnStart() {
   std::vector<成就按钮*> rows;
   node()->GetComponentsInChildren(rows, true);
-  node()->rect().sizeDelta = {kWidth, kRowHeight * static_cast<float>(rows.size())};
+  node()->rect().sizeDelta = {kWidth, kRowHeight * static_cast<float>(rows.size()) + kEndMargin};
   // Pointer positions arrive in canvas units already, whatever the window's size.
   m_V = 1;
 }

@@ -12,6 +12,8 @@ class 成就栏 : public engine::Component, public engine::IDragHandler {
   static constexpr float kViewHeight = 1720;
   static constexpr float kRowHeight = 210;
   static constexpr float kWidth = 990;
+  // Below the last row, so it does not end on the screen's edge.
+  static constexpr float kEndMargin = 48;
 
   bool m_isPrecision = false;  // no rule reads it
   float 长度 = 0;              // no rule reads it
@@ -20,7 +22,7 @@ class 成就栏 : public engine::Component, public engine::IDragHandler {
   float m_V = 1;               // pointer units to list units
   engine::Node* m_rt = nullptr;
 
-  // Sizes the list to its rows.
+  // Sizes the list to its rows and the margin after them.
   void OnStart();
   void SetDraggedPosition(const engine::PointerEventData& e);
 

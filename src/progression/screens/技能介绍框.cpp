@@ -10,6 +10,7 @@
 void 技能介绍框::显示介绍(const Talent_Data& 技能, const engine::Node* 位置) {
   if (技能名称) 技能名称->text = 技能.name_desc;
   if (技能介绍) 技能介绍->text = 技能.CN_desc_1;
+  if (_nextLevel) _nextLevel->text = 技能.CN_desc_2;
   engine::RectTransform& box = node()->rect();
   engine::Vec2 at = 位置 ? 位置->rect().WorldPosition() : engine::Vec2{engine::Canvas::kWidth / 2, engine::Canvas::kHeight / 2};
   // Below the plate in the upper half; in the lower half it would cover the rows beneath and the

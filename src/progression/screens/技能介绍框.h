@@ -1,5 +1,6 @@
 // 技能介绍框: the description box the skill nodes share. It shows one level of one skill (its
-// name and what it does) beside the node that asked, and hides at the next tap anywhere.
+// name, what it does and what the next level gives, with its numbers from the table) beside the
+// node that asked, and hides at the next tap anywhere.
 #pragma once
 
 #include "engine/core/component.h"
@@ -15,6 +16,7 @@ class 技能介绍框 : public engine::Component {
   // Scene references.
   engine::Text* 技能名称 = nullptr;
   engine::Text* 技能介绍 = nullptr;
+  engine::Text* _nextLevel = nullptr;  // the row's CN_desc_2: the next level, or that none is left
 
   // How far above its plate the box stands for a node in the lower half: clear of the node's badge.
   float aboveNode = 190;

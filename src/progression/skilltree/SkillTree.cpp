@@ -101,11 +101,23 @@ bool SkillTree::前置达成(int node) const {
   return true;
 }
 
+std::string SkillTree::前置提示(int node) const {
+  const SkillNode& n = 所有按钮.at(static_cast<std::size_t>(node));
+  std::string missing;
+  for (int p : n.前置按钮) {
+    if (所有按钮[static_cast<std::size_t>(p)].点满()) continue;
+    const Talent_Data* row = 行(p, 0);
+    if (!row || row->name_desc.empty()) continue;
+    missing += (missing.empty() ? "" : "、") + row->name_desc;
+  }
+  return missing.empty() ? n.前置显示文字 : n.前置显示文字 + "：" + missing;
+}
+
 SkillClick SkillTree::点击加点(int node) {
   SkillClick click;
   const SkillNode& n = 所有按钮.at(static_cast<std::size_t>(node));
   if (!前置达成(node)) {
-    click.tip = n.前置显示文字;
+    click.tip = 前置提示(node);
     return click;
   }
   当前按钮 = node;

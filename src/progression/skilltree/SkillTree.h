@@ -112,6 +112,9 @@ class SkillTree : public SkillBonus {
   int 下一级花费(int node) const;
   // Every prerequisite of `node` is maxed (true without prerequisites).
   bool 前置达成(int node) const;
+  // The tip of a node whose prerequisites are missing: 前置显示文字, then "：" and the names of
+  // the prerequisites still below their maximum, e.g. "前置未达成：强身健体、养精蓄锐".
+  std::string 前置提示(int node) const;
 
   SkillClick 点击加点(int node);
   // Enough points for the next level of 当前按钮 (true when it is maxed).

@@ -60,11 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"abcdefgh", 2, {"abcd", "efgh"}},  // a word longer than the line is cut
         Case{"使用HP药水", 3, {"使用HP", "药水"}},
         Case{"第一行\n第二行", 0, {"第一行", "第二行"}},
+        // A paragraph never ends on a line of one character: the line above gives it company.
+        Case{"一二三四五六七", 3, {"一二三", "四五", "六七"}},
+        Case{"一二三四", 3, {"一二", "三四"}},
+        Case{"一二三四五六柱。", 3, {"一二三", "四五", "六柱。"}},
+        Case{"一二三四，五", 5, {"一二三", "四，五"}},  // the comma stays with what it closes
+        Case{"一二三\n四五六七", 3, {"一二三", "四五", "六七"}},
+        Case{"一二三四五六七\n八", 3, {"一二三", "四五", "六七", "八"}},  // a one-character paragraph is whole
+        // Left alone when the line above would be left with one character, or the two would not fit.
         Case{"第一行\n第二行", 2, {"第一", "行", "第二", "行"}},
+        Case{"hello world a", 3, {"hello", "world", "a"}},  // no break inside a word
         Case{"a\n", 0, {"a", ""}},
         Case{"", 5, {}}));
 
-TEST(LineBreak, NoLineOfAParagraphStartsWithClosingOrEndsWithOpeningPunctuation) {
+TEST(LineBreak, NoLineStartsWithClosingOrEndsWithOpeningPunctuationNorEndsALoneCharacter) {
   const std::string text =
       "海风渐起，船队在黎明前起锚。（船长说：“保持航向！”）水手们齐声应答，“是！”——随后，"
       "帆影消失在雾中……第三天，《航海日志》记下：淡水不足、食物短缺；疾病、风暴、饥荒接踵而至。";
@@ -77,6 +86,12 @@ TEST(LineBreak, NoLineOfAParagraphStartsWithClosingOrEndsWithOpeningPunctuation)
       EXPECT_FALSE(IsClosingPunctuation(First(line)));
       if (i + 1 < lines.size()) {
         EXPECT_FALSE(IsOpeningPunctuation(Last(line)));
+      }
+      // The paragraph's last line holds more than one character where the line above can spare one.
+      if (i + 1 == lines.size() && width >= 4) {
+        size_t characters = 0;
+        for (size_t k = 0; k < line.size();) characters += !IsClosingPunctuation(NextCodePoint(line, k));
+        EXPECT_GE(characters, 2u);
       }
       // Wider only when closing punctuation had to stay on it.
       if (lines[i].width > width) {

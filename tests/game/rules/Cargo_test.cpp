@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "VoyageTest.h"
 
 namespace rules::testing {
@@ -98,17 +100,17 @@ TEST_F(CargoTest, MeasureCards) {
     bool active;
     int cards;
     const char* tip;
-    const char* counter;
+    std::optional<Counter> counter;  // counted when the card cured
   };
   const Case cases[] = {
-      {4, &VoyageState::健康Debuff, false, 1, "当前没有需要解除的事件", nullptr},
-      {4, &VoyageState::健康Debuff, true, 0, "缺少治疗卡", nullptr},
-      {4, &VoyageState::健康Debuff, true, 1, "解除疾病事件", "5*1"},
-      {5, &VoyageState::体力Debuff, true, 2, "解除风暴事件", "5*2"},
-      {5, &VoyageState::体力Debuff, true, 0, "缺少休整卡", nullptr},
-      {3, &VoyageState::物资Debuff, true, 1, "解除饥荒事件", "5*3"},
-      {3, &VoyageState::物资Debuff, false, 0, "当前没有需要解除的事件", nullptr},
-      {3, &VoyageState::物资Debuff, true, 0, "缺少补给卡", nullptr},
+      {4, &VoyageState::健康Debuff, false, 1, "当前没有需要解除的事件", std::nullopt},
+      {4, &VoyageState::健康Debuff, true, 0, "缺少治疗卡", std::nullopt},
+      {4, &VoyageState::健康Debuff, true, 1, "解除疾病事件", Counter::解除疾病},
+      {5, &VoyageState::体力Debuff, true, 2, "解除风暴事件", Counter::解除风暴},
+      {5, &VoyageState::体力Debuff, true, 0, "缺少休整卡", std::nullopt},
+      {3, &VoyageState::物资Debuff, true, 1, "解除饥荒事件", Counter::解除饥荒},
+      {3, &VoyageState::物资Debuff, false, 0, "当前没有需要解除的事件", std::nullopt},
+      {3, &VoyageState::物资Debuff, true, 0, "缺少补给卡", std::nullopt},
   };
   for (const Case& k : cases) {
     NewVoyage();
@@ -117,7 +119,7 @@ TEST_F(CargoTest, MeasureCards) {
     s.*k.debuff = k.active;
     *货仓数量(s, k.card) = k.cards;
     Outcome out = 使用卡片(s, ctx, k.card);
-    const bool cured = k.counter != nullptr;
+    const bool cured = k.counter.has_value();
     EXPECT_EQ(s.*k.debuff, k.active && !cured) << k.tip;
     EXPECT_EQ(*货仓数量(s, k.card), cured ? k.cards - 1 : k.cards) << k.tip;
     EXPECT_EQ(s.解决事件次数, cured ? 1 : 0) << k.tip;
@@ -126,7 +128,7 @@ TEST_F(CargoTest, MeasureCards) {
     EXPECT_EQ(shown.tips[0].Text(), k.tip);
     EXPECT_EQ(shown.sounds, std::vector<音效>{cured ? 音效::使用按钮 : 音效::报错音效});
     if (cured) {
-      EXPECT_EQ(fresh.读取成就(k.counter), 1);
+      EXPECT_EQ(fresh.读取成就(*k.counter), 1);
     }
     EXPECT_TRUE(store.HasKey("Playing"));
   }

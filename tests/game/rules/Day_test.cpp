@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "VoyageTest.h"
 
 namespace rules::testing {
@@ -30,7 +32,7 @@ TEST_F(DayTest, TakesTheDailyLossesGivesPointsAndSaves) {
   EXPECT_EQ(s.游戏天数, day + 1);
   EXPECT_FALSE(Ended(out));
   EXPECT_TRUE(有进行中的航行(c));
-  EXPECT_EQ(progression.读取成就("3*0"), day);
+  EXPECT_EQ(progression.读取成就(Counter::最长航行), day);
 }
 
 TEST(DayOverlayText, ShowsEachValueAsItsBarDoes) {
@@ -47,10 +49,10 @@ TEST(DayOverlayText, ShowsEachValueAsItsBarDoes) {
 }
 
 TEST_F(DayTest, LongestVoyageCounterOnlyGrows) {
-  progression.存储成就("3*0", 50);
+  progression.存储成就(Counter::最长航行, 50);
   const int saves = progression.saves;
   进入下一天(s, c);
-  EXPECT_EQ(progression.读取成就("3*0"), 50);
+  EXPECT_EQ(progression.读取成就(Counter::最长航行), 50);
   EXPECT_EQ(progression.saves, saves);
 }
 
@@ -90,15 +92,15 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
     int physique, health, supplies;
     float mileage;
     std::optional<EndCause> cause;
-    const char* key;
+    std::optional<Counter> key;  // the one counter a defeat sets
   };
   const Case cases[] = {
-      {0, 0, 50, 0, EndCause::体力归零, "4*2"},  // physique first when both are empty
-      {50, 0, 0, 0, EndCause::健康归零, "4*1"},
-      {50, 50, -3, 0, EndCause::物资归零, "4*3"},
-      {50, 50, 50, 10000, EndCause::完成旅程, nullptr},
-      {1, 1, 1, 9999.9f, std::nullopt, nullptr},
-      {0, 50, 50, 10000, EndCause::体力归零, "4*2"},  // a defeat wins over the mileage
+      {0, 0, 50, 0, EndCause::体力归零, Counter::体力归零},  // physique first when both are empty
+      {50, 0, 0, 0, EndCause::健康归零, Counter::健康归零},
+      {50, 50, -3, 0, EndCause::物资归零, Counter::物资归零},
+      {50, 50, 50, 10000, EndCause::完成旅程, std::nullopt},
+      {1, 1, 1, 9999.9f, std::nullopt, std::nullopt},
+      {0, 50, 50, 10000, EndCause::体力归零, Counter::体力归零},  // a defeat wins over the mileage
   };
   for (const Case& k : cases) {
     MemoryProgression fresh;
@@ -115,10 +117,10 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
     }
     ASSERT_EQ(out.events.size(), 1u);
     EXPECT_EQ(out.events[0], events::Ended(*k.cause == EndCause::完成旅程, *k.cause));
-    const int counters = k.key ? 1 : 0;
-    EXPECT_EQ(fresh.counters.size(), static_cast<std::size_t>(counters));
+    const auto counters = std::count_if(fresh.counters.begin(), fresh.counters.end(), [](int v) { return v != 0; });
+    EXPECT_EQ(counters, k.key ? 1 : 0);
     if (k.key) {
-      EXPECT_EQ(fresh.读取成就(k.key), 1);
+      EXPECT_EQ(fresh.读取成就(*k.key), 1);
       EXPECT_EQ(fresh.saves, 1);
     }
     // The end screen that follows names the cause its picture shows; what it shows depends on the
@@ -266,7 +268,7 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
     EXPECT_EQ(s.游戏结束获得积分, k.score / 100);
     EXPECT_EQ(out.endScreen->显示结束语[3], "获得技能点：" + std::to_string(k.score / 100));
     EXPECT_EQ(fresh.points, k.score / 100);
-    EXPECT_EQ(fresh.读取成就("6*0"), k.won ? 1 : 0);
+    EXPECT_EQ(fresh.读取成就(Counter::完成航行), k.won ? 1 : 0);
     EXPECT_EQ(Shown(out).sounds, std::vector<音效>{k.won ? 音效::游戏成功音效 : 音效::游戏失败音效});
     const VoyageEvent* scored = out.events.Find(VoyageEvent::Kind::VoyageScored);
     ASSERT_TRUE(scored);

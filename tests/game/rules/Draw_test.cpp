@@ -89,7 +89,7 @@ TEST_F(DrawTest, SpendsPointsCountsTheDrawAndStoresTheCard) {
   EXPECT_EQ(s.行动点数, 30 - s.抽卡消耗);
   EXPECT_EQ(s.抽卡次数, 1);
   EXPECT_EQ(s.拥有物资卡, 1);
-  EXPECT_EQ(progression.读取成就("7*0"), 1);
+  EXPECT_EQ(progression.读取成就(Counter::抽卡), 1);
   const game::ScreenDirections shown = Shown(out);
   ASSERT_EQ(shown.valueTips.size(), 1u);
   EXPECT_EQ(shown.valueTips[0].amount, -s.抽卡消耗);
@@ -137,7 +137,7 @@ TEST_F(DrawTest, TooFewPointsShowsTheRefusalAndChangesNothing) {
   EXPECT_EQ(Shown(out).card, 卡片类型::无行动点);
   EXPECT_EQ(Shown(out).sounds, std::vector<音效>{音效::报错音效});
   EXPECT_EQ(SaveText(), before);
-  EXPECT_EQ(progression.读取成就("7*0"), 0);
+  EXPECT_EQ(progression.读取成就(Counter::抽卡), 0);
   // The refusal is saved when its display ends, like any draw.
   EXPECT_FALSE(store.HasKey("Playing"));
   抽卡显示结束(s, c);
@@ -175,7 +175,7 @@ TEST_F(DrawTest, MileageCardMovesTheShipByConstantPlusSkillBonus) {
   ASSERT_FALSE(shown.tips.empty());
   EXPECT_EQ(shown.tips[shown.tips.size() - 1].Text(), "航行里程 +700") << "the card says how far it moved the ship";
   EXPECT_EQ(shown.sounds, (std::vector<音效>{音效::游戏按钮音效, 音效::UR卡音效}));
-  EXPECT_EQ(progression.读取成就("11*0"), 7);
+  EXPECT_EQ(progression.读取成就(Counter::里程), 7);
   EXPECT_FALSE(Ended(out));
   EXPECT_EQ(ChangeOf(out, Attribute::里程), gain);
 

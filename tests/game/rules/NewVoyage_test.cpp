@@ -22,7 +22,7 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(s.物资, 100);
   EXPECT_EQ(s.天赋编号, (std::array<int, 3>{10012, 10013, 10014}));
   EXPECT_EQ(s.天赋选择, (std::array<bool, 4>{}));
-  EXPECT_EQ(progression.读取成就("2*0"), 1);
+  EXPECT_EQ(progression.读取成就(Counter::开始航行), 1);
   EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
   ASSERT_EQ(out.events.size(), 2u);
   EXPECT_EQ(out.events[0].kind, VoyageEvent::Kind::VoyageStarted);
@@ -133,21 +133,21 @@ TEST_F(NewVoyageTest, TraitsEverChosenAreCountedOnce) {
   // Types 0 and 10 and a type 1 with selector 9 change nothing (the constants test above starts
   // with them) but are recorded all the same.
   NewVoyage({10012, 10013, 10014});
-  EXPECT_EQ(progression.读取成就("10*0"), 3);
+  EXPECT_EQ(progression.读取成就(Counter::天赋种类), 3);
   const int saves = progression.saves;
   NewVoyage({10012, 10013, 10000});
   EXPECT_EQ(progression.traits, (std::vector<int>{10012, 10013, 10014, 10000}));
-  EXPECT_EQ(progression.读取成就("10*0"), 4);
+  EXPECT_EQ(progression.读取成就(Counter::天赋种类), 4);
   EXPECT_EQ(progression.saves, saves + 1);
 }
 
 TEST_F(NewVoyageTest, TheTraitsCounterNeverGoesBackWhenTheListHoldsFewerIds) {
   // What a progression save leaves whose list of traits could not be read in full: the restore
   // skips those ids and keeps the counters.
-  progression.存储成就("10*0", 11);
+  progression.存储成就(Counter::天赋种类, 11);
   progression.traits = {10012};
   NewVoyage({10012, 10013, 10014});
-  EXPECT_EQ(progression.读取成就("10*0"), 11);
+  EXPECT_EQ(progression.读取成就(Counter::天赋种类), 11);
   EXPECT_EQ(progression.traits, (std::vector<int>{10012, 10013, 10014}));
 }
 

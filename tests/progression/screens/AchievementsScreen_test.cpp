@@ -62,8 +62,29 @@ TEST_F(AchievementsScreenTest, OneRowPerAchievementShowingItsProgress) {
   EXPECT_EQ(captain->按钮显示->text, "未完成");
   EXPECT_EQ(captain->领取按钮图片->color, captain->未完成面色);
   EXPECT_EQ(sailor->领取按钮图片->color, sailor->领取面色);
-  // The list is sized to its rows.
-  EXPECT_FLOAT_EQ(Content()->rect().sizeDelta.y, 成就栏::kRowHeight * static_cast<float>(achievements->行.size()));
+  // The list is sized to its rows and a margin after the last.
+  EXPECT_FLOAT_EQ(Content()->rect().sizeDelta.y,
+                  成就栏::kRowHeight * static_cast<float>(achievements->行.size()) + 成就栏::kEndMargin);
+}
+
+// The mileage is counted in hundreds; its rows speak of the mileage itself.
+TEST_F(AchievementsScreenTest, ProgressReadsInTheUnitOfTheName) {
+  struct Case {
+    int id;
+    const char* progress;
+  };
+  achievements->存储成就("11*0", 16);  // a voyage of 1600
+  achievements->存储成就("7*0", 150);
+  Open();
+  for (const Case& c : {Case{11001, "1000/1000"}, Case{11002, "1600/3000"}, Case{11004, "1600/10000"},
+                        Case{7001, "100/100"}, Case{7002, "150/500"}}) {
+    SCOPED_TRACE(c.id);
+    成就按钮* row = RowOf(c.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->进度显示->text, c.progress);
+  }
+  EXPECT_EQ(RowOf(11001)->按钮显示->text, "领取");
+  EXPECT_FLOAT_EQ(RowOf(11002)->进度条->value(), 16) << "the bar keeps the counter's own scale";
 }
 
 TEST_F(AchievementsScreenTest, ClaimingGivesThePointsOnceShowsTheMarkAndSortsItLastOnTheNextOpening) {
@@ -103,6 +124,23 @@ TEST_F(AchievementsScreenTest, TheListFollowsADragAndSnapsBackInsideItsRange) {
   Drag(middle, {540, 900 + 400});
   EXPECT_FLOAT_EQ(ListY(), h - 成就栏::kViewHeight) << "past the last row: the last row at the bottom";
   EXPECT_FLOAT_EQ(Content()->rect().localPosition().x, 0) << "vertical only";
+}
+
+TEST_F(AchievementsScreenTest, TheScrollbarShowsHowMuchOfTheListIsInSightAndWhere) {
+  Open();
+  Frames(1);
+  engine::Node* track = Find(achievements->node(), "Bg/List/Scrollbar");
+  ASSERT_NE(track, nullptr);
+  ASSERT_TRUE(track->activeSelf());
+  const engine::Rect bar = track->rect().WorldRect();
+  engine::Node* thumb = track->Find("Thumb");
+  const float h = Content()->rect().sizeDelta.y;
+  const engine::Rect top = thumb->rect().WorldRect();
+  EXPECT_NEAR(top.y + top.height, bar.y + bar.height, 0.5f) << "at the top of the list";
+  EXPECT_NEAR(top.height, bar.height * 成就栏::kViewHeight / h, 0.5f);
+  Content()->rect().SetLocalPosition({0, h - 成就栏::kViewHeight, 0});
+  Frames(1);
+  EXPECT_NEAR(thumb->rect().WorldRect().y, bar.y, 0.5f) << "at its end";
 }
 
 TEST_F(AchievementsScreenTest, EachReachedAchievementIsAnnouncedOnceOneAfterTheOther) {

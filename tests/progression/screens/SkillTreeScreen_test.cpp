@@ -37,7 +37,8 @@ TEST_F(SkillTreeScreenTest, EveryNodeOfTheTableIsOnTheTreeWithItsNameAndLevel) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Label(Cell(i), "Level/Text"), "0/" + std::to_string(tree->model.所有按钮[i].最大等级));
     EXPECT_EQ(Label(Cell(i), "Name"), tree->model.行(i, 0)->name_desc);
-    EXPECT_TRUE(Find(Cell(i), "Plus")->activeSelf());
+    // Only a node that can be bought shows the plus sign.
+    EXPECT_EQ(Find(Cell(i), "Plus")->activeSelf(), tree->model.前置达成(i));
   }
   EXPECT_EQ(Label(tree->node(), "Bg/Header/Points"), "0");
   // Roots are open (white), nodes behind a prerequisite are locked (grey).
@@ -66,7 +67,7 @@ TEST_F(SkillTreeScreenTest, BuyingALevelThroughTheDialog) {
 TEST_F(SkillTreeScreenTest, RefusedClicksSayWhyAndOpenNoDialog) {
   Tap(Cell(3));  // behind 健康卡加成, which is not maxed
   EXPECT_FALSE(DialogShown());
-  EXPECT_EQ(Tips().back(), "前置未达成");
+  EXPECT_EQ(Tips().back(), "前置未达成：健康卡加成");
   Tap(Cell(0));
   EXPECT_FALSE(DialogShown());
   EXPECT_EQ(Tips().back(), "技能点数不足，需要3点");

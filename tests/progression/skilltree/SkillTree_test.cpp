@@ -47,7 +47,7 @@ TEST_F(SkillTreeTest, ClickAndPurchaseRefusals) {
     std::string dialog;  // empty: no dialog
   };
   const Case cases[] = {
-      {"prerequisite missing", 50, 1, 0, false, "前置未达成", ""},
+      {"prerequisite missing", 50, 1, 0, false, "前置未达成：技能11", ""},
       {"too few points", 2, 0, 0, true, "技能点数不足，需要3点", ""},
       {"exactly enough", 3, 0, 0, true, "", "是否消耗3技能点升级此技能？"},
       {"next level's cost", 4, 0, 1, true, "技能点数不足，需要5点", ""},
@@ -65,13 +65,17 @@ TEST_F(SkillTreeTest, ClickAndPurchaseRefusals) {
     EXPECT_EQ(click.tip, c.clickTip);
     EXPECT_EQ(click.openDialog, !c.dialog.empty());
     EXPECT_EQ(click.dialogText, c.dialog);
-    EXPECT_EQ(t.当前按钮, c.clickTip == "前置未达成" ? -1 : c.node);
+    EXPECT_EQ(t.当前按钮, c.prerequisiteMaxed ? c.node : -1);
   }
 }
 
-TEST_F(SkillTreeTest, PrerequisiteTipIsTheNodesOwnText) {
+// The tip keeps the node's own text and names the prerequisites still short of their maximum.
+TEST_F(SkillTreeTest, PrerequisiteTipNamesTheMissingNodes) {
+  EXPECT_EQ(tree.点击加点(3).tip, "前置未达成：技能11、技能31");
+  tree.所有按钮[2].当前等级 = 1;  // maxed
+  EXPECT_EQ(tree.点击加点(3).tip, "前置未达成：技能11");
   tree.所有按钮[1].前置显示文字 = "先学会健康卡加成";
-  EXPECT_EQ(tree.点击加点(1).tip, "先学会健康卡加成");
+  EXPECT_EQ(tree.点击加点(1).tip, "先学会健康卡加成：技能11");
 }
 
 TEST_F(SkillTreeTest, ConfirmRefusals) {
