@@ -31,6 +31,7 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
+#include "game/首航提示界面.h"
 #include "game/records/RecordsPages.h"
 #include "progression/history/ProgressTransfer.h"
 #include "ui/tips/TipQueue.h"
@@ -47,6 +48,8 @@
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
+#include "ui/tips/TipQueue.h"
+#include "ui/effects/CurveAnimation.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -221,6 +224,17 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
   });
 }
 
+// The settings' way to see the first-voyage hints again, beside the privacy and terms buttons.
+void AddHintsAgainButton(设置界面* settings, ISaveStore& store) {
+  Node* box = settings->位置->node();
+  Button* again = look::AddButton(box, "HintsAgain", "新手提示", true, {290, -370}, {270, 122}, 44);
+  again->onClick.Add([&store] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+    首航提示界面::重新显示(store);
+    TipQueue::ShowTipAction("新手提示将在航行中再次出现");
+  });
+}
+
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
@@ -273,6 +287,15 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   AddRecordsRow(home, progression, overlays, controller, voyage, end);
   voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
   voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
+  AddHintsAgainButton(settings, controller->context().store);
+  voyage.hints->store = &controller->context().store;
+  voyage.hints->data = &controller->context().data;
+  voyage.hints->busy = [controller, screen = voyage.screen, event = voyage.event, prompt = voyage.prompt](rules::首航提示 hint) {
+    if (controller->switching() || controller->voyage._isPromptCard || screen->过渡中()) return true;
+    // The debuff prompt and an event's outcome are read first; the event hint explains the event.
+    return prompt->node()->activeInHierarchy() || (hint != rules::首航提示::事件 && event->node()->activeInHierarchy());
+  };
+  controller->首航提示 = voyage.hints;
   BuildAchievementBanner(overlays);
 
   // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.

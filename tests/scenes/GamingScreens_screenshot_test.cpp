@@ -12,6 +12,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/rules/Guide.h"
 #include "game/rules/VoyageRules.h"
 #include "game/显示抽卡.h"
 #include "game/游戏界面.h"
@@ -29,7 +30,8 @@ namespace {
 
 class GamingScreenshots : public test_support::CleanStateTest {
  protected:
-  GamingScreenshots() : game(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true}) {}
+  GamingScreenshots() : GamingScreenshots(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true}) {}
+  explicit GamingScreenshots(HarnessOptions options) : game(std::move(options)) {}
 
   // Starts a voyage with the first three offers and waits on the voyage screen.
   void StartVoyage() {
@@ -66,6 +68,54 @@ class GamingScreenshots : public test_support::CleanStateTest {
 
   GameHarness game;
 };
+
+// A careful first voyage that shoots each first-voyage hint as it shows, then taps it away.
+class FirstHintScreenshots : public GamingScreenshots {
+ protected:
+  FirstHintScreenshots()
+      : GamingScreenshots(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true, .answerHint = [this] { ShootHint(); }}) {}
+  void ShootHint() {
+    const std::string text = game.Find(std::string(GameHarness::kFirstHint) + "/Card/Text")->GetComponent<engine::Text>()->text;
+    static const char* const kNames[] = {"draw", "cargo", "event", "debuff", "day_end"};
+    for (int h = 0; h < rules::kFirstHintCount; ++h)
+      if (text == rules::首航提示文字(static_cast<rules::首航提示>(h), DataPool::Instance())) {
+        Shoot(std::string("gaming_first_hint_") + kNames[h]);
+        shot.insert(h);
+      }
+    game.Click(GameHarness::kFirstHint);
+  }
+  std::set<int> shot;
+};
+
+// The first voyage's moments one after another; each hint is shot as Settle meets it.
+TEST_F(FirstHintScreenshots, EachHintOverTheMomentItExplains) {
+  StartVoyage();
+  CloseEvent();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));
+  game.Settle();
+  GameController& c = game.controller();
+  c.voyage.拥有健康卡 = 1;
+  c.voyage.健康 = 50;
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card1"));
+  game.Advance(0.2);
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
+  game.Settle();
+  // The day's lowest draws: a debuff is caught.
+  rules::PinnedDraws lowest{.ints = {0, 0, 0, 0}};
+  c.voyage.random.Pin(&lowest);
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  c.voyage.random.Pin(nullptr);
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/DebuffPrompt/Dismiss"));
+  game.Advance(1);
+  game.Settle();
+  EXPECT_EQ(shot, (std::set<int>{0, 1, 2, 3, 4}));
+}
 
 TEST_F(GamingScreenshots, HomeTalentAndVoyage) {
   Shoot("gaming_home");
