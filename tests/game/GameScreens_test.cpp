@@ -299,6 +299,9 @@ TEST_F(GameScreens, TheOpeningStoryGoesOnWithKeysToTheTraits) {
 
 TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheEnergy) {
   StartVoyage();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));  // the saved voyage: one draw
+  game.Settle();
+  ASSERT_EQ(SavedDraws(), 1);
   c().切换界面(0);
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue"));
@@ -306,6 +309,8 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/NewVoyageQuestion"));
+  // The question says what follows: one energy point now, the save replaced only once a voyage sails.
+  EXPECT_TRUE(game.FindText("消耗 1 点疲劳值重新出航；选好天赋出航后，保存的航行才被取代。"));
   ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Cancel"));
   game.Settle();
   EXPECT_FALSE(game.Shown("Screens/Home/NewVoyageQuestion"));
@@ -330,6 +335,20 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   EXPECT_EQ(game.ScreenShown(), 0);
   EXPECT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue")) << "the saved voyage still continues";
   EXPECT_EQ(c().voyage.游戏体力, energy - 1);
+  EXPECT_EQ(SavedDraws(), 1);
+
+  // Traits chosen and sailed: now the new voyage is the saved one, for one more energy point.
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Confirm"));
+  game.Settle();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  game.Settle();
+  ASSERT_EQ(game.ScreenShown(), 2);
+  EXPECT_EQ(c().voyage.游戏天数, 1);
+  EXPECT_EQ(SavedDraws(), 0) << "the old voyage is replaced";
+  EXPECT_EQ(c().voyage.游戏体力, energy - 2);
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {
