@@ -105,8 +105,9 @@ void MarkFirstFrame(engine::Runtime& runtime) {
 std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   auto total = std::make_shared<int>(0);
   auto last = std::make_shared<int>(0);
-  runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
-    const int day = GameController::main ? GameController::main->voyage.游戏天数 : 0;
+  runtime.AddHook(engine::FramePhase::EndFrame, [&runtime, total, last] {
+    const GameController* controller = runtime.scenes().FindObjectOfType<GameController>();
+    const int day = controller ? controller->voyage.游戏天数 : 0;
     if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
     *last = day;
   });

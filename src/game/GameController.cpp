@@ -27,11 +27,7 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-GameController::GameController(game::GameSession& session) : voyage(session.voyage), _session(session) { main = this; }
-
-GameController::~GameController() {
-  if (main == this) main = nullptr;
-}
+GameController::GameController(game::GameSession& session) : voyage(session.voyage), _session(session) {}
 
 rules::VoyageContext& GameController::context() { return _session.context; }
 

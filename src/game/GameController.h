@@ -38,8 +38,6 @@ class 首航提示界面;
 
 class GameController : public engine::Component {
  public:
-  static inline GameController* main = nullptr;
-
   // Scene references.
   std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
   显示抽卡* 显示抽卡界面 = nullptr;
@@ -61,7 +59,6 @@ class GameController : public engine::Component {
 
   // Plays the voyages of `session`, which outlives the controller.
   explicit GameController(game::GameSession& session);
-  ~GameController() override;
 
   // The session's voyage: the one state every screen shows.
   rules::VoyageState& voyage;

@@ -109,8 +109,9 @@ void GameHarness::Relaunch() {
 }
 
 GameController& GameHarness::controller() const {
-  if (!GameController::main) throw std::logic_error("no voyage controller is loaded");
-  return *GameController::main;
+  GameController* c = _runtime ? _runtime->scenes().FindObjectOfType<GameController>() : nullptr;
+  if (!c) throw std::logic_error("no voyage controller is loaded");
+  return *c;
 }
 
 engine::Node* GameHarness::Find(const std::string& path) const {
@@ -165,9 +166,9 @@ bool GameHarness::TickUntil(const std::function<bool()>& pred, double maxSeconds
 void GameHarness::Advance(double seconds) { _runtime->Advance(seconds, kFrame); }
 
 bool GameHarness::Settle(double maxSeconds) {
-  const auto settled = [] {
-    GameController* c = GameController::main;
-    游戏界面* screen = 游戏界面::instance;
+  const auto settled = [this] {
+    GameController* c = _runtime->scenes().FindObjectOfType<GameController>();
+    游戏界面* screen = c ? c->voyageScreen : nullptr;
     return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
            !(c->显示抽卡界面 && c->显示抽卡界面->showing()) && !(c->首航提示 && c->首航提示->due());
   };
