@@ -319,8 +319,10 @@ namespace {
   auto* event = root->AddComponent<事件界面>(controller);
   Node* panel = look::AddPanel(root, "Panel", {0, 40}, {940, 1180});
   AddHeader(panel, "航海事件", 1180, 940);
-  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 170}, {840, 560});
+  // From the top, under the header: an answer's tip rises in the free band below the outcome.
+  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 160}, {840, 520});
   event->事件显示->lineSpacing = 1.25f;
+  event->事件显示->vAlign = engine::VAlign::Top;
   event->选项一 = look::AddButton(panel, "Option1", "", true, {0, -250}, {800, 130}, 44);
   event->选项二 = look::AddButton(panel, "Option2", "", false, {0, -420}, {800, 130}, 44);
   event->选项一显示 = event->选项一->node()->Find("Label")->GetComponent<Text>();
