@@ -133,24 +133,30 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
 
 }  // namespace
 
-故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages) {
+故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages, int lines) {
   Node* root = parent->AddChild(name);
   root->rect().Stretch();
   auto* veil = root->AddComponent<engine::Image>();
   veil->color = look::kNight.WithAlpha(0.9f);
   auto* tap = root->AddComponent<Button>();
   tap->targetGraphic = nullptr;
-  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, 760});
-  AddHeader(panel, "航海日志", 760, 920);
+  // The card holds the story's longest page and a line to spare (a larger text size still fits),
+  // and no more, so a page does not sit in an empty card.
+  constexpr int kFont = 50;
+  constexpr float kSpacing = 1.4f;
+  const float textHeight = static_cast<float>(lines) * kFont * kSpacing + 10;
+  const float height = textHeight + 290;
+  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, height});
+  AddHeader(panel, "航海日志", height, 920);
   auto* story = root->AddComponent<故事界面>();
   story->故事 = std::move(pages);
   story->速度 = 0.06f;
-  story->文字显示框 = AddInk(panel, "Text", "", 46, {0, -40}, {820, 480});
+  story->文字显示框 = AddInk(panel, "Text", "", kFont, {0, height / 2 - 150 - textHeight / 2}, {820, textHeight});
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
-  story->文字显示框->lineSpacing = 1.3f;
-  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -320}, {360, 70})->node();
-  story->翻页->SetActive(false);
+  story->文字显示框->lineSpacing = kSpacing;
+  story->翻页 =
+      look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -height / 2 + 65}, {360, 70})->node();
   tap->onClick.Add([story] { story->立刻显示(); });
   auto* keys = root->AddComponent<KeyDismiss>();  // a key reveals or turns the page as a tap does
   keys->close = [tap] { tap->Press(); };
@@ -206,7 +212,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
                SDKManager::I()->ActivePoint());
   home->_watchAd->onClick.Add([home] { home->_isGetReward = false; });
 
-  故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory);
+  故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory, 4);
   opening->结束触发.Add([&controller] { controller.进入天赋选择(); });
   home->故事显示 = opening->node();
   return home;
@@ -619,8 +625,8 @@ VoyageScreen BuildVoyageScreen(Node* parent, GameController& controller) {
   AddPlacement(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add, end->_getThreePoint, end,
                SDKManager::I()->ThreeReward());
 
-  end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory);
-  end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory);
+  end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory, 3);
+  end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory, 3);
   for (故事界面* story : {end->成功故事, end->超时故事})
     story->结束触发.Add([story] { story->node()->SetActive(false); });
   return end;

@@ -37,8 +37,9 @@ struct Question {
 Question AddQuestion(engine::Node* parent, const std::string& name, const std::string& title, const std::string& prompt,
                      const std::string& confirmText, engine::Button* trigger);
 
-// A full-screen story page over `parent`, hidden; a tap reveals or turns the page.
-故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages);
+// A full-screen story page over `parent`, hidden; a tap reveals or turns the page. Its card holds
+// `lines` lines of text: the longest page's and one to spare.
+故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages, int lines);
 
 首界面* BuildHomeScreen(engine::Node* parent, GameController& controller);
 选择天赋* BuildTalentScreen(engine::Node* parent, GameController& controller);

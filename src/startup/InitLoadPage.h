@@ -43,6 +43,8 @@ class InitLoadPage : public UIBase {
   static std::string GetFileSize(std::int64_t size);
 
   static constexpr const char* kLoadFailedTitle = "数据加载失败";
+  // The prompt line from the page's first frame, until the first step says what it does.
+  static constexpr const char* kFirstPrompt = "准备出航中...";
 
  protected:
   void Register() override;

@@ -66,6 +66,12 @@ engine::Sprite LoaderRing() {
           }};
 }
 
+// The game's name as the title card shows it. The loading page that follows the card shows it in the
+// same place and size, so the hand-over from one to the other reads as one title, not two.
+void AddGameTitle(Node* bg) {
+  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
+}
+
 }  // namespace
 
 LogoShow* BuildStudioLogo(Node* parent) {
@@ -83,7 +89,7 @@ LogoShow* BuildStudioLogo(Node* parent) {
 LogoShow* BuildTitleCard(Node* parent) {
   LogoShow* logo = AddLogo(parent, "TitleCard", kLogoCurve);
   Node* bg = logo->node()->Find("Bg");
-  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
+  AddGameTitle(bg);
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, -20}, {960, 80});
   look::AddLabel(bg, "Health", "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32, look::kMist, {0, -820},
                  {1000, 60});
@@ -96,16 +102,16 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   look::AddSeaBackground(bg);
   auto* page = root->AddComponent<InitLoadPage>();
   page->_isFade = true;
-  look::AddLabel(bg, "Name", "远航", 160, look::kParchmentLight, {0, 480}, {900, 240})->bold = true;
+  AddGameTitle(bg);
 
   Node* loader = bg->AddChild("Loading");
-  loader->rect().Place({0.5f, 0.5f}, {0, -120}, {180, 180});
+  loader->rect().Place({0.5f, 0.5f}, {0, -170}, {180, 180});
   page->_loading = loader->AddComponent<engine::Image>();
   page->_loading->sprite = LoaderRing();
   page->_loading->type = engine::Image::Type::Filled;
   page->_loading->fillMethod = engine::Image::FillMethod::Radial360;
   page->_loading->color = look::kParchment;
-  page->_downPrompt = look::AddLabel(bg, "Prompt", "", 44, look::kMist, {0, -300}, {960, 80});
+  page->_downPrompt = look::AddLabel(bg, "Prompt", InitLoadPage::kFirstPrompt, 44, look::kMist, {0, -350}, {960, 80});
 
   // The download-progress group: a bar and the amounts (hidden; nothing downloads in this game).
   Node* down = bg->AddChild("Download");
@@ -126,7 +132,7 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   down->SetActive(false);
 
   // The failure notice, over the loader's place.
-  Node* fail = look::AddPanel(bg, "Failure", {0, -260}, {920, 620});
+  Node* fail = look::AddPanel(bg, "Failure", {0, -330}, {920, 620});
   page->_failGo = fail;
   look::AddLabel(fail, "Title", InitLoadPage::kLoadFailedTitle, 60, look::kInk, {0, 220}, {800, 100})->bold = true;
   page->_failReason = look::AddLabel(fail, "Reason", "", 36, look::kMutedInk, {0, 20}, {820, 280});

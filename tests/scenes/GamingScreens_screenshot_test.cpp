@@ -15,6 +15,7 @@
 #include "game/rules/VoyageRules.h"
 #include "game/显示抽卡.h"
 #include "game/游戏界面.h"
+#include "game/故事界面.h"
 #include "game/结束界面.h"
 #include "progression/data/DataPool.h"
 #include "progression/screens/加点界面.h"
@@ -260,6 +261,35 @@ TEST_F(GamingScreenshots, TalentScreenByKeysWithItsWayBack) {
   game.Advance(0.2);
   ASSERT_TRUE(game.Shown("Screens/Talent/BackQuestion"));
   Shoot("keys_talent_back_question");
+}
+
+// Every page of every story, whole, fits its card and fills it: the card is no taller than its
+// longest page needs with a line to spare.
+TEST_F(GamingScreenshots, EveryStoryPageFitsACardItFills) {
+  game.Settle();
+  for (const char* path : {"Screens/Home/Story", "Screens/End/SuccessStory", "Screens/End/OvertimeStory"}) {
+    SCOPED_TRACE(path);
+    engine::Node* node = game.Find(path);
+    ASSERT_NE(node, nullptr);
+    auto* story = node->GetComponent<故事界面>();
+    engine::Text* text = story->文字显示框;
+    const engine::Rect box = text->node()->rect().rect();
+    float tallest = 0;
+    for (const std::string& page : story->故事) {
+      SCOPED_TRACE(page);
+      text->text = page;
+      EXPECT_TRUE(text->Fits());
+      tallest = std::max(tallest, text->preferredHeight());
+    }
+    const float line = static_cast<float>(text->fontSize) * text->lineSpacing;
+    EXPECT_LE(box.height - tallest, 1.5f * line) << "more than a spare line of empty card";
+  }
+  // The opening's first page as the player reads it.
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  game.Advance(0.5);
+  game.Click("Screens/Home/Story");  // the page at once
+  game.Advance(0.1);
+  Shoot("gaming_story_page_whole");
 }
 
 }  // namespace

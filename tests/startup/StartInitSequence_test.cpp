@@ -135,7 +135,7 @@ TEST_F(StartupFixture, TheLoadingPageShowsOnceAndNamesTheSceneLoadUntilTheDataIs
       promptDuringData = promptDuringData || prompt == StartInitSequence::kSceneLoadPrompt;
     return driver->finished();
   }));
-  EXPECT_EQ(prompts, (std::vector<std::string>{"", StartInitSequence::kSceneLoadPrompt}));
+  EXPECT_EQ(prompts, (std::vector<std::string>{InitLoadPage::kFirstPrompt, StartInitSequence::kSceneLoadPrompt}));
   EXPECT_TRUE(promptDuringData);
   // Shown by the network step; the show step after it finds it showing and fades nothing.
   EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "InitLoadPage fade show start"), 1);

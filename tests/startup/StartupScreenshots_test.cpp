@@ -102,6 +102,34 @@ TEST_F(StartupScreenshots, LogosLoadingPageAndTheHomeScreenAfterIt) {
   EXPECT_FALSE(loading->IsShowing());
 }
 
+// From the title card to the loading page the player sees one title, in one place (the card fades
+// out as the page fades in over the same name), and the page's prompt line from its first frame.
+TEST_F(StartupScreenshots, TheTitleCardHandsOverToTheLoadingPageWithOneTitle) {
+  Prefs::SetInt("AgreeProtocol", 1);
+  Launch();
+  LogoShow* title = driver->FirstShowLogo()->_next;
+  InitLoadPage* loading = driver->hotInitLoadPage;
+  auto* cardName = title->node()->Find("Bg/Name")->GetComponent<engine::Text>();
+  auto* pageName = loading->node()->Find("Bg/Name")->GetComponent<engine::Text>();
+  EXPECT_EQ(cardName->text, pageName->text);
+  EXPECT_EQ(cardName->node()->rect().WorldRect(), pageName->node()->rect().WorldRect());
+  EXPECT_EQ(cardName->fontSize, pageName->fontSize);
+  ASSERT_TRUE(Until([&] { return title->_canvas->alpha >= 1; }));
+  bool shot = false;
+  for (int frame = 0; frame < 600 && !Shown(loading); ++frame) {
+    rt.Tick(1.0 / 60);
+    const float page = loading->node()->activeInHierarchy() ? loading->CanvasGroup()->alpha : 0;
+    if (page <= 0) continue;
+    EXPECT_FALSE(loading->_downPrompt->text.empty()) << "frame " << frame << ": the prompt line shows with the page";
+    if (!shot && page > 0.4f) {
+      Shoot("loading_fading_in");
+      shot = true;
+    }
+  }
+  EXPECT_TRUE(shot);
+  EXPECT_TRUE(Shown(loading));
+}
+
 TEST_F(StartupScreenshots, NoNetworkPromptOverTheLoadingPage) {
   Prefs::SetInt("AgreeProtocol", 1);
   test_support::LaunchOptions offline;
