@@ -10,6 +10,17 @@
     Module.arguments.push('--reduced-motion');
   Module.canvas = document.getElementById('canvas');
 
+  // The sound's audio context, made now, while the wasm still arrives and compiles (a browser's
+  // first one can take a good part of a second to start): SDL takes the one it finds here instead
+  // of making its own during the first frame. It resumes on the first input, as SDL's would.
+  var AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    try {
+      Module.SDL2 = { audioContext: new AudioContextType() };
+      autoResumeAudioContext(Module.SDL2.audioContext);
+    } catch (e) { /* SDL makes its own when it opens the sound */ }
+  }
+
   // The game's own log, and the player's news as tips: both wait until the game runs (a tip until
   // the game's tip queue is up); they are handed over at the end of a frame.
   var logLines = [], notices = [];
@@ -77,8 +88,10 @@
     navigator.serviceWorker.register('sw.js').then(function (registration) {
       function watch(worker) {
         if (!worker) return;
+        // One installed beside an active worker is a new build (the first one is no news); a
+        // first visit's page has no worker serving it, so the new one activates at once.
         worker.addEventListener('statechange', function () {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) notice(NOTICE.updateReady);
+          if (worker.state === 'installed' && (navigator.serviceWorker.controller || registration.active)) notice(NOTICE.updateReady);
         });
       }
       if (registration.waiting && navigator.serviceWorker.controller) notice(NOTICE.updateReady);

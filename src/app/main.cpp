@@ -105,8 +105,9 @@ void MarkFirstFrame(engine::Runtime& runtime) {
 std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   auto total = std::make_shared<int>(0);
   auto last = std::make_shared<int>(0);
-  runtime.AddHook(engine::FramePhase::EndFrame, [total, last] {
-    const int day = GameController::main ? GameController::main->voyage.游戏天数 : 0;
+  runtime.AddHook(engine::FramePhase::EndFrame, [&runtime, total, last] {
+    const GameController* controller = runtime.scenes().FindObjectOfType<GameController>();
+    const int day = controller ? controller->voyage.游戏天数 : 0;
     if (day == *last + 1) ++*total;  // a day passes one at a time; a continued save jumps
     *last = day;
   });
@@ -273,6 +274,8 @@ int main(int argc, char** argv) {
     if (backend) {
       backend->Attach(runtime);
       runtime.scenes().LoadSceneNow(alreadyOpen ? kAlreadyOpenScene : firstScene);
+      // Its own code however it ends: the browser's page hears it from the loop, which never returns.
+      if (alreadyOpen) engine::Application::SetExitCode(kAlreadyOpen);
       if (!alreadyOpen) engine::Host::Launch();
       if (acceptTerms && !alreadyOpen) PressAcceptWhenShown(runtime);
       if (markFirstFrame) MarkFirstFrame(runtime);
@@ -304,6 +307,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
     return kPrefs;
   }
-  if (code == kOk) code = alreadyOpen ? kAlreadyOpen : engine::Application::exitCode();
+  if (code == kOk) code = engine::Application::exitCode();
   return code;
 }

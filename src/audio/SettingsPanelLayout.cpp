@@ -110,8 +110,9 @@ std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& 
   comfort->_textSizeButtons = AddChoices<3>(box, "TextSize", "文字大小", {"100%", "125%", "150%"}, 70);
   comfort->_motionButtons = AddChoices<2>(box, "Motion", "减少动态", {"关", "开"}, -70);
   comfort->_contrastButtons = AddChoices<2>(box, "Contrast", "高对比度", {"关", "开"}, -210);
-  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-200, -370}, {360, kRowHeight}, 44);
-  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {200, -370}, {360, kRowHeight}, 44);
+  // A third place in this row is the game's (the first-voyage hints again), added by the scene.
+  settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-290, -370}, {270, kRowHeight}, 44);
+  settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {0, -370}, {270, kRowHeight}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, kRowHeight}, 40);
   settings->_keysLine = look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
                  {0, -540}, {840, 150})->node();

@@ -10,6 +10,7 @@
 #include "game/Debuff提示界面.h"
 #include "game/GameSession.h"
 #include "game/ScreenFlow.h"
+#include "game/首航提示界面.h"
 #include "game/rules/StatusText.h"
 #include "game/rules/VoyageLog.h"
 #include "game/rules/VoyageRules.h"
@@ -26,11 +27,7 @@
 #include "ui/tips/TipQueue.h"
 #include "ui/tips/ValueTipManager.h"
 
-GameController::GameController(game::GameSession& session) : voyage(session.voyage), _session(session) { main = this; }
-
-GameController::~GameController() {
-  if (main == this) main = nullptr;
-}
+GameController::GameController(game::GameSession& session) : voyage(session.voyage), _session(session) {}
 
 rules::VoyageContext& GameController::context() { return _session.context; }
 
@@ -122,6 +119,8 @@ void GameController::Present(const rules::Outcome& o) {
     显示事件();
   else if (screen)
     screen->过渡界面出现(OverlayOf(o.events, voyage).Text(), flow.secondHalf ? [this] { 进入下一天后半(); } : std::function<void()>());
+  // Last: the hints wait for the transition and the card display this record has just started.
+  if (flow.hints && 首航提示) 首航提示->提示(flow.hints);
 }
 
 void GameController::Switch(const game::ScreenSwitch& to) {

@@ -34,11 +34,10 @@ class 游戏界面;
 class 结束界面;
 class 选择天赋;
 class 首界面;
+class 首航提示界面;
 
 class GameController : public engine::Component {
  public:
-  static inline GameController* main = nullptr;
-
   // Scene references.
   std::array<engine::Node*, 4> 界面{};  // 0 home, 1 talent selection, 2 voyage, 3 end
   显示抽卡* 显示抽卡界面 = nullptr;
@@ -48,6 +47,7 @@ class GameController : public engine::Component {
   事件界面* eventPanel = nullptr;
   Debuff提示界面* debuffPanel = nullptr;
   结束界面* endingScreen = nullptr;
+  首航提示界面* 首航提示 = nullptr;  // the first-voyage hints the screen flow asks for
   engine::Image* 遮挡图片 = nullptr;
   // Handlers added before a switch run once under the full cover, then they are removed.
   engine::Event<> 翻页监听;
@@ -59,7 +59,6 @@ class GameController : public engine::Component {
 
   // Plays the voyages of `session`, which outlives the controller.
   explicit GameController(game::GameSession& session);
-  ~GameController() override;
 
   // The session's voyage: the one state every screen shows.
   rules::VoyageState& voyage;

@@ -33,6 +33,8 @@ const char* DefeatLog(EndCause cause) {
   return "";
 }
 
+constexpr int Hint(rules::首航提示 hint) { return 1 << static_cast<int>(hint); }
+
 // A signed change as a whole number, toward zero, kept inside int (data amounts may be anything).
 int Whole(float v) {
   if (!(v == v)) return 0;
@@ -204,7 +206,12 @@ constexpr Row kTable[] = {
      [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) {
        out.dayTransition = true;
        out.secondHalf = true;
+       out.hints |= Hint(rules::首航提示::一天结束);
      }},
+    {Kind::CardDrawn, [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::抽卡); }},
+    {Kind::CardUsed, [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::货仓); }},
+    {Kind::EventOpened, [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::事件); }},
+    {Kind::DebuffCaught, [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.hints |= Hint(rules::首航提示::危机); }},
     // The end screen comes under the fade and the story after it; a day that ended the voyage
     // shows its transition without the second half.
     {Kind::VoyageEnded,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/Guide.h"
 #include "game/rules/Outcome.h"
 #include "game/rules/VoyageEvents.h"
 
@@ -58,6 +59,9 @@ struct ScreenDirections {
   // when the voyage goes on.
   bool dayTransition = false;
   bool secondHalf = false;
+  // The first-voyage hints these events are the moment for, one bit per rules::首航提示 (each is
+  // shown once for good: the hint panel keeps which).
+  int hints = 0;
 };
 
 // What `events` get on screen, event by event through the table.

@@ -10,6 +10,7 @@
 #include "game/事件界面.h"
 #include "game/显示抽卡.h"
 #include "game/游戏界面.h"
+#include "game/首航提示界面.h"
 #include "progression/data/DataPool.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool AutoPlayer::Idle() const {
   const GameController* c = controller;
   const 游戏界面* voyage = c ? c->voyageScreen : nullptr;
   return c && !c->switching() && !c->voyage._isPromptCard && !(voyage && voyage->过渡中()) &&
-         !(c->显示抽卡界面 && c->显示抽卡界面->showing());
+         !(c->显示抽卡界面 && c->显示抽卡界面->showing()) && !(c->首航提示 && c->首航提示->due());
 }
 
 bool AutoPlayer::Shown(const std::string& path) const {
@@ -42,6 +43,12 @@ void AutoPlayer::Update() {
   // A panel that slides away must be gone before the next move (another tap would recall it).
   if (_closing && _closing->activeInHierarchy()) return;
   _closing = nullptr;
+  // A first-voyage hint goes with a tap before anything else.
+  if (Shown("Voyage/FirstHint")) {
+    engine::EventSystem::Tap({540, 960});
+    _wait = pause;
+    return;
+  }
   if (_taps.empty()) Plan();
   if (_taps.empty()) return;
   const std::string path = _taps.front();

@@ -1,7 +1,7 @@
 #include "scenes/GameLaunch.h"
 
 #include "engine/core/runtime.h"
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 
 std::string LoadGameData(engine::Runtime& runtime) {
   ReadAssetbundle* reader = ReadAssetbundle::I();

@@ -1,6 +1,7 @@
 #include "scenes/GamingScene.h"
 
 #include <memory>
+#include <tuple>
 
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
@@ -31,6 +32,7 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
+#include "game/首航提示界面.h"
 #include "game/records/RecordsPages.h"
 #include "progression/history/ProgressTransfer.h"
 #include "ui/tips/TipQueue.h"
@@ -42,11 +44,13 @@
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 #include "ui/tips/TipBand.h"
+#include "ui/tips/TipQueue.h"
+#include "ui/effects/CurveAnimation.h"
 #include "ui/tips/TipsLayout.h"
 #include "ui/tips/ValueTip.h"
 #include "ui/tips/ValueTipManager.h"
@@ -63,6 +67,10 @@ constexpr float kHomeTips = 1100;
 constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
+// An event's answer: between its outcome text and the line that says a tap goes on, two tips high.
+constexpr float kEventTips = 780, kEventTipRoom = 330;
+// The cargo hold: over the card's picture, never up to the hold's header.
+constexpr float kCargoTips = 1160, kCargoTipRoom = 440;
 
 // Owns the game session on the scene's first root, so it outlives every screen it was handed to,
 // and lends it to the data loading for as long as it lives.
@@ -221,6 +229,17 @@ void AddRecordsRow(首界面* home, Node* pagesParent, Node* questionParent, Gam
   });
 }
 
+// The settings' way to see the first-voyage hints again, beside the privacy and terms buttons.
+void AddHintsAgainButton(设置界面* settings, ISaveStore& store) {
+  Node* box = settings->位置->node();
+  Button* again = look::AddButton(box, "HintsAgain", "新手提示", true, {290, -370}, {270, 122}, 44);
+  again->onClick.Add([&store] {
+    if (AudioController::main) AudioController::main->通用按钮使用();
+    首航提示界面::重新显示(store);
+    TipQueue::ShowTipAction("新手提示将在航行中再次出现");
+  });
+}
+
 }  // namespace
 
 void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
@@ -273,22 +292,38 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   AddRecordsRow(home, progression, overlays, controller, voyage, end);
   voyage.pauseSettings->onClick.Add([settings] { settings->出现使用(); });
   voyage.pauseGuide->onClick.Add([guide] { guide->打开(); });
+  AddHintsAgainButton(settings, controller->context().store);
+  voyage.hints->store = &controller->context().store;
+  voyage.hints->data = &controller->context().data;
+  voyage.hints->busy = [controller, screen = voyage.screen, event = voyage.event, prompt = voyage.prompt](rules::首航提示 hint) {
+    if (controller->switching() || controller->voyage._isPromptCard || screen->过渡中()) return true;
+    // The debuff prompt and an event's outcome are read first; the event hint explains the event.
+    return prompt->node()->activeInHierarchy() || (hint != rules::首航提示::事件 && event->node()->activeInHierarchy());
+  };
+  controller->首航提示 = voyage.hints;
   BuildAchievementBanner(overlays);
 
-  // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.
+  // Value tips belong to the screen's numbers, text tips to its moment: both under the cover, which
+  // hides them with the screen.
   BuildValueTipLayer(scene);
-  // The cover of the screen switch, over every screen and panel.
+  BuildTipLayer(scene);
+  // The cover of the screen switch, over every screen, panel and tip.
   Node* cover = scene.CreateRoot("Cover");
   cover->rect().Stretch();
   controller->遮挡图片 = cover->AddComponent<engine::Image>();
   controller->遮挡图片->color = engine::Color::Black().WithAlpha(0);
   cover->SetActive(false);
 
-  BuildTipLayer(scene);
   // Each screen's tips rise where none of the buttons the player needs next are.
   for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
                                {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
+  for (auto [panel, baseY, room] : {std::tuple{voyage.event->node(), kEventTips, kEventTipRoom},
+                                    {voyage.cargo->node(), kCargoTips, kCargoTipRoom}}) {
+    auto* band = panel->AddComponent<TipBand>();
+    band->baseY = baseY;
+    band->room = room;
+  }
 
   // The focus ring over everything, the start-up's text pages included; it shows only on a
   // control a tap could reach, so never over the switch cover.

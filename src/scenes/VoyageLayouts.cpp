@@ -16,6 +16,7 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/航海指南.h"
+#include "game/首航提示界面.h"
 #include "game/首界面.h"
 #include "scenes/VoyageTexts.h"
 #include "ui/effects/CurveAnimation.h"
@@ -318,8 +319,10 @@ namespace {
   auto* event = root->AddComponent<事件界面>(controller);
   Node* panel = look::AddPanel(root, "Panel", {0, 40}, {940, 1180});
   AddHeader(panel, "航海事件", 1180, 940);
-  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 170}, {840, 560});
+  // From the top, under the header: an answer's tip rises in the free band below the outcome.
+  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 160}, {840, 520});
   event->事件显示->lineSpacing = 1.25f;
+  event->事件显示->vAlign = engine::VAlign::Top;
   event->选项一 = look::AddButton(panel, "Option1", "", true, {0, -250}, {800, 130}, 44);
   event->选项二 = look::AddButton(panel, "Option2", "", false, {0, -420}, {800, 130}, 44);
   event->选项一显示 = event->选项一->node()->Find("Label")->GetComponent<Text>();
@@ -413,6 +416,29 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   detail->SetActive(false);
   root->SetActive(false);
   return cargo;
+}
+
+// The first-voyage hint card over the voyage screen (under the pause menu); a tap or a key goes on.
+首航提示界面* BuildFirstHints(Node* root) {
+  auto* hints = root->AddComponent<首航提示界面>();
+  Node* panel = root->AddChild("FirstHint");
+  panel->rect().Stretch();
+  AddVeil(panel);
+  auto* tap = panel->AddComponent<Button>();
+  tap->targetGraphic = nullptr;
+  // Low on the screen, so the top bar and an event's text stay readable above it.
+  Node* card = look::AddPanel(panel, "Card", {0, -360}, {900, 560});
+  AddHeader(card, "航海提示", 560, 900);
+  hints->文字 = AddInk(card, "Text", "", 42, {0, 10}, {820, 300});
+  hints->文字->lineSpacing = 1.25f;
+  look::AddLabel(card, "Go", "点击任意处继续", 36, look::kAccentInk, {0, -220}, {700, 60});
+  tap->onClick.Add([hints] { hints->知道了(); });
+  auto* keys = panel->AddComponent<KeyDismiss>();
+  keys->close = [hints] { hints->知道了(); };
+  keys->confirmKeysToo = true;
+  hints->面板 = panel;
+  panel->SetActive(false);
+  return hints;
 }
 
 // Over the voyage screen: go on, the settings, the guide, or back to port with the voyage saved.
@@ -574,6 +600,7 @@ VoyageScreen BuildVoyageScreen(Node* parent, GameController& controller) {
   s->过渡里程显示 = look::AddLabel(overlay, "Mileage", "", 48, look::kMist, {0, -330}, {900, 80});
   overlay->SetActive(false);
 
+  v.hints = BuildFirstHints(root);
   BuildPauseMenu(root, v, controller);
   AddPlacement(root, "ChestAd", "看一段广告，打开宝箱：体力卡、健康卡、物资卡各 3 张。", s->宝箱按钮, s->_piaoLiuPing, s,
                SDKManager::I()->PiaoLiuPingReward());

@@ -22,6 +22,7 @@ class 事件界面;
 class Debuff提示界面;
 class 货仓界面;
 class 航海指南;
+class 首航提示界面;
 struct DataPool;
 
 namespace layouts {
@@ -59,6 +60,7 @@ struct VoyageScreen {
   engine::Button* pauseSettings = nullptr;
   engine::Button* pauseGuide = nullptr;
   engine::Button* pauseLog = nullptr;
+  首航提示界面* hints = nullptr;  // the scene hands it the store and the tables
 };
 VoyageScreen BuildVoyageScreen(engine::Node* parent, GameController& controller);
 

@@ -11,7 +11,7 @@
 #include "startup/LogoShow.h"
 #include "startup/StartInitSequence.h"
 #include "startup/steps/StartupSteps.h"
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 #include "ui/tools/GameState.h"
 
 engine::Routine InitializeQueue::OnGetNextInitializeItem() {

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/platform/services.h"
-#include "ui/tools/GameState.h"
 
 namespace {
 std::string Persistent() { return engine::Paths::persistentDataPath(); }
@@ -22,10 +21,6 @@ std::string ApplicationConst::LocalManifestPath() {
   return Exists(DownAssetManifestPath()) ? DownAssetManifestPath() : StreamingAssetManifestPath();
 }
 std::string ApplicationConst::LocalABRootPath() { return Persistent() + "/DownLoad/Data"; }
-std::string ApplicationConst::LocalDataPath() {
-  return Exists(DownAssetManifestPath()) && GameState::HotUpdateSuccess ? LocalABRootPath()
-                                                                        : engine::Paths::streamingAssetsPath();
-}
 std::string ApplicationConst::ResServerUrl() {
   return std::string(build_settings::kHotUpdateServer) + "/HOT_UPDATA/VELMORA_UPDATA/Public_Server";
 }

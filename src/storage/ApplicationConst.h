@@ -54,6 +54,7 @@ struct ApplicationConst {
   static std::string StreamingAssetManifestPath();
   static std::string LocalManifestPath();
   static std::string LocalABRootPath();
+  // Defined with the bundle loaders (bundles/), which know whether a hot update succeeded.
   static std::string LocalDataPath();
   // Base address of the hot-update server (nothing is ever downloaded from it).
   static std::string ResServerUrl();

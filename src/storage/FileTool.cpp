@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "storage/ApplicationConst.h"
-#include "ui/tools/Log.h"
+#include "engine/platform/debug_log.h"
 
 namespace fs = std::filesystem;
 
@@ -37,5 +37,5 @@ void FileTool::DeleteAllFile(const std::string& srcPath) {
   for (auto entry = entries.begin(); !error && entry != entries.end(); ++entry) {
     fs::remove_all(*entry, error);
   }
-  if (error) Log::Error("delete " + srcPath + " error");
+  if (error) engine::DebugLog::Warning("delete " + srcPath + " error: " + error.message());
 }

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
+#include "game/首航提示界面.h"
 #include "progression/screens/加点界面.h"
 #include "support/CleanStateTest.h"
 #include "ui/effects/KeyDismiss.h"
@@ -21,14 +22,24 @@ namespace {
 
 class KeyboardEndToEnd : public test_support::CleanStateTest {
  protected:
-  GameHarness game{{.seed = 7}};
+  GameHarness game{{.seed = 7, .tapHintsAway = false}};
   GameController& c() { return game.controller(); }
   KeyFocus& focus() { return *game.Find("FocusRing")->GetComponent<KeyFocus>(); }
 
   void Press(Key k) {
+    DismissHints();
     engine::Keyboard::Press(k);
     game.Advance(0.05);
     game.Settle();
+    DismissHints();
+  }
+  // A first-voyage hint goes with Space, as the player would read it and go on.
+  void DismissHints() {
+    for (int i = 0; i < 8 && Shown(GameHarness::kFirstHint); ++i) {
+      engine::Keyboard::Press(Key::Space);
+      game.Advance(0.05);
+      game.Settle();
+    }
   }
   // Tab until the ring is on the control called `name`; false when a whole round never finds it.
   bool TabTo(const std::string& name) {
@@ -132,6 +143,10 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   EXPECT_TRUE(usedCargo);
   EXPECT_TRUE(answered);
   EXPECT_TRUE(cured);
+  // Each first-voyage hint came once on the way and went with a key.
+  const 首航提示界面& hints = *game.Find("Screens/Voyage")->GetComponent<首航提示界面>();
+  for (int h = 0; h < rules::kFirstHintCount; ++h)
+    EXPECT_TRUE(hints.Shown(static_cast<rules::首航提示>(h))) << "hint " << h;
   ASSERT_EQ(game.ScreenShown(), 3) << "the end screen";
   for (int i = 0; i < 400 && KeyDismiss::Topmost(); ++i) Press(Key::Space);  // a victory's story
 

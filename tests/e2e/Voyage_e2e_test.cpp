@@ -7,14 +7,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "GameHarness.h"
 #include "support/CleanStateTest.h"
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
+#include "game/rules/Guide.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "game/结束界面.h"
 #include "progression/data/DataPool.h"
@@ -135,6 +138,55 @@ TEST_F(VoyageEndToEnd, ACarefulVoyageIsWonAndPaysItsPointsIntoTheSkillTree) {
   }
   EXPECT_EQ(加点界面::instance->model.总点数, total + 2 * points);
   EXPECT_FALSE(game.Shown("Screens/End/Bg/Triple"));
+}
+
+TEST_F(VoyageEndToEnd, TheFirstVoyageHintsComeOnceEachGoByTapOrKeyAndTheSettingBringsThemBack) {
+  std::multiset<std::string> seen;
+  GameHarness* game = nullptr;
+  int answers = 0;
+  HarnessOptions options = Options(2);
+  options.play.seed = 26;
+  // Each hint is read, then answered by turns with a tap, Enter, Space and Esc.
+  options.answerHint = [&] {
+    seen.insert(TextOf(*game, std::string(GameHarness::kFirstHint) + "/Card/Text"));
+    const int way = answers++ % 4;
+    if (way == 0) {
+      game->Click(GameHarness::kFirstHint);
+    } else {
+      engine::Keyboard::Press(way == 1 ? engine::Key::Enter : way == 2 ? engine::Key::Space : engine::Key::Escape);
+      game->Advance(0.05);
+    }
+    EXPECT_FALSE(game->Shown(GameHarness::kFirstHint)) << "answer " << answers << " closes the hint";
+  };
+  std::multiset<std::string> every;
+  {
+    GameHarness first(options);
+    game = &first;
+    for (int h = 0; h < rules::kFirstHintCount; ++h)
+      every.insert(rules::首航提示文字(static_cast<rules::首航提示>(h), DataPool::Instance()));
+    rules::CarefulPolicy policy;
+    ASSERT_TRUE(first.PlayVoyage(policy)) << first.stuck;
+    EXPECT_EQ(seen, every) << "each hint once in the first voyage";
+    EXPECT_EQ(engine::Prefs::GetInt("FirstHints"), (1 << rules::kFirstHintCount) - 1);
+    ASSERT_TRUE(first.StartVoyage(policy)) << first.stuck;
+    SailToDay(first, 7);
+  }
+  EXPECT_EQ(seen, every) << "nor in the second";
+  {
+    // Stored: a new launch shows none either, until the setting brings them back.
+    GameHarness again(options);
+    game = &again;
+    ASSERT_TRUE(again.Click("Screens/Home/Bg/Settings"));
+    again.Advance(1);
+    ASSERT_TRUE(again.Click("Overlays/SettingsPanel/Box/HintsAgain"));
+    EXPECT_EQ(engine::Prefs::GetInt("FirstHints"), 0);
+    ASSERT_TRUE(again.Click("Overlays/SettingsPanel/Box/Header/Close"));
+    again.Advance(1);
+    seen.clear();
+    SailToDay(again, 2);
+    EXPECT_EQ(seen.count(rules::首航提示文字(rules::首航提示::事件, DataPool::Instance())), 1u);
+    EXPECT_EQ(seen.count(rules::首航提示文字(rules::首航提示::抽卡, DataPool::Instance())), 1u);
+  }
 }
 
 TEST_F(VoyageEndToEnd, AnIdleVoyageIsLostThenASkillIsBoughtAndAnAchievementClaimed) {

@@ -15,9 +15,11 @@
 #include "engine/platform/prefs.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/event_system.h"
+#include "engine/platform/announcer.h"
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/首航提示界面.h"
 #include "game/GameSession.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "game/故事界面.h"
@@ -37,6 +39,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class GameScreens : public test_support::CleanStateTest {
  protected:
   explicit GameScreens(float speed = 20) : game(HarnessOptions{.seed = 2, .presentationSpeed = speed}) {}
+  explicit GameScreens(HarnessOptions options) : game(std::move(options)) {}
 
   GameController& c() { return game.controller(); }
   // On the voyage screen with the opening event answered and gone.
@@ -57,6 +60,66 @@ class GameScreens : public test_support::CleanStateTest {
 
   GameHarness game;
 };
+
+// The first-voyage hints are answered by the test itself.
+class FirstVoyageHints : public GameScreens {
+ protected:
+  FirstVoyageHints() : GameScreens(HarnessOptions{.seed = 2, .tapHintsAway = false}) {}
+  首航提示界面& hints() { return *game.Find("Screens/Voyage")->GetComponent<首航提示界面>(); }
+  std::string HintText() { return game.Find("Screens/Voyage/FirstHint/Card/Text")->GetComponent<engine::Text>()->text; }
+  void TapHint() {
+    ASSERT_TRUE(game.Click(GameHarness::kFirstHint));
+    game.Settle();
+  }
+};
+
+TEST_F(FirstVoyageHints, EachShowsOnceNeverOverTheDayTransitionAndTheSettingBringsThemBack) {
+  rules::CarefulPolicy policy;
+  ASSERT_TRUE(game.StartVoyage(policy)) << game.stuck;
+  game.Settle();
+  // The opening event: its hint over it, which goes with a tap.
+  ASSERT_TRUE(game.Shown(GameHarness::kFirstHint));
+  EXPECT_NE(HintText().find("航海事件"), std::string::npos) << HintText();
+  bool announced = false;
+  for (std::string said = engine::Announcer::Take(); !said.empty(); said = engine::Announcer::Take())
+    announced = announced || said == HintText();
+  EXPECT_TRUE(announced) << "a screen reader reads the hint";
+  TapHint();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+  game.Advance(0.5);
+  engine::EventSystem::Tap({540, 200});
+  game.Advance(0.1);
+  game.Settle();
+
+  // The first draw's hint waits for the card display, and names the draw cost of the table.
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));
+  game.Settle();
+  ASSERT_TRUE(game.Shown(GameHarness::kFirstHint));
+  EXPECT_NE(HintText().find("消耗 3 点行动点"), std::string::npos) << HintText();
+  TapHint();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));
+  game.Settle();
+  EXPECT_FALSE(game.Shown(GameHarness::kFirstHint)) << "a hint shows once";
+
+  // The day's end: not over the transition, then the daily losses from the table.
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Advance(0.05);
+  EXPECT_FALSE(game.Shown(GameHarness::kFirstHint)) << "not over the day transition";
+  game.Settle();
+  game.Advance(0.1);
+  ASSERT_TRUE(game.Shown(GameHarness::kFirstHint));
+  EXPECT_NE(HintText().find("各减少 9"), std::string::npos) << HintText();
+  TapHint();
+  EXPECT_TRUE(hints().Shown(rules::首航提示::一天结束));
+  EXPECT_FALSE(hints().Shown(rules::首航提示::货仓));
+
+  // The setting forgets them all: the next draw shows its hint again.
+  首航提示界面::重新显示(c().context().store);
+  EXPECT_FALSE(hints().Shown(rules::首航提示::抽卡));
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));
+  game.Settle();
+  EXPECT_TRUE(game.Shown(GameHarness::kFirstHint));
+}
 
 class GameScreensAtNormalSpeed : public GameScreens {
  protected:
@@ -275,6 +338,7 @@ TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne)
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/DebuffPrompt/Dismiss"));
   game.Advance(1);
   EXPECT_FALSE(prompt->IsOpen());
+  game.Settle();  // the first debuff's and day's hints, read after the prompt
 
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
   game.Settle();

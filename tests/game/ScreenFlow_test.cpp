@@ -89,6 +89,27 @@ TEST(ScreenFlowTest, EachWayTheScreensChangeComesFromItsEvents) {
   }
 }
 
+TEST(ScreenFlowTest, EachFirstVoyageHintHasItsMoment) {
+  const auto bit = [](rules::首航提示 h) { return 1 << static_cast<int>(h); };
+  using H = rules::首航提示;
+  const struct {
+    const char* what;
+    rules::VoyageEvents events;
+    int hints;
+  } cases[] = {
+      {"a draw", ListOf({events::Card(Kind::CardDrawn, 卡片类型::健康卡, 1)}), bit(H::抽卡)},
+      {"a card used", ListOf({events::Card(Kind::CardUsed, 卡片类型::体力卡)}), bit(H::货仓)},
+      {"a refused card is not a use", ListOf({events::Card(Kind::CardRefused, 卡片类型::体力卡)}), 0},
+      {"an event", ListOf({events::WithId(Kind::EventOpened, 1001)}), bit(H::事件)},
+      {"a day that brings a debuff",
+       ListOf({events::WithId(Kind::DayAdvanced, 3), events::WithDebuff(Kind::DebuffCaught, rules::Debuff::风暴)}),
+       bit(H::一天结束) | bit(H::危机)},
+      {"a cured debuff", ListOf({events::WithDebuff(Kind::DebuffCured, rules::Debuff::风暴)}), 0},
+      {"a continued voyage", ListOf({events::WithId(Kind::VoyageContinued, 12)}), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DirectionsOf(c.events).hints, c.hints) << c.what;
+}
+
 TEST(ScreenFlowTest, StartingOverGoesHomeAndEntersAtTheMidpoint) {
   const ScreenSwitch to = StartOver();
   EXPECT_EQ(to.target, Screen::首界面);

@@ -2,7 +2,8 @@
 // its own fails here with the file and line. Lowest first; a layer may include its own folder and
 // any layer of a lower rank, and an engine-free layer only engine-free ones. Small pieces that lower
 // folders call sit in layers of their own, below their callers (ui/tools, ui/singletons,
-// startup/pages). A folder under src/ with no row here fails too, so a new one gets its place.
+// startup/pages); storage's files sit below them, its bundle loaders (storage/bundles) above.
+// A folder under src/ with no row here fails too, so a new one gets its place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,19 +31,20 @@ constexpr Layer kLayers[] = {
     {"progression/achievements", 3, true},
     {"progression/history", 3, true},
     {"game/rules", 3, true},
-    {"ui/tools", 4, false},
-    {"ui/singletons", 5, false},
-    {"storage", 6, false},
-    {"ui", 7, false},
-    {"startup/pages", 8, false},
-    {"audio", 9, false},
-    {"channel", 10, false},
-    {"ads", 11, false},
-    {"progression/screens", 12, false},
-    {"game", 13, false},
-    {"startup", 14, false},
-    {"scenes", 15, false},
-    {"app", 16, false},
+    {"storage", 4, false},
+    {"ui/tools", 5, false},
+    {"ui/singletons", 6, false},
+    {"storage/bundles", 7, false},
+    {"ui", 8, false},
+    {"startup/pages", 9, false},
+    {"audio", 10, false},
+    {"channel", 11, false},
+    {"ads", 12, false},
+    {"progression/screens", 13, false},
+    {"game", 14, false},
+    {"startup", 15, false},
+    {"scenes", 16, false},
+    {"app", 17, false},
 };
 
 const fs::path kSrc = VOYAGE_SOURCE_DIR "/src";
@@ -144,7 +146,11 @@ TEST(Layers, TheTableOrdersAsWritten) {
   EXPECT_FALSE(allowed("progression/data/DataPool.cpp", "engine/core/globals.h"));
   EXPECT_FALSE(allowed("game/rules/Day.cpp", "progression/history/VoyageHistory.h"));
   EXPECT_FALSE(allowed("storage/FileTool.cpp", "ui/UIBase.h"));
-  EXPECT_TRUE(allowed("storage/FileTool.cpp", "ui/tools/Log.h"));
+  EXPECT_FALSE(allowed("storage/FileTool.cpp", "ui/tools/Log.h"));
+  EXPECT_FALSE(allowed("storage/ApplicationConst.cpp", "ui/singletons/MonoSingle.h"));
+  EXPECT_TRUE(allowed("storage/bundles/ReadAssetbundle.h", "ui/singletons/MonoSingle.h"));
+  EXPECT_TRUE(allowed("storage/bundles/FileToolBundles.cpp", "storage/FileTool.h"));
+  EXPECT_FALSE(allowed("storage/FileTool.cpp", "storage/bundles/ReadAssetbundle.h"));
   EXPECT_FALSE(allowed("engine/core/node.h", "ui/tools/Log.h"));
   EXPECT_TRUE(allowed("ui/UIBase.cpp", "ui/tools/Log.h"));
   EXPECT_FALSE(allowed("channel/TaptapLogin.cpp", "startup/StartInitSequence.h"));

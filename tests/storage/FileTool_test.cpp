@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "engine/platform/debug_log.h"
 #include "storage/ApplicationConst.h"
 #include "support/CleanStateTest.h"
 
@@ -97,16 +98,11 @@ TEST_F(FileToolTest, DeleteAllFileLeavesTheTargetOfALink) {
   EXPECT_TRUE(fs::exists(outside / "keep.txt"));
 }
 
-TEST_F(FileToolTest, DeleteAllFileOnAMissingFolderLogsAndDoesNotThrow) {
+TEST_F(FileToolTest, DeleteAllFileOnAMissingFolderSaysSoOnTheConsoleAndDoesNotThrow) {
   const std::string missing = (root_ / "missing").string();
-  ::testing::internal::CaptureStderr();
+  engine::LogCapture console;
   EXPECT_NO_THROW(FileTool::DeleteAllFile(missing));
-  const std::string output = ::testing::internal::GetCapturedStderr();
-#if VOYAGE_LOG_FACADE
-  EXPECT_NE(output.find("delete " + missing + " error"), std::string::npos) << output;
-#else
-  EXPECT_EQ(output, "");
-#endif
+  EXPECT_TRUE(console.Contains("delete " + missing + " error")) << (console.lines().empty() ? "" : console.lines()[0]);
 }
 
 }  // namespace

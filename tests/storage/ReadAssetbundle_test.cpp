@@ -1,6 +1,6 @@
 // The start-up's data loading: the days-in-a-row counter across day boundaries, and what a broken
 // bundle does (a clear error naming file or table, saves untouched).
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -15,6 +15,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/首航提示界面.h"
 #include "game/rules/policy/VoyagePolicy.h"
 #include "game/事件界面.h"
 #include "game/故事界面.h"
@@ -108,8 +109,9 @@ void GameHarness::Relaunch() {
 }
 
 GameController& GameHarness::controller() const {
-  if (!GameController::main) throw std::logic_error("no voyage controller is loaded");
-  return *GameController::main;
+  GameController* c = _runtime ? _runtime->scenes().FindObjectOfType<GameController>() : nullptr;
+  if (!c) throw std::logic_error("no voyage controller is loaded");
+  return *c;
 }
 
 engine::Node* GameHarness::Find(const std::string& path) const {
@@ -164,14 +166,22 @@ bool GameHarness::TickUntil(const std::function<bool()>& pred, double maxSeconds
 void GameHarness::Advance(double seconds) { _runtime->Advance(seconds, kFrame); }
 
 bool GameHarness::Settle(double maxSeconds) {
-  return TickUntil(
-      [] {
-        GameController* c = GameController::main;
-        游戏界面* screen = 游戏界面::instance;
-        return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
-               !(c->显示抽卡界面 && c->显示抽卡界面->showing());
-      },
-      maxSeconds);
+  const auto settled = [this] {
+    GameController* c = _runtime->scenes().FindObjectOfType<GameController>();
+    游戏界面* screen = c ? c->voyageScreen : nullptr;
+    return c && !c->switching() && !c->voyage._isPromptCard && !(screen && screen->过渡中()) &&
+           !(c->显示抽卡界面 && c->显示抽卡界面->showing()) && !(c->首航提示 && c->首航提示->due());
+  };
+  if (!TickUntil(settled, maxSeconds)) return false;
+  // A first-voyage hint goes with a tap, as a player's would (unless the test answers it itself).
+  for (int hints = 0; _options.tapHintsAway && hints < 8 && Shown(kFirstHint); ++hints) {
+    if (_options.answerHint)
+      _options.answerHint();
+    else
+      Click(kFirstHint);
+    if (!TickUntil(settled, maxSeconds)) return false;
+  }
+  return true;
 }
 
 int GameHarness::ScreenShown() const {
@@ -224,10 +234,11 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
   const DataPool& data = DataPool::Instance();
   if (!Settle()) return Stuck("the game never settled");
   if (ScreenShown() != 2 && !StartVoyage(policy)) return false;
+  const int firstDay = c.voyage.游戏天数;  // a continued voyage counts from the day it continues
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");
     if (ScreenShown() == 3) return true;
-    if (c.voyage.游戏天数 > maxDays) return Stuck("the voyage ran past its days");
+    if (c.voyage.游戏天数 - firstDay > maxDays) return Stuck("the voyage ran past its days");
     事件界面* event = 事件界面::instance;
     if (event && event->node()->activeInHierarchy()) {
       if (!event->answered()) {
@@ -255,9 +266,10 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
         break;
       case rules::VoyagePolicy::Action::Kind::UseCard: {
         const std::string card = "Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(action.card);
-        done = Click("Screens/Voyage/Bg/CargoButton") && Settle() && Click(card) &&
-               Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use") && Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close") &&
-               Click("Screens/Voyage/Bg/Cargo/Panel/Back") && Settle();
+        // Settled before each tap: the first use's hint comes over the hold and goes with a tap.
+        const auto tap = [this](const std::string& path) { return Settle() && Click(path); };
+        done = tap("Screens/Voyage/Bg/CargoButton") && tap(card) && tap("Screens/Voyage/Bg/Cargo/Detail/Panel/Use") &&
+               tap("Screens/Voyage/Bg/Cargo/Detail/Panel/Close") && tap("Screens/Voyage/Bg/Cargo/Panel/Back") && Settle();
         break;
       }
     }

@@ -40,6 +40,10 @@ struct HarnessOptions {
   engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string languageTag = "zh-CN";  // what the desktop host reports at launch
   game::PlayOptions play;             // the command line's voyage seed and autoplay policy
+  // Settle answers a first-voyage hint on show (false leaves it up for the test): with a tap on it,
+  // or with answerHint when a test reads the hints and answers them its own way.
+  bool tapHintsAway = true;
+  std::function<void()> answerHint;
 };
 
 class GameHarness {
@@ -82,7 +86,10 @@ class GameHarness {
   // Ticks frames until pred() holds, for at most `maxSeconds` of game time.
   bool TickUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   void Advance(double seconds);
-  // Ticks until no screen switch, day transition or card display is running.
+  // The first-voyage hint over the voyage screen.
+  static constexpr const char* kFirstHint = "Screens/Voyage/FirstHint";
+  // Ticks until no screen switch, day transition or card display is running, tapping away a
+  // first-voyage hint that shows meanwhile (HarnessOptions::tapHintsAway).
   bool Settle(double maxSeconds = 30);
 
   // From the home screen (its start button) or the end screen (past its stories, its start over)
@@ -90,7 +97,7 @@ class GameHarness {
   bool StartVoyage(rules::VoyagePolicy& policy);
   // Plays a new voyage from the home or end screen, or on from the voyage screen, to the end screen
   // by tapping what a player would, as `policy` chooses. False when it got stuck (nothing to tap)
-  // or ran past `maxDays`.
+  // or sailed more than `maxDays` days.
   bool PlayVoyage(rules::VoyagePolicy& policy, int maxDays = 400);
   // Why the last PlayVoyage got stuck.
   std::string stuck;

@@ -95,6 +95,15 @@ async function reloadAndContinue(game) {
   await settle(game);
 }
 
+// After the home screen's start: through the story (taps) to the talents, three traits chosen.
+async function chooseTraits(game) {
+  for (let taps = 0; taps < 100 && await game.shown('Screens/Home/Story'); ++taps)
+    await game.tap('Screens/Home/Story', { touch: true });
+  await game.waitActive('Screens/Talent/Bg/Trait0');
+  await game.frames(40);
+  for (const i of [0, 1, 2]) await game.tap(`Screens/Talent/Bg/Trait${i}`, { touch: true });
+}
+
 // Home → talents → a voyage: a draw, a next day; reload; continue restores the voyage.
 async function playVoyage(game) {
   const start = `${HOME_BUTTONS}/Start`;
@@ -112,11 +121,7 @@ async function playVoyage(game) {
 
   if (first === agree) await game.tap(start, { touch: true });
   else await audioCheck(game, () => game.tap(start, { touch: true }));
-  for (let taps = 0; taps < 100 && await game.shown('Screens/Home/Story'); ++taps)
-    await game.tap('Screens/Home/Story', { touch: true });
-  await game.waitActive('Screens/Talent/Bg/Trait0');
-  await game.frames(40);
-  for (const i of [0, 1, 2]) await game.tap(`Screens/Talent/Bg/Trait${i}`, { touch: true });
+  await chooseTraits(game);
   check((await game.text('Screens/Talent/Bg/Confirm')).includes('3/3'), 'three taps choose three traits, once each');
   await soundRuns(game);
   await game.tap('Screens/Talent/Bg/Confirm', { touch: true });
@@ -220,6 +225,7 @@ const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, has
 const START = `${HOME_BUTTONS}/Start`;
 const RETRY = 'StartupPages/NetPrompt/Bg/Panel/Retry';
 const TIP = 'Tips/area/tip/text';
+const UPDATE_READY = '新版本已就绪，下次打开时更新';
 
 // Through a first visit's terms (if asked) to the home screen.
 async function toHome(game, touch = true) {
@@ -341,6 +347,95 @@ async function repeatAndOffline(browser) {
   }
 }
 
+// A copy of the site as the next build: the page and the service worker carry another build id
+// (the worker's cache is named by it). Their compressed copies go, so the server sends the change.
+async function nextBuild(dir) {
+  const next = `${siteFiles.build}-next`;
+  for (const name of ['index.html', 'sw.js']) {
+    const file = path.join(dir, name);
+    const text = await readFile(file, 'utf8');
+    if (!text.includes(`"${siteFiles.build}"`)) throw new Error(`${name} does not name the build ${siteFiles.build}`);
+    await writeFile(file, text.replaceAll(`"${siteFiles.build}"`, `"${next}"`));
+    for (const variant of ['.br', '.gz']) await rm(file + variant, { force: true });
+  }
+  return next;
+}
+
+// A new build on the server while a voyage is played: the service worker fetches it in the
+// background (the check a browser makes by itself) and the player is told, once; the page keeps
+// its build and its voyage. On a page the old worker serves (a later visit) the new one waits
+// until that page is gone; a first visit's page is served by no worker, so the new one takes over
+// at once, for the next launch. Either way the next launch runs the new build and continues.
+async function updateNotice(browser, laterVisit) {
+  const visit = laterVisit ? 'a later visit' : 'a first visit';
+  const copy = await mkdtemp(path.join(tmpdir(), 'voyage-site-'));
+  let server, context;
+  try {
+    await cp(site, copy, { recursive: true });
+    let url;
+    ({ server, url } = await serve(copy, 0));
+    context = await browser.newContext(PHONE);
+    let game = new GamePage(await context.newPage());
+    await game.open(url);
+    await toHome(game);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    if (laterVisit) {
+      await game.savesSynced();
+      await game.page.reload();
+      await game.page.waitForFunction(() => Module.voyageTimings && Module.voyageTimings.firstFrame > 0);
+      await homeReady(game);
+    }
+    await game.tap(START, { touch: true });
+    await chooseTraits(game);
+    await game.tap('Screens/Talent/Bg/Confirm', { touch: true });
+    await game.waitActive(`${VOYAGE}/Top/Day`);
+    await settle(game);
+    await game.savesSynced();
+    const day = await game.text(`${VOYAGE}/Top/Day`);
+
+    const next = await nextBuild(copy);
+    await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    const tips = new Set();
+    for (const until = Date.now() + 15000; Date.now() < until && !tips.has(UPDATE_READY);) {
+      const tip = await game.text(TIP);
+      if (tip) tips.add(tip);
+      await game.page.waitForTimeout(50);
+    }
+    await game.page.screenshot({ path: path.join(shots, `web_update_ready_${laterVisit ? 'later' : 'first'}_visit.png`) });
+    const during = await game.page.evaluate(async () => ({
+      build: Module.voyageSite.build,
+      served: Boolean(navigator.serviceWorker.controller),
+      waiting: Boolean((await navigator.serviceWorker.getRegistration()).waiting),
+    }));
+    check(tips.has(UPDATE_READY), `${visit}, a new build on the server: the player is told "${UPDATE_READY}" (tips seen: ${[...tips].join(' | ') || 'none'})`);
+    check(during.build === siteFiles.build && during.served === laterVisit && during.waiting === laterVisit &&
+          await game.shown(`${VOYAGE}/Draw`) && await game.text(`${VOYAGE}/Top/Day`) === day,
+          `${visit}: the page keeps build ${during.build} and its voyage (${day}); the new worker ${during.waiting ? 'waits' : 'took over'}`);
+    await game.savesSynced();
+    const problems = [...game.problems];
+
+    await game.page.close();  // the last page of the old build
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    game = new GamePage(await context.newPage());
+    await game.open(url);
+    await homeReady(game, `${HOME_BUTTONS}/Continue`);
+    const after = await game.page.evaluate(async () => ({ build: Module.voyageSite.build, caches: await caches.keys() }));
+    const tipAgain = await game.text(TIP);
+    await game.tap(`${HOME_BUTTONS}/Continue`, { touch: true });
+    await game.waitActive(`${VOYAGE}/Top/Day`);
+    await settle(game);
+    const continued = await game.text(`${VOYAGE}/Top/Day`);
+    check(after.build === next && after.caches.join() === `voyage-${next}` && tipAgain !== UPDATE_READY && continued === day,
+          `${visit}: the next launch runs build ${after.build} (caches ${after.caches.join(', ')}), says nothing of an update, and continues the voyage (${continued})`);
+    problems.push(...game.problems);
+    check(problems.length === 0, `${visit}, the update: no errors in the console` + (problems.length ? ': ' + problems.join(' | ') : ''));
+  } finally {
+    if (context) await context.close();
+    if (server) server.close();
+    await rm(copy, { recursive: true, force: true });
+  }
+}
+
 // Every control of every screen is at least 44 × 44 CSS px on a 390-px-wide phone (122 canvas
 // units), as the desktop's accessibility test checks too: here in the browser build's own scenes.
 async function tapTargets(browser, url) {
@@ -400,6 +495,45 @@ async function storageRefused(browser, url) {
     check(tip === '浏览器不允许保存进度，允许本站存储数据后会自动保存' && Boolean(logged),
           `storage refused: the player is told (${tip}) and the log has the reason (${logged})`);
     check(game.problems.length === 0, 'storage refused: no errors in the console' + (game.problems.length ? ': ' + game.problems.join(' | ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
+// Two tabs of one site: the second shows that the game is already open, and no second game (no
+// terms, no home screen); its quit stops it with the code the desktop's second copy exits with.
+// The first tab plays on; once it is closed, a new tab plays.
+const ALREADY_OPEN = 'AlreadyOpen/Bg/Notice';
+async function secondTab(browser, url) {
+  const context = await browser.newContext(PHONE);
+  try {
+    const first = new GamePage(await context.newPage());
+    await first.open(url);
+    await toHome(first);
+    const second = new GamePage(await context.newPage());
+    await second.open(url);
+    await second.waitActive(ALREADY_OPEN, 30000);
+    await second.frames(30);
+    const title = await second.text(`${ALREADY_OPEN}/Title`);
+    const noGame = !await second.node(AGREE) && !await second.node(START);
+    await second.page.screenshot({ path: path.join(shots, 'web_second_tab.png') });
+    check(title === '远航已经打开' && noGame, `a second tab says "${title}" and starts no second game`);
+    const quit = await second.waitActive(`${ALREADY_OPEN}/Quit`);
+    await second.page.touchscreen.tap(quit.cx, quit.cy);  // no frames follow it to wait for
+    await second.page.waitForFunction(() => document.getElementById('status').className === 'ended', null, { timeout: 5000 });
+    const code = await second.page.evaluate(() => document.getElementById('status').dataset.exitCode);
+    check(code === '7', `the second tab's quit stops it with code ${code}`);
+    await first.page.bringToFront();
+    await first.frames(5);
+    check(await first.shown(START), 'the first tab plays on');
+    const problems = [...first.problems, ...second.problems];
+    check(problems.length === 0, 'two tabs: no errors in the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
+    await second.page.close();
+    await first.page.close();
+    const later = new GamePage(await context.newPage());
+    await later.open(url);
+    await toHome(later);
+    check(true, 'once the first tab is closed, a new tab plays');
   } finally {
     await context.close();
   }
@@ -520,6 +654,8 @@ try {
   await manifestAndIcons(browser, url);
   await repeatAndOffline(browser);
   await storageRefused(browser, url);
+  await secondTab(browser, url);
+  for (const laterVisit of [false, true]) await updateNotice(browser, laterVisit);
   await controlsMatchDesktop(browser, url);
   await tapTargets(browser, url);
 } catch (e) {

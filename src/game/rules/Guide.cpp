@@ -30,6 +30,23 @@ std::string DailyLossText(const DataPool& d) {
                                           Constant(d, "Fixed_Periodicity_mini_Supplies"));
 }
 
+std::string 首航提示文字(首航提示 hint, const DataPool& d) {
+  const auto c = [&d](const char* key) { return Constant(d, key); };
+  switch (hint) {
+    case 首航提示::抽卡:
+      return "每次抽卡消耗 " + N(c("Gamble_Cost")) + " 点行动点。抽到的卡放进货仓，里程卡让船立即前进。";
+    case 首航提示::货仓:
+      return "货仓里的卡随时可用：物资卡、健康卡、体力卡恢复属性，补给卡、治疗卡、休整卡解除危机。";
+    case 首航提示::事件:
+      return "出航当天和此后每 " + N(kEventEveryDays) + " 天会遇到航海事件：两个选项各有得失，选其一。";
+    case 首航提示::危机:
+      return "危机来袭：疾病、风暴、饥荒每天额外减少健康、体力、物资。治疗卡解除疾病，休整卡解除风暴，补给卡解除饥荒。";
+    case 首航提示::一天结束:
+      return DailyLossText(d) + "。\n行动点恢复 " + N(c("Res_Add_Every_Action")) + " 点。";
+  }
+  return "";
+}
+
 std::vector<GuideSection> 航海指南(const DataPool& d) {
   const auto c = [&d](const char* key) { return Constant(d, key); };
   std::vector<GuideSection> out;

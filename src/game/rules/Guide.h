@@ -20,4 +20,10 @@ std::vector<GuideSection> 航海指南(const DataPool& data);
 // "每天结束时，健康、体力、物资各减少 9", or each loss by name when they differ.
 std::string DailyLossText(const DataPool& data);
 
+// The short hints of a player's first voyage, each shown once: at the first draw, cargo use,
+// event, debuff and day's end.
+enum class 首航提示 : int { 抽卡, 货仓, 事件, 危机, 一天结束 };
+inline constexpr int kFirstHintCount = 5;
+std::string 首航提示文字(首航提示 hint, const DataPool& data);
+
 }  // namespace rules

@@ -113,7 +113,9 @@ void FillPixels(SDL_Renderer* renderer, const SDL_Rect& box, SDL_Color c) {
 }
 
 // Whether six vertices are two triangles covering an upright, even-coloured rectangle.
-bool AsRect(const SDL_Vertex* v, SDL_Rect& box) {
+// `truncated`: the renderer cuts vertex positions to whole pixels before it fills (SDL's software
+// renderer does), so a rectangle covers the pixels from the cut left edge to the cut right edge.
+bool AsRect(const SDL_Vertex* v, SDL_Rect& box, bool truncated) {
   const SDL_Color c = v[0].color;
   float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   for (int i = 0; i < 6; ++i) {
@@ -138,9 +140,14 @@ bool AsRect(const SDL_Vertex* v, SDL_Rect& box) {
     missing[t] = __builtin_ctz(~present & 0xF);
   }
   if ((missing[0] ^ missing[1]) != 3) return false;
-  // Pixel centres inside the rectangle, as the triangles would have covered them.
-  int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
-  int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+  // The pixels the two triangles would have covered, so a rectangle meets the triangles beside it
+  // without a seam (a rounded rectangle is bands and corner fans): pixel centres inside it, a
+  // centre on the left or top edge in, on the right or bottom edge out.
+  const auto first = [truncated](float edge) {
+    return static_cast<int>(truncated ? std::floor(edge) : std::ceil(edge - 0.5f));
+  };
+  int ix0 = first(x0), ix1 = first(x1);
+  int iy0 = first(y0), iy1 = first(y1);
   box = {ix0, iy0, ix1 - ix0, iy1 - iy0};
   return true;
 }
@@ -155,7 +162,10 @@ struct SdlPainter::PixelState {
 };
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : _renderer(renderer), _fonts(std::move(fonts)), _px(std::make_unique<PixelState>()) {}
+    : _renderer(renderer), _fonts(std::move(fonts)), _px(std::make_unique<PixelState>()) {
+  SDL_RendererInfo info{};
+  _truncatesVertices = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlPainter::~SdlPainter() { ForgetTextures(); }
 
@@ -427,7 +437,7 @@ void SdlPainter::FillTriangles(const std::vector<Vertex>& vertices) {
   _px->vertices.clear();
   for (size_t i = 0; i < count;) {
     SDL_Rect box;
-    if (i + 6 <= count && AsRect(&_px->converted[i], box)) {
+    if (i + 6 <= count && AsRect(&_px->converted[i], box, _truncatesVertices)) {
       FlushGeometry();
       FillPixels(_renderer, box, _px->converted[i].color);
       i += 6;

@@ -85,6 +85,7 @@ class SdlPainter final : public Painter {
   void ForgetSprites(bool keepThisFrame);
 
   SDL_Renderer* _renderer;
+  bool _truncatesVertices = false;  // the software renderer: vertices cut to whole pixels
   std::shared_ptr<FontLibrary> _fonts;
   float _scale = 1;
   Vec2 _offset;

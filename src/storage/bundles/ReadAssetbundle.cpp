@@ -1,4 +1,4 @@
-#include "storage/ReadAssetbundle.h"
+#include "storage/bundles/ReadAssetbundle.h"
 
 #include "engine/core/globals.h"
 #include "engine/platform/asset_bundle.h"

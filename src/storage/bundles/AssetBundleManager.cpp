@@ -1,4 +1,4 @@
-#include "storage/AssetBundleManager.h"
+#include "storage/bundles/AssetBundleManager.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,21 @@
-// The bundle-file loaders of FileTool (kept apart: they need the engine, the rest does not).
+// The bundle-file loaders of FileTool, and the data folder they read (kept apart: they need the
+// start-up's flags, the rest of storage does not).
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/platform/services.h"
 #include "storage/ApplicationConst.h"
 #include "storage/FileTool.h"
+#include "ui/tools/GameState.h"
 #include "ui/tools/Log.h"
+
+std::string ApplicationConst::LocalDataPath() {
+  std::error_code ec;
+  return std::filesystem::exists(DownAssetManifestPath(), ec) && GameState::HotUpdateSuccess
+             ? LocalABRootPath()
+             : engine::Paths::streamingAssetsPath();
+}
 
 namespace {
 std::vector<std::uint8_t> ReadScrambled(const std::string& path) {
