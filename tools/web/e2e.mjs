@@ -58,6 +58,10 @@ async function soundRuns(game) {
 async function settle(game) {
   for (let round = 0; round < 40; ++round) {
     await game.frames(20);
+    if (await game.shown('Screens/Voyage/FirstHint')) {  // a first voyage's hint: a tap goes on
+      await game.tap('Screens/Voyage/FirstHint', { touch: true });
+      continue;
+    }
     if (await game.shown(`${VOYAGE}/Event/Panel/Option1`)) {
       await game.tap(`${VOYAGE}/Event/Panel/Option1`, { touch: true });
       await game.frames(40);
@@ -392,6 +396,9 @@ async function updateNotice(browser, laterVisit) {
     await settle(game);
     await game.savesSynced();
     const day = await game.text(`${VOYAGE}/Top/Day`);
+    // The voyage's own tips gone first (an answer's, a first voyage's): the notice is read from
+    // the first tip strip, which a tip still on show would leave it beside.
+    await game.frames(240);
 
     const next = await nextBuild(copy);
     await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
