@@ -274,6 +274,8 @@ int main(int argc, char** argv) {
     if (backend) {
       backend->Attach(runtime);
       runtime.scenes().LoadSceneNow(alreadyOpen ? kAlreadyOpenScene : firstScene);
+      // Its own code however it ends: the browser's page hears it from the loop, which never returns.
+      if (alreadyOpen) engine::Application::SetExitCode(kAlreadyOpen);
       if (!alreadyOpen) engine::Host::Launch();
       if (acceptTerms && !alreadyOpen) PressAcceptWhenShown(runtime);
       if (markFirstFrame) MarkFirstFrame(runtime);
@@ -305,6 +307,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the last changes could not be saved: %s\n", e.what());
     return kPrefs;
   }
-  if (code == kOk) code = alreadyOpen ? kAlreadyOpen : engine::Application::exitCode();
+  if (code == kOk) code = engine::Application::exitCode();
   return code;
 }

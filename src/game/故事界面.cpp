@@ -63,11 +63,16 @@ void 故事界面::下一页() {
 
 engine::Routine 故事界面::Reveal(std::string page) {
   if (翻页) 翻页->SetActive(false);
+  // Broken where the whole page breaks: the revealed part never re-flows as it grows.
+  page = 文字显示框->WithLineBreaks(page);
   文字显示框->text.clear();
   size_t i = 0;
   while (正在显示 && i < page.size()) {
     co_await engine::Wait::Seconds(engine::Time::PresentationWait(速度));
-    const size_t n = std::min(CharLength(static_cast<unsigned char>(page[i])), page.size() - i);
+    // A line break takes no step of its own: it comes with the character after it.
+    size_t n = page[i] == '\n' ? 1 : 0;
+    if (i + n < page.size()) n += CharLength(static_cast<unsigned char>(page[i + n]));
+    n = std::min(n, page.size() - i);
     文字显示框->text.append(page, i, n);
     i += n;
   }

@@ -1,6 +1,7 @@
 #include "scenes/GamingScene.h"
 
 #include <memory>
+#include <tuple>
 
 #include "ads/CSJSdkManager.h"
 #include "audio/AudioController.h"
@@ -66,6 +67,10 @@ constexpr float kHomeTips = 1100;
 constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
+// An event's answer: between its outcome text and the line that says a tap goes on, two tips high.
+constexpr float kEventTips = 780, kEventTipRoom = 330;
+// The cargo hold: over the card's picture, never up to the hold's header.
+constexpr float kCargoTips = 1160, kCargoTipRoom = 440;
 
 // Owns the game session on the scene's first root, so it outlives every screen it was handed to,
 // and lends it to the data loading for as long as it lives.
@@ -298,20 +303,27 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   controller->首航提示 = voyage.hints;
   BuildAchievementBanner(overlays);
 
-  // Value tips belong to the screen's numbers: under the cover, which hides them with the screen.
+  // Value tips belong to the screen's numbers, text tips to its moment: both under the cover, which
+  // hides them with the screen.
   BuildValueTipLayer(scene);
-  // The cover of the screen switch, over every screen and panel.
+  BuildTipLayer(scene);
+  // The cover of the screen switch, over every screen, panel and tip.
   Node* cover = scene.CreateRoot("Cover");
   cover->rect().Stretch();
   controller->遮挡图片 = cover->AddComponent<engine::Image>();
   controller->遮挡图片->color = engine::Color::Black().WithAlpha(0);
   cover->SetActive(false);
 
-  BuildTipLayer(scene);
   // Each screen's tips rise where none of the buttons the player needs next are.
   for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
                                {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
+  for (auto [panel, baseY, room] : {std::tuple{voyage.event->node(), kEventTips, kEventTipRoom},
+                                    {voyage.cargo->node(), kCargoTips, kCargoTipRoom}}) {
+    auto* band = panel->AddComponent<TipBand>();
+    band->baseY = baseY;
+    band->room = room;
+  }
 
   // The focus ring over everything, the start-up's text pages included; it shows only on a
   // control a tap could reach, so never over the switch cover.

@@ -1,10 +1,14 @@
 #include "scenes/VoyageLayouts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/AudioController.h"
 #include "channel/SDKManager.h"
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/painter.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/事件界面.h"
@@ -132,32 +136,57 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
   return offer;
 }
 
+// Sizes a story card to its longest page at the player's text size, with a line to spare, each
+// time the story opens: a page never outgrows its card halfway through its reveal, and never sits
+// in a card twice its size.
+class StoryCardFit : public engine::Component {
+ public:
+  static constexpr float kWidth = 920, kTextWidth = 820;
+  故事界面* story = nullptr;
+  Node* panel = nullptr;
+
+  void Fit() {
+    engine::Text* text = story->文字显示框;
+    engine::TextStyle style = text->style();
+    style.fontSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * engine::Text::sizeScale));
+    float tallest = 0;
+    for (const std::string& page : story->故事)
+      tallest = std::max(tallest, engine::TextMetrics::Current().Measure(page, style, kTextWidth).y);
+    const float textHeight = tallest + static_cast<float>(style.fontSize) * text->lineSpacing + 10;
+    const float height = textHeight + 290;  // the header above, the page-turn line below
+    panel->rect().sizeDelta.y = height;
+    if (Node* header = panel->Find("Header")) header->rect().Place({0.5f, 0.5f}, {0, height / 2 - 60}, {kWidth, 120});
+    text->node()->rect().Place({0.5f, 0.5f}, {0, height / 2 - 150 - textHeight / 2}, {kTextWidth, textHeight});
+    if (story->翻页) story->翻页->rect().Place({0.5f, 0.5f}, {260, -height / 2 + 65}, {360, 70});
+  }
+
+ protected:
+  void OnEnable() override { Fit(); }
+};
+
 }  // namespace
 
-故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages, int lines) {
+故事界面* BuildStoryPage(Node* parent, const std::string& name, std::vector<std::string> pages) {
   Node* root = parent->AddChild(name);
   root->rect().Stretch();
   auto* veil = root->AddComponent<engine::Image>();
   veil->color = look::kNight.WithAlpha(0.9f);
   auto* tap = root->AddComponent<Button>();
   tap->targetGraphic = nullptr;
-  // The card holds the story's longest page and a line to spare (a larger text size still fits),
-  // and no more, so a page does not sit in an empty card.
-  constexpr int kFont = 50;
-  constexpr float kSpacing = 1.4f;
-  const float textHeight = static_cast<float>(lines) * kFont * kSpacing + 10;
-  const float height = textHeight + 290;
-  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {920, height});
-  AddHeader(panel, "航海日志", height, 920);
+  Node* panel = look::AddPanel(root, "Panel", {0, 60}, {StoryCardFit::kWidth, 600});
+  AddHeader(panel, "航海日志", 600, StoryCardFit::kWidth);
   auto* story = root->AddComponent<故事界面>();
   story->故事 = std::move(pages);
   story->速度 = 0.06f;
-  story->文字显示框 = AddInk(panel, "Text", "", kFont, {0, height / 2 - 150 - textHeight / 2}, {820, textHeight});
+  story->文字显示框 = AddInk(panel, "Text", "", 50, {0, 0}, {StoryCardFit::kTextWidth, 300});
   story->文字显示框->hAlign = engine::HAlign::Left;
   story->文字显示框->vAlign = engine::VAlign::Top;
-  story->文字显示框->lineSpacing = kSpacing;
-  story->翻页 =
-      look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -height / 2 + 65}, {360, 70})->node();
+  story->文字显示框->lineSpacing = 1.4f;
+  story->翻页 = look::AddLabel(panel, "Turn", "点击继续 ▶", 40, look::kAccentInk, {260, -235}, {360, 70})->node();
+  auto* fit = root->AddComponent<StoryCardFit>();
+  fit->story = story;
+  fit->panel = panel;
+  fit->Fit();
   tap->onClick.Add([story] { story->立刻显示(); });
   auto* keys = root->AddComponent<KeyDismiss>();  // a key reveals or turns the page as a tap does
   keys->close = [tap] { tap->Press(); };
@@ -213,7 +242,7 @@ Question AddPlacement(Node* parent, const std::string& name, const std::string& 
                SDKManager::I()->ActivePoint());
   home->_watchAd->onClick.Add([home] { home->_isGetReward = false; });
 
-  故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory, 4);
+  故事界面* opening = BuildStoryPage(root, "Story", texts::kOpeningStory);
   opening->结束触发.Add([&controller] { controller.进入天赋选择(); });
   home->故事显示 = opening->node();
   return home;
@@ -319,8 +348,10 @@ namespace {
   auto* event = root->AddComponent<事件界面>(controller);
   Node* panel = look::AddPanel(root, "Panel", {0, 40}, {940, 1180});
   AddHeader(panel, "航海事件", 1180, 940);
-  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 170}, {840, 560});
+  // From the top, under the header: an answer's tip rises in the free band below the outcome.
+  event->事件显示 = AddInk(panel, "Text", "", 46, {0, 160}, {840, 520});
   event->事件显示->lineSpacing = 1.25f;
+  event->事件显示->vAlign = engine::VAlign::Top;
   event->选项一 = look::AddButton(panel, "Option1", "", true, {0, -250}, {800, 130}, 44);
   event->选项二 = look::AddButton(panel, "Option2", "", false, {0, -420}, {800, 130}, 44);
   event->选项一显示 = event->选项一->node()->Find("Label")->GetComponent<Text>();
@@ -650,8 +681,8 @@ VoyageScreen BuildVoyageScreen(Node* parent, GameController& controller) {
   AddPlacement(root, "TripleAd", "看一段广告，本次航行的技能点再得两份。", end->_add, end->_getThreePoint, end,
                SDKManager::I()->ThreeReward());
 
-  end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory, 3);
-  end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory, 3);
+  end->成功故事 = BuildStoryPage(root, "SuccessStory", texts::kSuccessStory);
+  end->超时故事 = BuildStoryPage(root, "OvertimeStory", texts::kOvertimeStory);
   for (故事界面* story : {end->成功故事, end->超时故事})
     story->结束触发.Add([story] { story->node()->SetActive(false); });
   return end;

@@ -39,8 +39,8 @@ Question AddQuestion(engine::Node* parent, const std::string& name, const std::s
                      const std::string& confirmText, engine::Button* trigger);
 
 // A full-screen story page over `parent`, hidden; a tap reveals or turns the page. Its card holds
-// `lines` lines of text: the longest page's and one to spare.
-故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages, int lines);
+// the longest page at the player's text size and one line to spare.
+故事界面* BuildStoryPage(engine::Node* parent, const std::string& name, std::vector<std::string> pages);
 
 首界面* BuildHomeScreen(engine::Node* parent, GameController& controller);
 选择天赋* BuildTalentScreen(engine::Node* parent, GameController& controller);

@@ -109,15 +109,15 @@ before=$(store_digest "$work/nodata")
 [ $? -eq 6 ] || fail "a missing bundle did not exit 6: $(cat "$work/nodata.out")"
 [ "$(store_digest "$work/nodata")" = "$before" ] || fail "the saves were written before the data had loaded"
 
-# A memory limit: one line and exit 8 (or the data failure when the bundle's inflater is the one
-# that finds no memory), never an abort or a failure reported as success.
+# A memory limit: one line and exit 8 wherever the allocation fails (the C libraries' failures,
+# libzip's inflater and SQLite, too), never an abort, a data failure or a failure reported as
+# success. The limits just above what the program needs to load meet the failure in start-up's
+# every step; the higher ones in play.
 if [ -z "$san" ]; then
-  for limit in 40000 44000 48000; do
+  for limit in $(seq 39200 200 41000) 44000 48000; do
     (ulimit -v $limit && "$app" --headless --frames 600 --accept-terms --autoplay --data-dir "$work/mem" > "$work/mem.out" 2>&1)
     code=$?
-    # 6: the bundle's inflater, inside libzip, found no memory and says the entry is damaged.
-    [ $code -eq 0 ] || [ $code -eq 8 ] || [ $code -eq 6 ] || fail "under ulimit -v $limit the game exited $code: $(cat "$work/mem.out")"
-    [ $code -ne 6 ] || continue
+    [ $code -eq 0 ] || [ $code -eq 8 ] || fail "under ulimit -v $limit the game exited $code: $(cat "$work/mem.out")"
     [ $code -eq 0 ] || grep -q "out of memory" "$work/mem.out" || fail "no clear line: $(cat "$work/mem.out")"
     [ $code -eq 8 ] || grep -q "Start-up finished" "$work/mem.out" || fail "exit 0 without the start-up: $(cat "$work/mem.out")"
   done

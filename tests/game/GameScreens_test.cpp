@@ -17,6 +17,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/platform/announcer.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/painter.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/首航提示界面.h"
@@ -413,6 +414,7 @@ class StoryPage : public test_support::CleanStateTest {
     engine::Node* n = rt.scenes().ActiveScene().CreateRoot("Story");
     story = n->AddComponent<故事界面>();
     story->文字显示框 = n->AddChild("Text")->AddComponent<engine::Text>();
+    story->文字显示框->node()->rect().sizeDelta = {800, 400};  // a page on one line
     story->翻页 = n->AddChild("Turn");
     story->故事 = {"一二三四五六七八九十", "last"};
     story->结束触发.Add([this] { ++ends; });
@@ -446,6 +448,28 @@ TEST_F(StoryPage, RevealsACharacterPerStepATapFinishesThePageAndTheLastTurnEndsO
   EXPECT_EQ(story->文字显示框->text, "last");
   for (int i = 0; i < 3; ++i) story->立刻显示();
   EXPECT_EQ(ends, 1);
+}
+
+// A page wider than its box is revealed on the lines the whole page takes: no character hops to
+// another line as the page grows (the last line of a paragraph never holds one character alone,
+// so a page broken anew at every step would move one down and back).
+TEST_F(StoryPage, ARevealedPageKeepsEveryCharacterOnTheLineOfTheWholePage) {
+  engine::Text* text = story->文字显示框;
+  text->fontSize = 36;
+  text->node()->rect().sizeDelta = {4 * 36, 400};  // four characters a line
+  story->故事 = {"一二三四五六七八九十"};
+  const std::vector<std::string> whole = {"一二三四", "五六七八", "九十"};
+  story->开始游戏故事();
+  for (int step = 1; step <= 10; ++step) {
+    rt.Advance(0.5, kFrame);
+    SCOPED_TRACE(text->text);
+    const auto lines = engine::TextMetrics::Current().Layout(text->text, text->style(), 4 * 36);
+    ASSERT_LE(lines.size(), whole.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string line = text->text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+      EXPECT_EQ(whole[i].compare(0, line.size(), line), 0) << "line " << i << " is " << line;
+    }
+  }
 }
 
 TEST_F(StoryPage, TwoQuickTapsDuringARevealFinishThePageThenTurnItAndOnlyTheNewPageIsWritten) {

@@ -70,6 +70,16 @@ struct ProgressFixture {
     adPoints.initial_property = "Skill_Point_Ad_Obtain";
     adPoints.val_1 = 5;
     pool.CVPool.insert(adPoints.initial_property, adPoints);
+    for (int id : {4, 11}) {
+      Character_Traits trait;
+      trait.traits_id = id;
+      pool.CTPool.insert(id, trait);
+    }
+    for (int id : {4, 11}) {
+      Character_Traits trait;
+      trait.traits_id = id;
+      pool.CTPool.insert(id, trait);
+    }
     pool.GetPoint.push_back(0);  // as the loading does
   }
 

@@ -2,7 +2,9 @@
 // look at; each is checked for being drawn, with its text inside the canvas.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "GameHarness.h"
 #include "support/CleanStateTest.h"
@@ -21,7 +23,9 @@
 #include "progression/data/DataPool.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就提示.h"
+#include "game/rules/RulesDetail.h"
 #include "ui/focus/KeyFocus.h"
+#include "ui/tips/TipQueue.h"
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -115,6 +119,115 @@ TEST_F(FirstHintScreenshots, EachHintOverTheMomentItExplains) {
   game.Advance(1);
   game.Settle();
   EXPECT_EQ(shot, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+// The text tips on show: each strip's place on the canvas and its text.
+struct ShownTip {
+  engine::Rect place;
+  std::string text;
+};
+std::vector<ShownTip> ShownTips(GameHarness& game) {
+  std::vector<ShownTip> out;
+  std::vector<engine::Text*> texts;
+  game.Find("Tips")->GetComponentsInChildren(texts);
+  for (engine::Text* t : texts)
+    if (t->node()->activeInHierarchy() && !t->text.empty())
+      out.push_back({t->node()->parent()->rect().WorldRect(), t->text});
+  return out;
+}
+
+// Tips beside what they explain, never over it nor over the screen fade: each moment is set up,
+// shot, and every tip on show checked against the line it must stay below.
+TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
+  struct Moment {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<std::string()> tip;    // a tip with this text is on show (empty: any)
+    std::function<float()> ceiling;      // every tip's top stays below this canvas y
+  };
+  GameController& c = game.controller();
+  const auto top = [this](const char* path) { return [this, p = std::string(path)] { return game.Find(p)->rect().WorldRect().y; }; };
+  const auto useCards = [&](std::vector<int> cards) {
+    c.voyage.健康 = c.voyage.体力 = c.voyage.物资 = 20;
+    c.voyage.拥有健康卡 = c.voyage.拥有体力卡 = c.voyage.拥有物资卡 = 9;
+    ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
+    game.Settle();
+    for (int card : cards) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(card)));
+      game.Advance(0.1);
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use"));
+      game.Settle();  // the first use's hint goes with a tap
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
+      game.Advance(0.1);
+    }
+    game.Advance(0.8);  // the newest has risen
+  };
+  const auto closeCargo = [&] {
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Panel/Back")) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
+    }
+    game.Advance(3.5);  // the tips have gone
+  };
+  std::string outcomeTip;
+  const Moment moments[] = {
+      {"tip_event_result",
+       [&] {
+         outcomeTip = rules::事件效果文字(*DataPool::Instance().EDPool.find(c.voyage.当前事件), true);
+         ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
+         game.Advance(0.8);
+       },
+       [&] { return outcomeTip; },
+       [this] {
+         // The outcome's last line: from the top of its box down by the height its lines take.
+         auto* text = game.Find("Screens/Voyage/Bg/Event/Panel/Text")->GetComponent<engine::Text>();
+         const engine::Rect box = text->node()->rect().WorldRect();
+         return box.y + box.height - text->preferredHeight();
+       }},
+      {"tip_cargo_same_card_four_times",
+       [&] {
+         engine::EventSystem::Tap({540, 200});
+         game.Advance(3.5);
+         useCards({2, 2, 2, 2});
+       },
+       [] { return "体力点数 +" + std::to_string(rules::detail::Constant(DataPool::Instance(), "Card_Physique_Recover")) + " ×4"; },
+       top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+      {"tip_cargo_mixed_cards",
+       [&] {
+         closeCargo();
+         useCards({0, 1, 2, 0, 1});
+       },
+       [] { return std::string(); }, top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+  };
+  StartVoyage();
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    m.setUp();
+    const std::string wanted = m.tip();
+    Shoot(std::string("gaming_") + m.name);
+    const std::vector<ShownTip> tips = ShownTips(game);
+    ASSERT_FALSE(tips.empty());
+    bool found = wanted.empty();
+    for (const ShownTip& t : tips) {
+      found = found || t.text == wanted;
+      EXPECT_LE(t.place.y + t.place.height, m.ceiling()) << t.text;
+    }
+    EXPECT_TRUE(found) << wanted;
+  }
+  closeCargo();
+
+  // A tip on show as the screen switches: under the black cover, like everything else.
+  engine::Time::presentationSpeed = 1;
+  TipQueue::ShowTipAction("体力不足");
+  c.切换界面(0);
+  ASSERT_TRUE(game.TickUntil([&] { return c.遮挡图片->color.a >= 1; }, 2));
+  ASSERT_FALSE(ShownTips(game).empty());
+  game.Screenshot("gaming_tip_under_the_fade");
+  engine::OffscreenBackend* off = game.offscreen();
+  int lit = 0;
+  for (int y = 0; y < off->height(); y += 16)
+    for (int x = 0; x < off->width(); x += 16) lit += (off->PixelAt(x, y) & 0xFFFFFF) != 0;
+  EXPECT_EQ(lit, 0) << "nothing over the fade";
+  engine::Time::presentationSpeed = 20;
 }
 
 TEST_F(GamingScreenshots, HomeTalentAndVoyage) {

@@ -234,10 +234,11 @@ bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {
   const DataPool& data = DataPool::Instance();
   if (!Settle()) return Stuck("the game never settled");
   if (ScreenShown() != 2 && !StartVoyage(policy)) return false;
+  const int firstDay = c.voyage.游戏天数;  // a continued voyage counts from the day it continues
   for (int steps = 0; steps < maxDays * 40; ++steps) {
     if (!Settle()) return Stuck("the voyage screen never settled");
     if (ScreenShown() == 3) return true;
-    if (c.voyage.游戏天数 > maxDays) return Stuck("the voyage ran past its days");
+    if (c.voyage.游戏天数 - firstDay > maxDays) return Stuck("the voyage ran past its days");
     事件界面* event = 事件界面::instance;
     if (event && event->node()->activeInHierarchy()) {
       if (!event->answered()) {

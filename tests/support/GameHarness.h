@@ -97,7 +97,7 @@ class GameHarness {
   bool StartVoyage(rules::VoyagePolicy& policy);
   // Plays a new voyage from the home or end screen, or on from the voyage screen, to the end screen
   // by tapping what a player would, as `policy` chooses. False when it got stuck (nothing to tap)
-  // or ran past `maxDays`.
+  // or sailed more than `maxDays` days.
   bool PlayVoyage(rules::VoyagePolicy& policy, int maxDays = 400);
   // Why the last PlayVoyage got stuck.
   std::string stuck;

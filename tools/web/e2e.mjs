@@ -513,6 +513,45 @@ async function storageRefused(browser, url) {
   }
 }
 
+// Two tabs of one site: the second shows that the game is already open, and no second game (no
+// terms, no home screen); its quit stops it with the code the desktop's second copy exits with.
+// The first tab plays on; once it is closed, a new tab plays.
+const ALREADY_OPEN = 'AlreadyOpen/Bg/Notice';
+async function secondTab(browser, url) {
+  const context = await browser.newContext(PHONE);
+  try {
+    const first = new GamePage(await context.newPage());
+    await first.open(url);
+    await toHome(first);
+    const second = new GamePage(await context.newPage());
+    await second.open(url);
+    await second.waitActive(ALREADY_OPEN, 30000);
+    await second.frames(30);
+    const title = await second.text(`${ALREADY_OPEN}/Title`);
+    const noGame = !await second.node(AGREE) && !await second.node(START);
+    await second.page.screenshot({ path: path.join(shots, 'web_second_tab.png') });
+    check(title === '远航已经打开' && noGame, `a second tab says "${title}" and starts no second game`);
+    const quit = await second.waitActive(`${ALREADY_OPEN}/Quit`);
+    await second.page.touchscreen.tap(quit.cx, quit.cy);  // no frames follow it to wait for
+    await second.page.waitForFunction(() => document.getElementById('status').className === 'ended', null, { timeout: 5000 });
+    const code = await second.page.evaluate(() => document.getElementById('status').dataset.exitCode);
+    check(code === '7', `the second tab's quit stops it with code ${code}`);
+    await first.page.bringToFront();
+    await first.frames(5);
+    check(await first.shown(START), 'the first tab plays on');
+    const problems = [...first.problems, ...second.problems];
+    check(problems.length === 0, 'two tabs: no errors in the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
+    await second.page.close();
+    await first.page.close();
+    const later = new GamePage(await context.newPage());
+    await later.open(url);
+    await toHome(later);
+    check(true, 'once the first tab is closed, a new tab plays');
+  } finally {
+    await context.close();
+  }
+}
+
 // The mean colour of a box of a PNG (decoded by the browser).
 async function meanColour(page, png, box) {
   return page.evaluate(async ([b64, box]) => {
@@ -628,6 +667,7 @@ try {
   await manifestAndIcons(browser, url);
   await repeatAndOffline(browser);
   await storageRefused(browser, url);
+  await secondTab(browser, url);
   for (const laterVisit of [false, true]) await updateNotice(browser, laterVisit);
   await controlsMatchDesktop(browser, url);
   await tapTargets(browser, url);

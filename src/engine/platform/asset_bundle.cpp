@@ -1,12 +1,24 @@
 #include "engine/platform/asset_bundle.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <string_view>
+
+#include "engine/platform/out_of_memory.h"
 
 namespace engine {
 
 namespace {
+// libzip's and its inflater's allocation failures: no memory, not a damaged bundle.
+bool IsOutOfMemory(const zip_error_t* err) {
+  const int code = zip_error_code_zip(err);
+  return code == ZIP_ER_MEMORY || (code == ZIP_ER_ZLIB && zip_error_code_system(err) == Z_MEM_ERROR);
+}
+void EndIfOutOfMemory(const zip_error_t* err) {
+  if (IsOutOfMemory(err)) OutOfMemory();
+}
+
 std::string ZipErrorText(int code) {
   zip_error_t err;
   zip_error_init_with_code(&err, code);
@@ -53,6 +65,7 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
   // No ZIP_CHECKCONS: archivers differ in harmless details it rejects; entry CRCs are still
   // checked when an entry is read, so damaged content fails there.
   zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (!z && code == ZIP_ER_MEMORY) OutOfMemory();
   if (!z) throw BundleError("bundle " + path + " cannot be opened: " + ZipErrorText(code));
   return Adopt(z, path, {});
 }
@@ -63,14 +76,16 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned ch
   // The vector's buffer moves with it into the bundle, so the source stays valid.
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
   if (!src) {
+    EndIfOutOfMemory(&err);
     std::string text = zip_error_strerror(&err);
     zip_error_fini(&err);
     throw BundleError("bundle " + name + " cannot be read: " + text);
   }
   zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &err);
   if (!z) {
-    std::string text = zip_error_strerror(&err);
     zip_source_free(src);
+    EndIfOutOfMemory(&err);
+    std::string text = zip_error_strerror(&err);
     zip_error_fini(&err);
     throw BundleError("bundle " + name + " is not a valid archive: " + text);
   }
@@ -109,13 +124,16 @@ std::optional<std::string> AssetBundle::LoadTextAsset(const std::string& asset) 
     throw BundleError("bundle " + _name + ": entry " + asset + " would unpack to " + std::to_string(st.size) +
                       " bytes, more than the " + std::to_string(kMaxAssetBytes) + " an asset may have");
   zip_file_t* f = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), 0);
+  if (!f) EndIfOutOfMemory(zip_get_error(_zip));
   if (!f) throw BundleError("bundle " + _name + ": entry " + asset + " cannot be opened: " + zip_strerror(_zip));
   std::string text(static_cast<size_t>(st.size), '\0');
   zip_int64_t got = zip_fread(f, text.data(), st.size);
   // libzip checks the CRC only on a read that meets the end of the entry: make one.
   char past = 0;
   const zip_int64_t tail = zip_fread(f, &past, 1);
+  const bool noMemory = (got < 0 || tail < 0) && IsOutOfMemory(zip_file_get_error(f));
   zip_fclose(f);
+  if (noMemory) OutOfMemory();
   if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || tail != 0)
     throw BundleError("bundle " + _name + ": entry " + asset + " is damaged");
   return text;

@@ -19,6 +19,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/out_of_memory.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ Store& S() {
 }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, sqlite3* db) {
+  // No memory, SQLite's own or the system's (mapping the journal's index), is not the file's fault.
+  if (db && (sqlite3_errcode(db) == SQLITE_NOMEM || sqlite3_system_errno(db) == ENOMEM)) OutOfMemory();
   std::string msg = "prefs file " + path + ": " + what;
   if (db) {
     // SQLite's words, then the system's ("disk I/O error: No space left on device").
@@ -120,6 +123,13 @@ bool Write(Store& s, const std::string& key) {
 
 // Columns of our one table, in order.
 constexpr const char* kColumns[] = {"key", "kind", "ivalue", "fvalue", "svalue"};
+
+// sqlite3_open_v2, where no memory for the connection is the program's failure, not the file's.
+int OpenDb(const char* file, sqlite3** db, int flags) {
+  const int rc = sqlite3_open_v2(file, db, flags, nullptr);
+  if (rc == SQLITE_NOMEM) OutOfMemory();
+  return rc;
+}
 
 bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
@@ -338,14 +348,14 @@ sqlite3* OpenForLook(const std::string& path, const std::string& mainBytes, bool
     const std::string copy = scratch.folder() + "/prefs.db";
     if (WriteBytes(copy, mainBytes) && WriteBytes(copy + "-wal", ReadBytes(path + "-wal", kMaxJournalBytes))) {
       replayed = true;
-      if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) == SQLITE_OK) return db;
+      if (OpenDb(copy.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags) == SQLITE_OK) return db;
       Fail(path, "cannot be opened; it was left untouched", db);
     }
   }
-  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK)
+  if (OpenDb(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY) != SQLITE_OK)
     Fail(path, "cannot be looked at; it was left untouched", db);
   auto* image = static_cast<unsigned char*>(sqlite3_malloc64(mainBytes.size()));
-  if (!image) Fail(path, "cannot be looked at (out of memory); it was left untouched", db);
+  if (!image) OutOfMemory();
   std::memcpy(image, mainBytes.data(), mainBytes.size());
   // Read in memory as a plain database file: memory has no journal.
   if (mainBytes.size() >= 20 && image[18] == 2 && image[19] == 2) image[18] = image[19] = 1;
@@ -401,8 +411,7 @@ void CreateStore(const std::string& path) {
   const std::string made = scratch.folder() + "/prefs.db";
   sqlite3* db = nullptr;
   bool ok = !scratch.folder().empty() &&
-            sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr) ==
-                SQLITE_OK;
+            OpenDb(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags) == SQLITE_OK;
   const std::string sql = std::string(kCreateTable) + "; PRAGMA user_version = " + std::to_string(NewStamp()) +
                           "; PRAGMA journal_mode = WAL;";
   ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -507,7 +516,7 @@ void Prefs::Open(const std::string& path) {
 
   auto s = std::make_unique<Store>();
   s->path = path;
-  if (sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr) != SQLITE_OK)
+  if (OpenDb(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | kOpenFlags) != SQLITE_OK)
     Fail(path, "cannot be opened", s->db);
   // SQLite falls back to reading a file it may not write.
   if (sqlite3_db_readonly(s->db, "main") == 1)

@@ -87,6 +87,10 @@ class Text : public Graphic {
   float preferredWidth() const;
   // Height of the text at fontSize × sizeScale wrapped to the node's width.
   float preferredHeight() const;
+  // `whole` with a '\n' at every line break this label makes in it at fontSize × sizeScale: a text
+  // revealed a piece at a time then keeps every piece on the line the whole puts it, instead of
+  // being broken anew (and moving) as it grows.
+  std::string WithLineBreaks(const std::string& whole) const;
   void Draw(Painter& painter, float alpha) override;
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/widgets/line_break.h"
 
 namespace engine {
 
@@ -74,6 +75,9 @@ class TextMetrics {
   virtual ~TextMetrics() = default;
   // Width and height of the laid-out text; wrapWidth <= 0: one line per '\n'.
   virtual Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) = 0;
+  // The lines the text breaks into (byte ranges of utf8). Metrics that know no glyph widths break
+  // only at '\n'.
+  virtual std::vector<TextLine> Layout(const std::string& utf8, const TextStyle& style, float wrapWidth);
   static TextMetrics& Current();
   // Replaces the metrics (the SDL backends install their font's); nullptr restores the estimate.
   static void Install(std::unique_ptr<TextMetrics> metrics);

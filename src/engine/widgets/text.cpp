@@ -72,6 +72,18 @@ float Text::preferredHeight() const {
   return TextMetrics::Current().Measure(text, s, wrap ? node()->rect().rect().width : 0).y;
 }
 
+std::string Text::WithLineBreaks(const std::string& whole) const {
+  TextStyle s = style();
+  s.fontSize = Scaled(fontSize);
+  const auto lines = TextMetrics::Current().Layout(whole, s, wrap ? node()->rect().rect().width : 0);
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += '\n';
+    out.append(whole, lines[i].begin, lines[i].end - lines[i].begin);
+  }
+  return out;
+}
+
 void Text::Draw(Painter& painter, float alpha) {
   if (text.empty()) return;
   TextStyle s = style();

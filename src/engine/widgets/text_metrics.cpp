@@ -13,14 +13,18 @@ namespace {
 // Close to Noto Sans CJK: ideographs are one em wide, Latin about half, a line 1.45 em high.
 class EstimateMetrics final : public TextMetrics {
  public:
-  Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) override {
+  std::vector<TextLine> Layout(const std::string& utf8, const TextStyle& style, float wrapWidth) override {
     const float em = static_cast<float>(style.fontSize);
     auto advance = [em](char32_t c) {
       if (c == ' ') return em * 0.25f;
       if (IsCjk(c)) return em;
       return em * 0.55f;
     };
-    auto lines = BreakLines(utf8, wrapWidth, advance);
+    return BreakLines(utf8, wrapWidth, advance);
+  }
+  Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) override {
+    const float em = static_cast<float>(style.fontSize);
+    auto lines = Layout(utf8, style, wrapWidth);
     float width = 0;
     for (auto& l : lines) width = std::max(width, l.width);
     float height = lines.empty() ? 0 : em * 1.45f * (1 + (lines.size() - 1) * style.lineSpacing);
@@ -35,6 +39,10 @@ std::unique_ptr<TextMetrics>& Installed() {
 const bool g_joinsReset = Globals::OnReset([] { Installed().reset(); });
 
 }  // namespace
+
+std::vector<TextLine> TextMetrics::Layout(const std::string& utf8, const TextStyle&, float) {
+  return BreakLines(utf8, 0, [](char32_t) { return 0.0f; });
+}
 
 TextMetrics& TextMetrics::Current() {
   static EstimateMetrics estimate;

@@ -18,6 +18,19 @@ int DateTimeToStamp(std::int64_t localSeconds) {
 
 namespace {
 int Now(VoyageContext& c) { return DateTimeToStamp(c.clock.NowSeconds()); }
+
+// The stored count as play can make it, 0 to kMaxEnergy: a store may hold anything, and a count
+// beyond it would start voyage after voyage.
+int StoredEnergy(VoyageContext& c) {
+  const int stored = c.store.GetInt(kFatigueCountKey);
+  const int kept = std::clamp(stored, 0, kMaxEnergy);
+  if (kept != stored) {
+    c.log.Warning("the play energy \"" + std::string(kFatigueCountKey) + "\" is " + std::to_string(stored) +
+                  ", out of range; it is " + std::to_string(kept) + " now");
+    c.store.SetInt(kFatigueCountKey, kept);
+  }
+  return kept;
+}
 }  // namespace
 
 void SpendEnergy(VoyageState& s, VoyageContext& c) {
@@ -36,12 +49,12 @@ void 初始化游戏体力(VoyageState& s, VoyageContext& c) {
     c.store.SetInt(kFatigueTimeKey, now);
     c.store.SetInt(kFatigueCountKey, kMaxEnergy);
   }
-  s.游戏体力 = c.store.GetInt(kFatigueCountKey);
+  s.游戏体力 = StoredEnergy(c);
   s.游戏体力计时 = c.store.GetInt(kFatigueTimeKey);
 }
 
 bool 疲劳值检测(VoyageState& s, VoyageContext& c) {
-  s.游戏体力 = c.store.GetInt(kFatigueCountKey);
+  s.游戏体力 = StoredEnergy(c);
   s.游戏体力计时 = c.store.GetInt(kFatigueTimeKey);
   const std::int64_t since = static_cast<std::int64_t>(Now(c)) - s.游戏体力计时;
   if (since <= s.游戏体力恢复时间) return false;
@@ -51,8 +64,7 @@ bool 疲劳值检测(VoyageState& s, VoyageContext& c) {
   const std::int64_t steps = (since - s.游戏体力恢复时间 + kStep - 1) / kStep;
   const std::int64_t stamp = s.游戏体力计时 + steps * kStep;
   s.游戏体力计时 = static_cast<int>(std::clamp<std::int64_t>(stamp, INT_MIN, INT_MAX));
-  const std::int64_t energy = s.游戏体力 > kMaxEnergy ? kMaxEnergy : s.游戏体力 + steps;
-  s.游戏体力 = static_cast<int>(std::min<std::int64_t>(energy, kMaxEnergy));
+  s.游戏体力 = static_cast<int>(std::min<std::int64_t>(s.游戏体力 + steps, kMaxEnergy));
   c.store.SetInt(kFatigueTimeKey, s.游戏体力计时);
   c.store.SetInt(kFatigueCountKey, s.游戏体力);
   return true;

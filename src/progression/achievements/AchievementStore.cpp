@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
+#include "progression/data/CounterKeys.h"
 #include "progression/skilltree/SaveText.h"
 
 namespace progression {
@@ -25,24 +27,147 @@ const OrderedMap<int, Achieve_Data>* RowsOf(const DataPool& data, std::string_vi
   return kinds ? kinds->find(*kind) : nullptr;
 }
 
+// A save may hold anything: one that names more counters, ids or traits than the game has is not
+// one the game wrote. Such a list keeps what the game knows; the rest is set aside with the
+// save's text (see 读取成就). Below that, unknown entries are kept as they stand.
+
+// Keys the game can write counters under: every counter it names and every key the table watches.
+std::unordered_set<std::string> KnownCounters(const DataPool& data) {
+  std::unordered_set<std::string> known(kAllCounters.begin(), kAllCounters.end());
+  for (const auto& [type, kinds] : data.ADPool)
+    for (const auto& [kind, rows] : kinds) known.insert(CounterKey(type, kind));
+  return known;
+}
+
+// Ids a claimed list can hold: the table's achievements and the 0 the loading puts first.
+std::unordered_set<int> KnownAchievementIds(const DataPool& data) {
+  std::unordered_set<int> known{0};
+  for (const auto& [type, kinds] : data.ADPool)
+    for (const auto& [kind, rows] : kinds)
+      for (const auto& [number, row] : rows) known.insert(row.ach_id);
+  return known;
+}
+
+std::unordered_set<int> KnownTraits(const DataPool& data) {
+  std::unordered_set<int> known;
+  for (const auto& [id, trait] : data.CTPool) known.insert(id);
+  return known;
+}
+
+// The warnings of one list: a few by name, the rest counted in one line, so a save of a million
+// bad entries does not write a million lines.
+class ListWarnings {
+ public:
+  explicit ListWarnings(std::vector<std::string>& warnings) : _warnings(warnings) {}
+  void Add(std::string line) {
+    if (++_count <= kByName) _warnings.push_back(std::move(line));
+  }
+  void Finish(const std::string& what) {
+    if (_count > kByName)
+      _warnings.push_back(std::to_string(_count - kByName) + " more " + what + " could not be read; they were skipped");
+  }
+
+ private:
+  static constexpr std::size_t kByName = 5;
+  std::vector<std::string>& _warnings;
+  std::size_t _count = 0;
+};
+
 // The "|"-joined ids of a list member, each appended to `into` unless it is there already: the
 // loading puts a 0 in the claimed list before the restore, and the save holds that 0 too, so
-// appending every id would grow the list by one 0 on every start.
-void RestoreIds(const Json& save, const char* member, std::vector<int>& into, std::vector<std::string>& warnings) {
+// appending every id would grow the list by one 0 on every start. More distinct ids than `known`
+// holds: only the known ones are kept, and `trimmed` is set.
+void RestoreIds(const Json& save, const char* member, const std::unordered_set<int>& known, std::vector<int>& into,
+                std::vector<std::string>& warnings, bool& trimmed) {
   auto it = save.find(member);
   if (it == save.end() || !it->is_string()) {
     warnings.push_back(std::string("the progression save has no list \"") + member + "\"");
     return;
   }
+  std::unordered_set<int> seen(into.begin(), into.end());
+  std::vector<int> added;
+  ListWarnings skipped(warnings);
   for (std::string_view part : Split(it->get_ref<const std::string&>(), '|')) {
     if (part.empty()) continue;
     if (const std::optional<int> id = ParseWholeNumber(part)) {
-      if (std::find(into.begin(), into.end(), *id) == into.end()) into.push_back(*id);
+      if (seen.insert(*id).second) added.push_back(*id);
     } else {
-      warnings.push_back(std::string("the progression save's \"") + member + "\" holds \"" + std::string(part) +
-                         "\", which is not a whole number; it was skipped");
+      skipped.Add(std::string("the progression save's \"") + member + "\" holds \"" + std::string(part) +
+                  "\", which is not a whole number; it was skipped");
     }
   }
+  skipped.Finish(std::string("entries of \"") + member + "\"");
+  if (seen.size() > known.size()) {
+    std::erase_if(added, [&](int id) { return !known.contains(id); });
+    warnings.push_back(std::string("the progression save's \"") + member + "\" holds " + std::to_string(seen.size()) +
+                       " ids, more than the game has; only the " + std::to_string(added.size()) +
+                       " it knows were kept");
+    trimmed = true;
+  }
+  into.insert(into.end(), added.begin(), added.end());
+}
+
+// The counters of "GetOver" ("7*0#12|2*0#9") into the pool. A negative count is read as 0. More
+// distinct keys than `known` holds: only the known ones are kept, and `trimmed` is set.
+void RestoreCounters(const Json& save, const std::unordered_set<std::string>& known, DataPool& data,
+                     std::vector<std::string>& warnings, bool& trimmed) {
+  auto over = save.find("GetOver");
+  if (over == save.end() || !over->is_string()) {
+    warnings.push_back("the progression save has no counters \"GetOver\"");
+    return;
+  }
+  std::vector<std::pair<std::string_view, int>> counters;
+  std::unordered_set<std::string_view> keys;
+  ListWarnings skipped(warnings), negative(warnings);
+  for (std::string_view part : Split(over->get_ref<const std::string&>(), '|')) {
+    if (part.empty()) continue;
+    const std::vector<std::string_view> pieces = Split(part, '#');
+    const std::optional<int> value = pieces.size() == 2 ? ParseWholeNumber(pieces[1]) : std::nullopt;
+    if (!value || pieces[0].empty()) {
+      skipped.Add("the progression save holds the counter \"" + std::string(part) +
+                  "\", which cannot be read; it was skipped");
+      continue;
+    }
+    if (*value < 0)
+      negative.Add("the progression save holds the counter \"" + std::string(part) + "\", below 0; it counts from 0");
+    counters.emplace_back(pieces[0], std::max(*value, 0));
+    keys.insert(pieces[0]);
+  }
+  skipped.Finish("counters");
+  negative.Finish("counters below 0");
+  if (keys.size() > known.size()) {
+    std::erase_if(counters, [&](const auto& counter) { return !known.contains(std::string(counter.first)); });
+    warnings.push_back("the progression save holds " + std::to_string(keys.size()) +
+                       " counters, more than the game has names for (" + std::to_string(known.size()) +
+                       "); only the ones it knows were kept");
+    trimmed = true;
+  }
+  for (const auto& [key, value] : counters) data.GetOverPool[std::string(key)] = value;
+}
+
+// "OverShow" lists each announced achievement once ("7*010#7*0100#"): at most one entry per table
+// row. One with more holds what the game never wrote; it keeps the rows' entries, once each, and
+// its text is set aside. True when it was trimmed.
+bool TrimAnnounced(const ProgressionContext& context) {
+  const std::string shown = context.store.GetText(kOverShowKey);
+  std::unordered_set<std::string> rows;
+  for (const auto& [type, kinds] : context.data.ADPool)
+    for (const auto& [kind, list] : kinds)
+      for (const auto& [number, row] : list) rows.insert(CounterKey(type, kind) + std::to_string(row.para_y));
+  const std::vector<std::string_view> entries = Split(shown, '#');
+  const auto count = std::count_if(entries.begin(), entries.end(), [](std::string_view e) { return !e.empty(); });
+  if (static_cast<std::size_t>(count) <= rows.size()) return false;
+  std::string kept;
+  for (std::string_view entry : entries) {
+    auto it = rows.find(std::string(entry));
+    if (it == rows.end()) continue;
+    kept += *it + "#";
+    rows.erase(it);  // once each
+  }
+  BackUpSave(context.store, context.log, kOverShowKey, shown, context.clock.NowSeconds(), "trimmed",
+             "held " + std::to_string(count) + " entries, more than the achievement table has rows");
+  context.store.SetText(kOverShowKey, kept);
+  return true;
 }
 
 }  // namespace
@@ -105,26 +230,20 @@ AchievementsRead AchievementStore::读取成就() {
     // meets one when called on its own. The counters stay as the table seeded them.
     read.warnings.push_back("the progression save could not be read; the achievements start from the table");
   } else {
-    auto over = save.find("GetOver");
-    if (over == save.end() || !over->is_string()) {
-      read.warnings.push_back("the progression save has no counters \"GetOver\"");
-    } else {
-      for (std::string_view part : Split(over->get_ref<const std::string&>(), '|')) {
-        if (part.empty()) continue;
-        const std::vector<std::string_view> pieces = Split(part, '#');
-        const std::optional<int> value = pieces.size() == 2 ? ParseWholeNumber(pieces[1]) : std::nullopt;
-        if (!value || pieces[0].empty()) {
-          read.warnings.push_back("the progression save holds the counter \"" + std::string(part) +
-                                  "\", which cannot be read; it was skipped");
-          continue;
-        }
-        _context.data.GetOverPool[std::string(pieces[0])] = *value;
-      }
+    bool trimmed = false;
+    RestoreCounters(save, KnownCounters(_context.data), _context.data, read.warnings, trimmed);
+    RestoreIds(save, "GetPoint", KnownAchievementIds(_context.data), _context.data.GetPoint, read.warnings, trimmed);
+    RestoreIds(save, "Traits", KnownTraits(_context.data), _context.data.Traits, read.warnings, trimmed);
+    if (trimmed) {
+      // The known part is written back at once, so no later commit carries the rest; the whole
+      // text stays beside it.
+      BackUpSave(_context.store, _context.log, kSaveKey, text, _context.clock.NowSeconds(), "trimmed",
+                 "held more than the game can write");
+      _tree->储存数据();
     }
-    RestoreIds(save, "GetPoint", _context.data.GetPoint, read.warnings);
-    RestoreIds(save, "Traits", _context.data.Traits, read.warnings);
   }
   for (const std::string& w : read.warnings) _context.log.Warning(w);
+  TrimAnnounced(_context);
 
   成就群.clear();
   for (const auto& [type, kinds] : _context.data.ADPool) {

@@ -43,12 +43,17 @@ std::string FreeBackupKey(const ISaveStore& store, std::string_view base) {
   return key;
 }
 
+std::string BackUpSave(ISaveStore& store, IWarningLog& log, std::string_view key, std::string_view text,
+                       std::int64_t stamp, std::string_view label, std::string_view why) {
+  const std::string backup =
+      FreeBackupKey(store, std::string(key) + "." + std::string(label) + "." + std::to_string(stamp));
+  store.SetText(backup, text);
+  log.Warning("the save \"" + std::string(key) + "\" " + std::string(why) + "; its text is kept under \"" + backup +
+              "\"");
+  return backup;
+}
+
 std::string BackUpUnreadable(ISaveStore& store, IWarningLog& log, std::string_view key,
                              std::string_view text, std::int64_t stamp) {
-  const std::string backup =
-      FreeBackupKey(store, std::string(key) + ".unreadable." + std::to_string(stamp));
-  store.SetText(backup, text);
-  log.Warning("the save \"" + std::string(key) + "\" could not be read; its text is kept under \"" +
-              backup + "\"");
-  return backup;
+  return BackUpSave(store, log, key, text, stamp, "unreadable", "could not be read");
 }

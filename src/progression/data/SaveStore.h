@@ -89,11 +89,15 @@ class NullWarningLog final : public IWarningLog {
   void Warning(std::string_view) override {}
 };
 
-// Keeps an unreadable save before anything overwrites it: copies `text` to
-// "<key>.unreadable.<stamp>" (".2", ".3"... appended when that key is taken, so an earlier backup
-// is never overwritten) and writes a warning naming the backup key. Returns the backup key.
 // `base`, or `base` with ".2", ".3"... appended: the first of them the store does not hold yet.
 std::string FreeBackupKey(const ISaveStore& store, std::string_view base);
 
+// Keeps a save's text before anything overwrites it: copies `text` to "<key>.<label>.<stamp>"
+// (".2", ".3"... appended when that key is taken, so an earlier backup is never overwritten) and
+// writes the warning "the save "<key>" <why>; its text is kept under ...". Returns the backup key.
+std::string BackUpSave(ISaveStore& store, IWarningLog& log, std::string_view key, std::string_view text,
+                       std::int64_t stamp, std::string_view label, std::string_view why);
+
+// A save that cannot be read: BackUpSave under "<key>.unreadable.<stamp>".
 std::string BackUpUnreadable(ISaveStore& store, IWarningLog& log, std::string_view key,
                              std::string_view text, std::int64_t stamp);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,13 @@ using Json = nlohmann::ordered_json;
 
 // Only the mileage bonuses keep their fractions when read back; the others come back whole.
 bool KeepsFraction(const SkillBonusField& f) { return f.type == 5; }
+
+// A number for a warning: "1e+300", "2.5".
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
 
 // A save that cannot be used; the message says which part.
 struct Unreadable {
@@ -253,6 +262,35 @@ std::string SkillTree::存档文本() const {
 
 void SkillTree::储存数据() { _context.store.SetText(kSaveKey, _context.cipher.Encrypt(存档文本())); }
 
+void SkillTree::KeepBonusesInTable(SkillBonus& bonus) const {
+  for (const SkillBonusField& f : kSkillBonusFields) {
+    const SkillBonus none;
+    const double start = f.floatMember ? double(none.*(f.floatMember)) : double(none.*(f.intMember));
+    double low = start, high = start;
+    bool rows = false;
+    for (const auto& [type, attributes] : _context.data.TDPool)
+      for (const auto& [attribute, levels] : attributes) {
+        if (FindSkillBonusField(type, attribute) != &f) continue;
+        for (const auto& [level, row] : levels) {
+          low = std::min<double>(low, row.val_3);
+          high = std::max<double>(high, row.val_3);
+          rows = true;
+        }
+      }
+    if (!rows) continue;  // nothing to tell a bonus of this skill by
+    const double saved = f.floatMember ? double(bonus.*(f.floatMember)) : double(bonus.*(f.intMember));
+    if (saved >= low && saved <= high) continue;
+    const double kept = std::isnan(saved) ? start : std::clamp(saved, low, high);
+    if (f.floatMember) {
+      bonus.*(f.floatMember) = KeepsFraction(f) ? static_cast<float>(kept) : static_cast<float>(TruncatedInt(kept));
+    } else {
+      bonus.*(f.intMember) = TruncatedInt(kept);
+    }
+    _context.log.Warning(std::string("the progression save holds \"") + f.saveMember + "\" " + Shown(saved) +
+                         ", beyond what the skill table gives; it is " + Shown(kept) + " now");
+  }
+}
+
 SaveRead SkillTree::读取数据() {
   SaveRead read;
   const std::string text = _context.store.GetText(kSaveKey);
@@ -291,6 +329,7 @@ SaveRead SkillTree::读取数据() {
     }
     if (levels.size() > 所有按钮.size()) throw Unreadable{"\"Level\" has more entries than the tree has nodes"};
 
+    KeepBonusesInTable(bonus);
     // Points outside what play can make (negative, more left than ever earned) are put in range.
     const int keptTotal = std::max(total, 0);
     const int keptRemaining = std::clamp(remaining, 0, keptTotal);

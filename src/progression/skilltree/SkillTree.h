@@ -149,6 +149,9 @@ class SkillTree : public SkillBonus {
 
  private:
   void ComputeMaxima();
+  // A bonus is one of its skill's level values: one beyond every value the skill table gives (the
+  // start value included) is put at the nearer end and logged, never trusted as it stands.
+  void KeepBonusesInTable(SkillBonus& bonus) const;
 
   ProgressionContext _context;
   ICounterStore* _counters = nullptr;

@@ -12,6 +12,9 @@ class TipBand : public engine::Component {
   // units and older tips stack above it, so keep about four tip heights above it free of the
   // controls the player needs next.
   float baseY = 700;
+  // How far above baseY the stack may reach (a tip's top edge, once risen); an older tip that
+  // would pass it makes way for the newer ones. 0: as high as they stack.
+  float room = 0;
 
   // The band enabled last that is still enabled; nullptr when none is.
   static const TipBand* Current();

@@ -24,6 +24,13 @@ void TipItem::Show(int, const std::string& content) {
   _canvasGroup->alpha = 1;
 }
 
+void TipItem::Renew(const std::string& content) {
+  _showTime = 0;
+  if (_text) _text->text = content;
+  FitToText();
+  _canvasGroup->alpha = 1;
+}
+
 void TipItem::FitToText() {
   if (!_text || _widthRange.y <= 0) return;
   auto& size = _rect->rect().sizeDelta;

@@ -36,6 +36,8 @@ class TipItem : public engine::Component {
 
   // Restarts the tip at its start position, opaque, with `content`.
   virtual void Show(int index, const std::string& content);
+  // Gives the tip on show a new text and its whole time again, where it stands.
+  virtual void Renew(const std::string& content);
   virtual void Stop() {}
 
  protected:

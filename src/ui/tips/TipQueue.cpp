@@ -17,6 +17,12 @@ void TipQueue::OnDestroy() { ShowTipAction.Remove(_subscription); }
 
 void TipQueue::ShowSliderTip(const std::string& tipInfo) {
   if (tipInfo.empty()) return;
+  if (TipSlider* newest = _newest.get(); newest && newest->node()->activeSelf() && tipInfo == _newestText) {
+    const std::string counted = tipInfo + " ×" + std::to_string(++_repeats);
+    engine::Announcer::Say(counted);
+    newest->Renew(counted);
+    return;
+  }
   engine::Announcer::Say(tipInfo);
   PlaceArea();
   TipItem* tip = GetOne(TipType::UpSlider);
@@ -24,6 +30,13 @@ void TipQueue::ShowSliderTip(const std::string& tipInfo) {
   tip->Show(_showCount, tipInfo);
   AddNewTip(_showCount);
   ++_showCount;
+  _newest = engine::Ref<TipSlider>(static_cast<TipSlider*>(tip));
+  _newestText = tipInfo;
+  _repeats = 1;
+  // Older tips that would climb past the band's room make way.
+  if (const TipBand* band = TipBand::Current(); band && band->room > 0)
+    for (const auto& ref : _sliders)
+      if (TipSlider* s = ref.get(); s && s != tip && s->node()->activeSelf() && s->TargetTop() > band->room) s->Leave();
 }
 
 // The area follows the screen's band; the place it was built at is the default.
@@ -71,6 +84,7 @@ TipSlider* TipQueue::ProduceSlider() {
   slider->BackPool = [queue = engine::Ref<TipQueue>(this)](TipItem* tip) {
     if (TipQueue* q = queue.get()) q->BackPool(tip);
   };
+  _sliders.emplace_back(slider);
   AddNewTip.Add([ref = engine::Ref<TipSlider>(slider)](int lastIndex) {
     if (TipSlider* s = ref.get()) s->WhenAddTip(lastIndex);
   });

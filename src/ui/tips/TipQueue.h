@@ -6,6 +6,7 @@
 #include <optional>
 #include <stack>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/globals.h"
@@ -27,7 +28,8 @@ class TipQueue : public MonoSingle<TipQueue> {
   engine::Prefab _breathePrefab;   // never used
   engine::Node* _bgRect = nullptr;  // the area tips live in; its centre is where a new tip appears
 
-  // Shows `tipInfo` at once; an empty text shows nothing.
+  // Shows `tipInfo` at once; an empty text shows nothing. The same text again while its tip is
+  // the newest on show renews that tip with the count ("体力点数 +6 ×4") instead of stacking.
   void ShowSliderTip(const std::string& tipInfo);
   // Tips numbered so far (the next tip's number).
   int ShowCount() const { return _showCount; }
@@ -50,4 +52,8 @@ class TipQueue : public MonoSingle<TipQueue> {
   int _showCount = 0;
   int _subscription = 0;
   std::optional<float> _defaultAreaY;
+  std::vector<engine::Ref<TipSlider>> _sliders;  // every slider made, idle or shown
+  engine::Ref<TipSlider> _newest;                // the last tip shown, its text and repeats
+  std::string _newestText;
+  int _repeats = 0;
 };

@@ -20,6 +20,18 @@ void TipSlider::Show(int index, const std::string& content) {
   TipItem::Show(index, content);
   _index = index;
   _targetPos = _hidePos;
+  _hideProcess = 0;
+  _leaveTime = -1;
+}
+
+void TipSlider::Renew(const std::string& content) {
+  TipItem::Renew(content);
+  _hideProcess = 0;
+  _leaveTime = -1;
+}
+
+void TipSlider::Leave() {
+  if (_leaveTime < 0) _leaveTime = 0;
 }
 
 void TipSlider::WhenAddTip(int lastIndex) {
@@ -42,5 +54,11 @@ void TipSlider::Update() {
     _hideProcess = std::clamp((_showTime - _animShowTime) / _animHideTime, 0.0f, 1.0f);
     _canvasGroup->alpha = 1 - _hideProcess;
     if (_hideProcess >= 1 && BackPool) BackPool(this);
+  }
+  if (_leaveTime >= 0 && node()->activeSelf()) {
+    constexpr float kLeaveSeconds = 0.25f;
+    _leaveTime += dt;
+    _canvasGroup->alpha = std::min(_canvasGroup->alpha, std::max(0.0f, 1 - _leaveTime / kLeaveSeconds));
+    if (_leaveTime >= kLeaveSeconds && BackPool) BackPool(this);
   }
 }

@@ -15,6 +15,11 @@ class TipSlider : public TipItem {
   float _animHideTime = 2.0f;  // fading
 
   void Show(int index, const std::string& content) override;
+  void Renew(const std::string& content) override;
+  // Fades out within a quarter second (its place is wanted by newer tips).
+  void Leave();
+  // Where its top edge will be once it has risen, above the tip area's base.
+  float TargetTop() const { return _targetPos.y + Height() / 2; }
   // A tip numbered lastIndex was just shown: older tips aim one tip height higher per newer tip.
   void WhenAddTip(int lastIndex);
   engine::Vec3 TargetPos() const { return _targetPos; }
@@ -28,4 +33,5 @@ class TipSlider : public TipItem {
 
   engine::Vec3 _targetPos{};
   float _hideProcess = 0;
+  float _leaveTime = -1;  // seconds into an early exit; negative while it has none
 };

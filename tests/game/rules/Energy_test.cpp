@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "VoyageTest.h"
 #include "game/rules/PlayEnergy.h"
 
@@ -86,6 +88,23 @@ TEST_F(EnergyTest, RefillSteps) {
     EXPECT_EQ(Count(), k.countAfter);
     EXPECT_EQ(Time(), T + k.stepsMoved * 1800) << k.elapsed;
     EXPECT_EQ(s.游戏体力计时, Time());
+  }
+}
+
+TEST_F(EnergyTest, AStoredCountOutsideWhatPlayMakesIsPutInRange) {
+  const int T = 2'000'000;
+  for (auto [stored, kept] : {std::pair{1'000'004, 5}, {6, 5}, {-7, 0}, {INT_MIN, 0}}) {
+    store.SetInt("FatigueTime", T);
+    store.SetInt("FatigueCount", stored);
+    log.lines.clear();
+    At(T + 10);
+    初始化游戏体力(s, c);
+    EXPECT_EQ(s.游戏体力, kept) << stored;
+    EXPECT_EQ(Count(), kept);
+    EXPECT_EQ(log.lines.size(), 1u);
+    store.SetInt("FatigueCount", stored);
+    疲劳值检测(s, c);
+    EXPECT_EQ(s.游戏体力, kept) << stored;
   }
 }
 

@@ -129,6 +129,96 @@ TEST_F(AchievementStoreTest, UnreadablePartsAreSkippedWithAWarning) {
   EXPECT_EQ(achievements.成就群.size(), 4u);
 }
 
+// Lists far longer than the game can write: the known entries stay, the whole text is kept
+// under a backup key, and what is saved from then on is as small as the game's own.
+TEST_F(AchievementStoreTest, ListsLongerThanTheGameCanWriteKeepTheKnownEntries) {
+  const auto many = [](const std::string& format, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (text.empty() ? "" : "|") + format + std::to_string(i) + "#1";
+    return text;
+  };
+  const auto ids = [](int from, int count) {
+    std::string text;
+    for (int i = from; i < from + count; ++i) text += "|" + std::to_string(i);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string save;
+    bool trimmed;
+  };
+  const Case cases[] = {
+      {"a few unknown counters stay", "{\"GetOver\":\"7*0#12|99*1#4|abc#2\",\"GetPoint\":\"0\",\"Traits\":\"4\"}", false},
+      {"a flood of counters", "{\"GetOver\":\"7*0#12|" + many("99*", 5000) + "\",\"GetPoint\":\"0\",\"Traits\":\"4\"}",
+       true},
+      {"a flood of claimed ids", "{\"GetOver\":\"7*0#12\",\"GetPoint\":\"0|2001" + ids(100000, 5000) + "\",\"Traits\":\"4\"}",
+       true},
+      {"a flood of traits", "{\"GetOver\":\"7*0#12\",\"GetPoint\":\"0\",\"Traits\":\"4" + ids(100, 5000) + "\"}", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MemorySaveStore cleanStore;
+    DataPool fresh = pool;
+    MemoryWarningLog warnings;
+    ProgressionContext c{fresh, cleanStore, cipher, clock, warnings};
+    SkillTree t(c, FixtureLayout());
+    AchievementStore a(c, t);
+    cleanStore.SetText(kSaveKey, k.save);
+    a.读取成就();
+    EXPECT_EQ(a.读取成就("7*0"), 12);
+    EXPECT_EQ(fresh.Traits.front(), 4);
+    EXPECT_LE(fresh.Traits.size(), k.trimmed ? 2u : 1u);
+    EXPECT_LE(fresh.GetPoint.size(), 2u);
+    const std::string backup = std::string(kSaveKey) + ".trimmed.1700000000";
+    EXPECT_EQ(cleanStore.HasKey(backup), k.trimmed);
+    if (k.trimmed) {
+      EXPECT_EQ(cleanStore.GetText(backup), k.save);
+      EXPECT_LT(cleanStore.GetText(kSaveKey).size(), 1000u);
+      EXPECT_LT(warnings.lines.size(), 5u);
+    } else {
+      EXPECT_EQ(a.读取成就("99*1"), 4);
+      EXPECT_TRUE(warnings.lines.empty());
+    }
+  }
+}
+
+TEST_F(AchievementStoreTest, CountersBelowZeroCountFromZero) {
+  store.SetText(kSaveKey, "{\"GetOver\":\"7*0#-5|2*0#-2147483648\",\"GetPoint\":\"0\",\"Traits\":\"\"}");
+  achievements.读取成就();
+  EXPECT_EQ(achievements.读取成就("7*0"), 0);
+  EXPECT_EQ(achievements.读取成就("2*0"), 0);
+  EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(AchievementStoreTest, AMillionBadEntriesWriteAFewWarnings) {
+  std::string bad;
+  for (int i = 0; i < 100000; ++i) bad += "x|";
+  store.SetText(kSaveKey, "{\"GetOver\":\"" + bad + "7*0#3\",\"GetPoint\":\"" + bad + "0\",\"Traits\":\"\"}");
+  achievements.读取成就();
+  EXPECT_EQ(achievements.读取成就("7*0"), 3);
+  EXPECT_EQ(log.lines.size(), 12u);  // five of each list by name, and one line for the rest of each
+  EXPECT_NE(log.lines[5].find("99995 more counters"), std::string::npos) << log.lines[5];
+}
+
+TEST_F(AchievementStoreTest, AnAnnouncedListLongerThanTheTableKeepsItsRows) {
+  std::string shown = "7*010#";
+  for (int i = 0; i < 5000; ++i) shown += "9*" + std::to_string(i) + "1#7*010#";
+  store.SetText(kOverShowKey, shown);
+  achievements.读取成就();
+  EXPECT_EQ(store.GetText(kOverShowKey), "7*010#");
+  EXPECT_EQ(store.GetText(std::string(kOverShowKey) + ".trimmed.1700000000"), shown);
+  achievements.存储成就("7*0", 100);  // the kept row stays announced, the next one comes
+  EXPECT_EQ(achievements.TakeAnnouncements(), Names{"摸牌高手"});
+  EXPECT_EQ(store.GetText(kOverShowKey), "7*010#7*0100#");
+
+  // Within the table's size the list stays as it stands, even with entries the table lacks.
+  store.SetText(kOverShowKey, "9*01#7*010#");
+  SkillTree laterTree(context(), FixtureLayout());
+  AchievementStore later(context(), laterTree);
+  later.读取成就();
+  EXPECT_EQ(store.GetText(kOverShowKey), "9*01#7*010#");
+}
+
 TEST_F(AchievementStoreTest, ClaimingGivesThePointsOnce) {
   achievements.读取成就();
   achievements.存储成就("2*0", 9);

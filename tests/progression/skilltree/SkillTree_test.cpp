@@ -321,6 +321,36 @@ TEST_F(SkillTreeTest, PointsOutOfRangeArePutInRangeAndPointsSaturate) {
   }
 }
 
+TEST_F(SkillTreeTest, BonusesBeyondTheirSkillTableArePutAtTheNearerEnd) {
+  struct Case {
+    const char* member;
+    double saved;
+    float SkillBonus::*floatMember;
+    int SkillBonus::*intMember;
+    float kept;
+  } cases[] = {
+      {"Probability_Health", 1e300, &SkillBonus::额外健康卡概率, nullptr, 8},  // rows 0 to 8
+      {"Probability_Health", -40, &SkillBonus::额外健康卡概率, nullptr, 0},
+      {"Probability_Health", 5, &SkillBonus::额外健康卡概率, nullptr, 5},      // within: as saved
+      {"Fixed_Periodicity_mini_Health", -1e9, nullptr, &SkillBonus::健康消耗减少, -2},  // rows 0 to -2.9
+      {"Every_Action", 1e300, nullptr, &SkillBonus::额外行动点, 1},  // rows 0 and 1
+      {"Explore_01", 3e38, &SkillBonus::里程01增加, nullptr, 2.5f},  // keeps its fraction
+      {"Explore_05", 1e6, &SkillBonus::里程05增加, nullptr, 1e6f},  // no rows to tell it by
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.saved));
+    nlohmann::json save = nlohmann::json::parse(tree.存档文本());
+    save[c.member] = c.saved;
+    store.SetText(kSaveKey, save.dump());
+    log.lines.clear();
+    SkillTree again(context(), FixtureLayout());
+    EXPECT_TRUE(again.读取数据().restored);
+    EXPECT_FLOAT_EQ(c.floatMember ? again.*(c.floatMember) : float(again.*(c.intMember)), c.kept);
+    const bool within = c.kept == static_cast<float>(c.saved);
+    EXPECT_EQ(log.lines.size(), within ? 0u : 1u);
+  }
+}
+
 // An unreadable save is kept under a backup key before the defaults replace it.
 TEST_F(SkillTreeTest, UnreadableSaveIsBackedUpThenReplaced) {
   const std::string good = tree.存档文本();

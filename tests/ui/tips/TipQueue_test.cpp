@@ -160,6 +160,54 @@ TEST_F(TipQueueTest, TheLatestEnabledBandPlacesNewTipsAndTheDefaultComesBack) {
   EXPECT_FLOAT_EQ(area->rect().anchoredPosition.y, 0) << "where the area was built";
 }
 
+TEST_F(TipQueueTest, TheSameTextAgainRenewsTheNewestTipWithItsCountInsteadOfStacking) {
+  TipQueue::ShowTipAction("体力点数 +6");
+  TipSlider* tip = Shown().at(0);
+  rt.Advance(1.5, kFrame);  // fading already
+  for (int i = 0; i < 3; ++i) TipQueue::ShowTipAction("体力点数 +6");
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(tip->node()->GetComponent<Text>()->text, "体力点数 +6 ×4");
+  EXPECT_FLOAT_EQ(Alpha(tip), 1) << "whole again";
+  EXPECT_EQ(queue->ShowCount(), 1);
+  rt.Advance(2.9, kFrame);
+  EXPECT_TRUE(tip->node()->activeSelf()) << "its three seconds start again";
+
+  // Another text between two alike: each its own tip, the count starts over.
+  TipQueue::ShowTipAction("健康点数 +6");
+  TipQueue::ShowTipAction("体力点数 +6");
+  auto tips = Shown();
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_EQ(tips[2]->node()->GetComponent<Text>()->text, "体力点数 +6");
+
+  // Once its tip has gone, the same text is a new tip.
+  rt.Advance(3.5, kFrame);
+  TipQueue::ShowTipAction("体力点数 +6");
+  int shown = 0;
+  for (TipSlider* t : Shown())
+    if (t->node()->activeSelf()) {
+      ++shown;
+      EXPECT_EQ(t->node()->GetComponent<Text>()->text, "体力点数 +6");
+    }
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TipQueueTest, InABandWithLittleRoomOlderTipsMakeWayRatherThanClimbPastIt) {
+  auto* band = rt.scenes().ActiveScene().CreateRoot("cargo")->AddComponent<TipBand>();
+  band->room = 100 + kTipHeight + kTipHeight / 2;  // two tips, risen
+  rt.Tick(kFrame);
+  for (const char* text : {"一", "二", "三"}) TipQueue::ShowTipAction(text);
+  auto tips = Shown();
+  ASSERT_EQ(tips.size(), 3u);
+  rt.Advance(0.1, kFrame);
+  EXPECT_LT(Alpha(tips[0]), 1) << "the oldest fades at once";
+  EXPECT_FLOAT_EQ(Alpha(tips[1]), 1);
+  rt.Advance(0.2, kFrame);
+  EXPECT_FALSE(tips[0]->node()->activeSelf());
+  EXPECT_TRUE(tips[1]->node()->activeSelf());
+  EXPECT_TRUE(tips[2]->node()->activeSelf());
+  for (TipSlider* t : {tips[1], tips[2]}) EXPECT_LE(t->TargetTop(), band->room);
+}
+
 class TipLayerTest : public test_support::CleanStateTest {};
 
 TEST_F(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {

@@ -75,4 +75,8 @@ Vec2 FontMetrics::Measure(const std::string& utf8, const TextStyle& style, float
   return _fonts->Measure(utf8, style.fontSize, style.bold, wrapWidth, style.lineSpacing);
 }
 
+std::vector<TextLine> FontMetrics::Layout(const std::string& utf8, const TextStyle& style, float wrapWidth) {
+  return _fonts->Layout(utf8, style.fontSize, style.bold, wrapWidth);
+}
+
 }  // namespace engine

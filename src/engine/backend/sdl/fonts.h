@@ -65,6 +65,7 @@ class FontMetrics final : public TextMetrics {
  public:
   explicit FontMetrics(std::shared_ptr<FontLibrary> fonts) : _fonts(std::move(fonts)) {}
   Vec2 Measure(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
+  std::vector<TextLine> Layout(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
 
  private:
   std::shared_ptr<FontLibrary> _fonts;
