@@ -84,10 +84,13 @@ class Floor {
     _counter.Finished(s, r);
   }
 
-  // The event `o` opens, answered; its end, if it ended the voyage, joins o's events.
+  // The event `o` opens (a new voyage) or shows (a day's second half), answered; its end, if it
+  // ended the voyage, joins o's events.
   void Answer(VoyageState& s, Outcome& o) {
-    if (!o.eventToShow) return;
-    const Events_Data* event = _data.EDPool.find(*o.eventToShow);
+    const VoyageEvent* open = o.events.Find(VoyageEvent::Kind::EventOpened);
+    if (!open) open = o.events.Find(VoyageEvent::Kind::EventAwaited);
+    if (!open) return;
+    const Events_Data* event = _data.EDPool.find(open->id);
     if (!event) return;
     _counter.Look(s);
     const bool one = _policy.ChooseOption(s, *event);

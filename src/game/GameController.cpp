@@ -100,8 +100,8 @@ void GameController::Present(const rules::Outcome& o) {
   if (!tips.empty()) StartRoutine(ShowTips(std::move(tips)));
   if (flow.card && 显示抽卡界面)
     显示抽卡界面->显示(*flow.card, [this] { rules::抽卡显示结束(voyage, context()); });
-  if (o.eventToShow && eventPanel)
-    if (const Events_Data* event = DataPool::Instance().EDPool.find(*o.eventToShow))
+  if (flow.eventToShow && eventPanel)
+    if (const Events_Data* event = DataPool::Instance().EDPool.find(*flow.eventToShow))
       eventPanel->显示事件(*event);
   if (o.prompt && debuffPanel) debuffPanel->显示提示(*o.prompt);
   for (const char* line : flow.logLines) engine::DebugLog::Info(line);

@@ -193,6 +193,13 @@ constexpr Row kTable[] = {
        out.refreshHome = true;
        if (e.change > 0) out.tips.push_back(QueueTip("疲劳值 +1"));
      }},
+    // A new or continued voyage's event opens at once; a day's once its transition stands.
+    {Kind::EventOpened,
+     [](const VoyageEvent& e, const VoyageEvents& all, ScreenDirections& out) {
+       if (!all.Has(Kind::DayAdvanced)) out.eventToShow = e.id;
+     }},
+    {Kind::EventAwaited,
+     [](const VoyageEvent& e, const VoyageEvents&, ScreenDirections& out) { out.eventToShow = e.id; }},
     {Kind::EventAnswered,
      [](const VoyageEvent&, const VoyageEvents&, ScreenDirections& out) { out.sounds.push_back(音效::使用按钮); }},
     {Kind::BoxFound,

@@ -1,7 +1,7 @@
 // The screen flow: the one table that decides what each domain event of the voyage rules gets on
 // screen — which top-level screen to switch to and whether under the black fade, what runs at the
 // switch's midpoint, the music, the sounds, the tips and the floating amounts, the card display,
-// the mileage bar and its picture, the talent confirm's label, the home screen's refresh, the
+// the mileage bar and its picture, the event panel, the talent confirm's label, the home screen's refresh, the
 // opening story, the day transition and its second half, the debug console's lines. GameController presents the
 // directions this table makes from an operation's events; the rules never name a screen.
 #pragma once
@@ -51,6 +51,7 @@ struct ScreenDirections {
   bool mileageMoved = false;          // the mileage bar follows the ship
   std::optional<int> mileagePicture;  // 0..4; 0 also shows the rare-card effect
   std::optional<std::string> 确认文字;  // new label of the talent confirm button
+  std::optional<int> eventToShow;      // event id for the event panel
   bool refreshHome = false;           // the energy or the save changed
   bool openStory = false;             // the opening story of the first play
   std::vector<const char*> logLines;  // for the debug console ("获得物资卡", "体力归零失败")

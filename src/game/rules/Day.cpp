@@ -197,7 +197,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   Outcome out;
   if (IsEventDay(s, c)) {
-    out.eventToShow = EventOfDay(s);
+    out.events.push_back(events::WithId(VoyageEvent::Kind::EventAwaited, EventOfDay(s)));
   } else {
     out.prompt = 显示提示(s, c.data);
   }

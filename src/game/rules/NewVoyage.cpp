@@ -285,7 +285,6 @@ Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
   out.events.push_back(started);
   if (!s.事件触发顺序.empty()) {
     显示事件(s, s.事件触发顺序[0]);
-    out.eventToShow = s.事件触发顺序[0];
     out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, s.事件触发顺序[0]));
   }
   初始化提示(s);

@@ -1,7 +1,7 @@
 // What an operation did: the domain events (VoyageEvents.h), and the texts only the rules' tables
-// can write — the tip of an answer, the event to open, the debuff prompt and the end screen's
-// lines. What each event gets on screen (sounds, tips, the card display, the mileage bar, which
-// screen and fade) is the game's screen flow
+// can write — the tip of an answer, the debuff prompt and the end screen's lines. What each event
+// gets on screen (sounds, tips, the card display, the mileage bar, the event panel, which screen
+// and fade) is the game's screen flow
 // (src/game/ScreenFlow), and the screens own the timing. The simulator ignores the record, so
 // filling it allocates nothing on the common paths.
 #pragma once
@@ -104,7 +104,6 @@ struct EndScreen {
 struct Outcome {
   VoyageEvents events;                 // what happened, in order
   InlineList<Tip, 4> tips;             // in order, each after its delay
-  std::optional<int> eventToShow;      // event id for the event panel
   std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
   std::optional<EndScreen> endScreen;
 };

@@ -38,7 +38,7 @@ struct VoyageEvent {
     DebuffCaught,      // debuff
     DebuffCured,       // debuff
     DayAdvanced,       // id: the new day
-    EventOpened,       // id: the event
+    EventOpened,       // id: the event (a day's opens with the day; its panel waits for EventAwaited)
     EventAnswered,     // id: the event; amount: the option, 1 or 2
     BoxFound,          // the reward box was opened; amount: the cards of each attribute it gave
     VoyageEnded,       // won or lost, and why (cause)
@@ -46,6 +46,7 @@ struct VoyageEvent {
     TraitToggled,      // a trait of the selection turned on or off; amount: the traits now on
     ConfirmRefused,    // the selection was confirmed with other than three traits on
     VoyageScored,      // the ended voyage was scored: won, value the score, amount the skill points
+    EventAwaited,      // the day's event waits for its answer once the day's transition stands; id
   };
 
   Kind kind = Kind::VoyageEnded;

@@ -594,7 +594,6 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
     const int event = EventOfDay(s);
     if (c.data.EDPool.find(event)) {
       显示事件(s, event);
-      out.eventToShow = event;
       out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, event));
     }
   }

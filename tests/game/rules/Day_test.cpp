@@ -151,14 +151,14 @@ TEST_F(DayTest, EveryFifthDayShowsItsEventOtherDaysTheDebuffPrompt) {
   s.游戏天数 = 4;
   进入下一天(s, c);  // day 5
   Outcome out = 进入下一天后半(s, c);
-  EXPECT_EQ(out.eventToShow, s.事件触发顺序[1]);
+  EXPECT_EQ(Shown(out).eventToShow, s.事件触发顺序[1]);
   EXPECT_EQ(s.当前事件, s.事件触发顺序[1]);
   EXPECT_FALSE(s.事件解决);
   EXPECT_FALSE(out.prompt);
 
   进入下一天(s, c);  // day 6
   out = 进入下一天后半(s, c);
-  EXPECT_FALSE(out.eventToShow);
+  EXPECT_FALSE(Shown(out).eventToShow);
   EXPECT_TRUE(out.prompt);
 }
 
@@ -166,14 +166,14 @@ TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
   const int events = static_cast<int>(s.事件触发顺序.size());  // six in the fixture
   s.游戏天数 = 5 * events;
   Outcome out = 进入下一天后半(s, c);
-  EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
+  EXPECT_EQ(Shown(out).eventToShow, s.事件触发顺序[0]);
   s.游戏天数 = 5 * (events + 2);
   out = 进入下一天后半(s, c);
-  EXPECT_EQ(out.eventToShow, s.事件触发顺序[2]);
+  EXPECT_EQ(Shown(out).eventToShow, s.事件触发顺序[2]);
   // An id the table does not know makes a quiet day with the prompt check.
   s.事件触发顺序[2] = 4242;
   out = 进入下一天后半(s, c);
-  EXPECT_FALSE(out.eventToShow);
+  EXPECT_FALSE(Shown(out).eventToShow);
   EXPECT_TRUE(out.prompt);
 }
 
@@ -203,12 +203,12 @@ TEST_F(DayTest, TheDaysSaveHoldsItsOpenEventAndBoxCountdown) {
   VoyageState continued;
   std::optional<Outcome> out = 读取继续游戏(continued, c);
   ASSERT_TRUE(out);
-  EXPECT_EQ(out->eventToShow, s.事件触发顺序[2]);
+  EXPECT_EQ(Shown(*out).eventToShow, s.事件触发顺序[2]);
   EXPECT_FALSE(continued.事件解决);
   EXPECT_EQ(continued.宝箱天数, 8);
   // The second half itself changes nothing that is saved.
   const std::string saved = 存档文字(s);
-  EXPECT_EQ(进入下一天后半(s, c).eventToShow, s.事件触发顺序[2]);
+  EXPECT_EQ(Shown(进入下一天后半(s, c)).eventToShow, s.事件触发顺序[2]);
   EXPECT_EQ(存档文字(s), saved);
 }
 

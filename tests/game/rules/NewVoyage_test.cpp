@@ -23,7 +23,7 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   EXPECT_EQ(s.天赋编号, (std::array<int, 3>{10012, 10013, 10014}));
   EXPECT_EQ(s.天赋选择, (std::array<bool, 4>{}));
   EXPECT_EQ(progression.读取成就(Counter::开始航行), 1);
-  EXPECT_EQ(out.eventToShow, s.事件触发顺序[0]);
+  EXPECT_EQ(Shown(out).eventToShow, s.事件触发顺序[0]);
   ASSERT_EQ(out.events.size(), 2u);
   EXPECT_EQ(out.events[0].kind, VoyageEvent::Kind::VoyageStarted);
   EXPECT_EQ(out.events[1], events::WithId(VoyageEvent::Kind::EventOpened, s.事件触发顺序[0]));
@@ -32,7 +32,7 @@ TEST_F(NewVoyageTest, ReadsTheConstantsAndStartsFull) {
   VoyageState continued;
   std::optional<Outcome> again = 读取继续游戏(continued, c);
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->eventToShow, s.事件触发顺序[0]);
+  EXPECT_EQ(Shown(*again).eventToShow, s.事件触发顺序[0]);
 }
 
 // A code spends energy like any voyage, skips the deal and starts with its traits and its code.

@@ -111,7 +111,7 @@ TEST_F(SaveTest, ContinueRestoresEveryMember) {
   EXPECT_FALSE(other.体力记录);
   ASSERT_EQ(out->events.size(), 1u);
   EXPECT_EQ(out->events[0], events::WithId(VoyageEvent::Kind::VoyageContinued, 12));
-  EXPECT_FALSE(out->eventToShow);  // day 12: no event day
+  EXPECT_FALSE(Shown(*out).eventToShow);  // day 12: no event day
   // The score counts the whole voyage.
   EXPECT_EQ(VoyageScore(other, 300, false), VoyageScore(saved, 300, false));
 }
@@ -167,10 +167,10 @@ TEST_F(SaveTest, UnansweredEventDayReopensItsEvent) {
     std::optional<Outcome> out = 读取继续游戏(other, c);
     ASSERT_TRUE(out);
     if (k.entry) {
-      EXPECT_EQ(out->eventToShow, s.事件触发顺序[*k.entry]) << k.day;
+      EXPECT_EQ(Shown(*out).eventToShow, s.事件触发顺序[*k.entry]) << k.day;
       EXPECT_EQ(other.当前事件, s.事件触发顺序[*k.entry]);
     } else {
-      EXPECT_FALSE(out->eventToShow) << k.day;
+      EXPECT_FALSE(Shown(*out).eventToShow) << k.day;
     }
   }
 }

@@ -12,11 +12,11 @@ void Note(VoyageState& s, const VoyageContext& c, const Outcome& o) {
   if (c.keepLog) AppendVoyageLog(s.voyageLog, o.events);
 }
 
-// Answers the event on show, if any, with the policy's choice.
-void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome& out,
-                 const std::optional<int>& eventId) {
-  if (!eventId) return;
-  const Events_Data* event = c.data.EDPool.find(*eventId);
+// Answers the event `opened` reports, if any, with the policy's choice.
+void AnswerEvent(VoyageState& s, VoyageContext& c, VoyagePolicy& policy, Outcome& out, const Outcome& opened) {
+  const VoyageEvent* open = opened.events.Find(VoyageEvent::Kind::EventOpened);
+  if (!open) return;
+  const Events_Data* event = c.data.EDPool.find(open->id);
   if (!event) return;
   Outcome answer = 选项使用(s, c, policy.ChooseOption(s, *event));
   Note(s, c, answer);
@@ -39,7 +39,7 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
   }
   Outcome day = 开始新游戏(s, c);
   Note(s, c, day);
-  AnswerEvent(s, c, policy, day, day.eventToShow);
+  AnswerEvent(s, c, policy, day, day);
 
   const int firstDay = s.游戏天数;
   const VoyageEvent* end = day.events.Ending();
@@ -71,7 +71,8 @@ VoyageResult PlayChosenVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& po
     if ((end = day.events.Ending())) break;
     Outcome second = 进入下一天后半(s, c);
     Note(s, c, second);
-    AnswerEvent(s, c, policy, day, second.eventToShow);
+    // The day's event opened with its advance; the second half only shows it.
+    AnswerEvent(s, c, policy, day, day);
     end = day.events.Ending();
     if (onDay) onDay(s);
   }
