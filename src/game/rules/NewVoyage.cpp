@@ -175,11 +175,7 @@ Outcome 确认选择(VoyageState& s) {
 
 std::string CheckVoyageData(const DataPool& data) {
   try {
-    for (const ConstantField& f : kNewVoyageConstants) Constant(data, f.key);
-    for (const char* key : {"Debuff_Periodicity_mini_Physique", "Debuff_Periodicity_mini_Supplies",
-                            "Debuff_Periodicity_mini_Health"})
-      Constant(data, key);
-    VoyageConstants().Load(data);
+    VoyageConstants().Load(data);  // every constant a new, running or continued voyage reads
     const int groups = TraitGroups(data);
     for (int id = kFirstTraitId; id < kFirstTraitId + 4 * groups; ++id)
       if (!data.CTPool.find(id)) return "Character_Trait has no trait " + std::to_string(id);
