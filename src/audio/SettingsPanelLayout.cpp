@@ -114,8 +114,8 @@ std::array<engine::Button*, N> AddChoices(engine::Node* box, const std::string& 
   settings->_privacyButton = look::AddButton(box, "Privacy", "隐私政策", true, {-290, -370}, {270, kRowHeight}, 44);
   settings->_userPrivacyButton = look::AddButton(box, "Terms", "用户协议", true, {0, -370}, {270, kRowHeight}, 44);
   settings->_backButton = look::AddButton(header, "Back", "返回", true, {-325, 0}, {170, kRowHeight}, 40);
-  settings->_keysLine = look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏", 36, look::kMutedInk,
-                 {0, -540}, {840, 150})->node();
+  settings->_keysLine = look::AddLabel(box, "Keys", "空格 抽卡  N 下一天  C 货仓  数字键 选择\nR 重新发牌  T 三倍技能点  上下/翻页键 滚动\n方向键/Tab 移动  回车 确定  Esc 返回  F11 全屏",
+                 36, look::kMutedInk, {0, -545}, {880, 170})->node();
   settings->_versionText = look::AddLabel(box, "Version", "", 36, look::kMutedInk, {0, -665}, {800, 70});
   return panel;
 }

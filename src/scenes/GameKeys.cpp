@@ -53,21 +53,6 @@ int Digit(Key k) {
 
 bool IsConfirm(Key k) { return k == Key::Enter || k == Key::Space; }
 
-// Up, Down, PageUp and PageDown scroll what lies under the middle of `view` by `step` or `page`
-// canvas units, as the wheel does. False for any other key.
-bool Scroll(engine::Node* view, Key k, float step, float page) {
-  float units = 0;
-  switch (k) {
-    case Key::Up: units = step; break;
-    case Key::Down: units = -step; break;
-    case Key::PageUp: units = page; break;
-    case Key::PageDown: units = -page; break;
-    default: return false;
-  }
-  engine::EventSystem::Wheel(view->rect().WorldRect().center(), units / engine::EventSystem::kWheelStep);
-  return true;
-}
-
 }  // namespace
 
 void GameKeys::OnEnable() {
@@ -94,13 +79,8 @@ void GameKeys::OnKey(Key k) {
   // tap goes on) closes it, the arrows move over its buttons and Enter presses one (a question's
   // confirmation unless another has the focus; Space never confirms one); the screens beneath hear
   // nothing.
-  if (KeyDismiss* top = KeyDismiss::Topmost()) {
-    if (k == Key::Escape || (top->confirmKeysToo && IsConfirm(k)))
-      top->Dismiss();
-    else if (top->scrolls && Scroll(top->scrolls, k, 240, top->scrolls->rect().WorldRect().height - 120))
-      return;
-    else if (!Navigate(k) && k == Key::Enter && focus)
-      focus->Press();
+  if (KeyDismiss::Topmost()) {
+    if (!KeyDismiss::TakeKey(k) && !Navigate(k) && k == Key::Enter && focus) focus->Press();
     return;
   }
   // A panel still sliding away keeps the keys from the screen beneath.
@@ -122,7 +102,7 @@ void GameKeys::OnAchievements(Key k) {
   }
   // A row a step, a window's worth (less a row) a page.
   engine::Node* list = achievements->成就栏父物体;
-  if (list && list->parent() && Scroll(list->parent(), k, 成就栏::kRowHeight, 成就栏::kViewHeight - 成就栏::kRowHeight))
+  if (list && list->parent() && ScrollByKey(list->parent(), k, 成就栏::kRowHeight, 成就栏::kViewHeight - 成就栏::kRowHeight))
     return;
   if (IsConfirm(k)) {
     if (focus && focus->ringShown()) {

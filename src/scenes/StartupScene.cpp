@@ -6,6 +6,8 @@
 #include "channel/SDKManager.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/runtime.h"
+#include "scenes/GamingScene.h"
 #include "scenes/Texts.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
@@ -16,6 +18,7 @@
 #include "startup/pages/InfoAgree.h"
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
+#include "ui/effects/KeyDismiss.h"
 
 void BuildStartupScene(engine::Scene& scene) {
   // The player's text size, motion and colours hold from the first page on.
@@ -46,6 +49,10 @@ void BuildStartupScene(engine::Scene& scene) {
   terms->_infoAgree = agreement;
   agreement->yinsiShow = privacy;
   agreement->_fuwuShow = terms;
+  // Esc closes the text pages before the game scene, whose keys take over once it is loaded.
+  pages->AddComponent<OverlayKeys>()->standsAside = [] {
+    return engine::Runtime::Current().scenes().GetSceneByName(kGamingScene) != nullptr;
+  };
 
   // The driver last: the pages have started (and hidden themselves) before its first step shows one.
   auto* driver = scene.CreateRoot("StartInitSequence")->AddComponent<StartInitSequence>();

@@ -13,13 +13,16 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "game/GameController.h"
 #include "game/rules/policy/CarefulPolicy.h"
 #include "startup/InitLoadPage.h"
 #include "startup/NetPrompt.h"
 #include "startup/StartInitSequence.h"
+#include "startup/pages/FuwuShow.h"
 #include "startup/pages/InfoAgree.h"
+#include "startup/pages/YinsiShow.h"
 #include "support/CleanStateTest.h"
 
 using test_support::GameHarness;
@@ -73,6 +76,52 @@ TEST_F(StartupEndToEnd, AFirstLaunchThroughTheAgreementToAVoyageThenASecondLaunc
   EXPECT_FALSE(asked);
   ASSERT_TRUE(game.Settle());
   EXPECT_EQ(game.ScreenShown(), 0);
+}
+
+// Esc on a text page does what its close button does: during the start-up back to the agreement's
+// question, in the game back to the settings panel (which a second Esc closes).
+TEST_F(StartupEndToEnd, EscClosesThePrivacyAndTermsPagesAsTheirCloseButtonsDo) {
+  GameHarness game(Options());
+  InfoAgree* agreement = game.startup()->_infoAgree;
+  ASSERT_TRUE(game.TickUntil([&] { return Shown(agreement); }));
+  struct Link {
+    engine::Button* link;
+    TermsTextPage* page;
+  };
+  for (const Link& link : {Link{agreement->_yinsi, agreement->yinsiShow}, Link{agreement->_fuwu, agreement->_fuwuShow}}) {
+    SCOPED_TRACE(link.page->node()->name);
+    ASSERT_TRUE(game.Click(link.link->node()));
+    ASSERT_TRUE(game.TickUntil([&] { return Shown(link.page) && !agreement->IsShowing(); }, 5));
+    engine::Keyboard::Press(engine::Key::Down);  // a long text scrolls by keys
+    game.Advance(0.2);
+    const engine::ScrollRect* scroll = link.page->_scrollRect;
+    if (scroll->content->rect().rect().height > scroll->node()->rect().rect().height) {
+      EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+    }
+    engine::Keyboard::Press(engine::Key::Escape);
+    ASSERT_TRUE(game.TickUntil([&] { return Shown(agreement); }, 5)) << "asked again, as after the close button";
+    EXPECT_FALSE(link.page->IsShowing());
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_EQ(engine::Prefs::GetInt("AgreeProtocol", 0), 0);
+  }
+
+  ASSERT_TRUE(game.Click(agreement->_agree->node()));
+  ASSERT_TRUE(game.StartupFinished());
+  ASSERT_TRUE(game.Settle());
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Settings"));
+  game.Advance(1);
+  ASSERT_TRUE(game.Click("Overlays/SettingsPanel/Box/Privacy"));
+  game.Advance(1);
+  ASSERT_TRUE(Shown(agreement->yinsiShow));
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(1);
+  EXPECT_FALSE(agreement->yinsiShow->IsShowing());
+  EXPECT_FALSE(agreement->IsShowing()) << "from the settings, no question";
+  EXPECT_TRUE(game.Shown("Overlays/SettingsPanel")) << "one Esc, one page";
+  engine::Keyboard::Press(engine::Key::Escape);
+  game.Advance(1);
+  EXPECT_FALSE(game.Shown("Overlays/SettingsPanel"));
+  EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 TEST_F(StartupEndToEnd, WithoutNetworkTheGameWaitsUntilItIsBackAndRetryIsPressed) {

@@ -122,6 +122,14 @@ TEST_F(FirstVoyageHints, EachShowsOnceNeverOverTheDayTransitionAndTheSettingBrin
   EXPECT_TRUE(game.Shown(GameHarness::kFirstHint));
 }
 
+TEST_F(GameScreens, TheSettingsKeysLineNamesEveryKeyTheScreensTake) {
+  const std::string line = game.Find("Overlays/SettingsPanel/Box/Keys")->GetComponent<engine::Text>()->text;
+  // Voyage, event and cargo; traits; end screen; lists and long pages; every screen and window.
+  for (const char* key : {"空格 抽卡", "N 下一天", "C 货仓", "数字键 选择", "R 重新发牌", "T 三倍技能点", "上下/翻页键 滚动",
+                          "方向键/Tab 移动", "回车 确定", "Esc 返回", "F11 全屏"})
+    EXPECT_NE(line.find(key), std::string::npos) << key;
+}
+
 class GameScreensAtNormalSpeed : public GameScreens {
  protected:
   GameScreensAtNormalSpeed() : GameScreens(1) {}
@@ -292,6 +300,9 @@ TEST_F(GameScreens, TheOpeningStoryGoesOnWithKeysToTheTraits) {
 
 TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheEnergy) {
   StartVoyage();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));  // the saved voyage: one draw
+  game.Settle();
+  ASSERT_EQ(SavedDraws(), 1);
   c().切换界面(0);
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue"));
@@ -299,6 +310,8 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
   game.Settle();
   ASSERT_TRUE(game.Shown("Screens/Home/NewVoyageQuestion"));
+  // The question says what follows: one energy point now, the save replaced only once a voyage sails.
+  EXPECT_TRUE(game.FindText("消耗 1 点疲劳值重新出航；选好天赋出航后，保存的航行才被取代。"));
   ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Cancel"));
   game.Settle();
   EXPECT_FALSE(game.Shown("Screens/Home/NewVoyageQuestion"));
@@ -323,6 +336,20 @@ TEST_F(GameScreens, ANewVoyageOverASavedOneAsksFirstAndCancelKeepsTheSaveAndTheE
   EXPECT_EQ(game.ScreenShown(), 0);
   EXPECT_TRUE(game.Shown("Screens/Home/Bg/Buttons/Continue")) << "the saved voyage still continues";
   EXPECT_EQ(c().voyage.游戏体力, energy - 1);
+  EXPECT_EQ(SavedDraws(), 1);
+
+  // Traits chosen and sailed: now the new voyage is the saved one, for one more energy point.
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Confirm"));
+  game.Settle();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  game.Settle();
+  ASSERT_EQ(game.ScreenShown(), 2);
+  EXPECT_EQ(c().voyage.游戏天数, 1);
+  EXPECT_EQ(SavedDraws(), 0) << "the old voyage is replaced";
+  EXPECT_EQ(c().voyage.游戏体力, energy - 2);
 }
 
 TEST_F(GameScreens, TheDebuffPromptOpensForANewDebuffOnlyAndListsEveryActiveOne) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/graphic.h"
 #include "startup/pages/FuwuShow.h"
 #include "startup/pages/YinsiShow.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/look/PageLook.h"
 
 namespace {
@@ -23,6 +24,10 @@ engine::Node* AddTextPage(engine::Node* parent, const char* name, const char* ti
   page = root->AddComponent<Page>();
   page->_isFade = true;
   page->_close = look::AddCloseButton(panel, "Close", {404, 740}, 100);
+  // Esc does what the close button does (back to the agreement's question on a first launch).
+  page->_keys = root->AddComponent<KeyDismiss>();
+  page->_keys->close = [close = page->_close] { close->Press(); };
+  page->_keys->SetEnabled(false);
   return panel;
 }
 
@@ -31,6 +36,7 @@ void AddScrollingText(engine::Node* panel, TermsTextPage* page, float centerY, f
   engine::Node* view = panel->AddChild("Scroll");
   view->rect().Place({0.5f, 0.5f}, {0, centerY}, {kTextWidth, height});
   page->_scrollRect = view->AddComponent<engine::ScrollRect>();
+  page->_keys->scrolls = view;
   // A clear surface to press on: the text takes no presses, so without it a drag would land on
   // the panel behind and the text could never be scrolled.
   view->AddComponent<engine::Image>()->color = engine::Color::Clear();

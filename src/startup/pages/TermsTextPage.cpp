@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
+#include "ui/effects/KeyDismiss.h"
 #include "ui/tools/GameState.h"
 
 namespace {
@@ -22,6 +23,17 @@ engine::Task<> TermsTextPage::HideSelf() {
 
 void TermsTextPage::BindClose() {
   if (_close) _close->onClick.Add([this] { HideSelf().Detach(); });
+}
+
+// The page hides by its alpha and stays active: its keys are switched with it.
+void TermsTextPage::Show() {
+  UIBase::Show();
+  if (_keys) _keys->SetEnabled(true);
+}
+
+void TermsTextPage::Close() {
+  UIBase::Close();
+  if (_keys) _keys->SetEnabled(false);
 }
 
 void TermsTextPage::ShowText(const std::string& text) {

@@ -14,6 +14,8 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
+class KeyDismiss;
+
 class TermsTextPage : public UIBase {
  public:
   // Scene references. The agreement page is only ever shown again, so any page type will do.
@@ -21,6 +23,7 @@ class TermsTextPage : public UIBase {
   engine::Button* _close = nullptr;
   engine::Text* _context = nullptr;
   engine::ScrollRect* _scrollRect = nullptr;
+  KeyDismiss* _keys = nullptr;  // Esc as the close button, Up/Down scrolling; on while shown
 
   // Hides the page; back on the agreement page unless GameState::GameSetting is set.
   engine::Task<> HideSelf();
@@ -28,6 +31,8 @@ class TermsTextPage : public UIBase {
  protected:
   // Binds the close button; the concrete pages call it from Register.
   void BindClose();
+  void Show() override;
+  void Close() override;
   // The text into the label, the scroll view at its top.
   void ShowText(const std::string& text);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/globals.h"
+#include "engine/core/node.h"
 
 namespace {
 
@@ -37,3 +38,35 @@ void KeyDismiss::OnDisable() { Forget(this); }
 void DismissOnTap::OnPointerClick(const engine::PointerEventData&) {
   if (target && KeyDismiss::Topmost() == target) target->Dismiss();
 }
+
+bool KeyDismiss::TakeKey(engine::Key k) {
+  KeyDismiss* top = Topmost();
+  if (!top) return false;
+  const bool confirm = k == engine::Key::Enter || k == engine::Key::Space;
+  if (k == engine::Key::Escape || (top->confirmKeysToo && confirm)) {
+    top->Dismiss();
+    return true;
+  }
+  return top->scrolls && ScrollByKey(top->scrolls, k, 240, top->scrolls->rect().WorldRect().height - 120);
+}
+
+bool ScrollByKey(engine::Node* view, engine::Key k, float step, float page) {
+  float units = 0;
+  switch (k) {
+    case engine::Key::Up: units = step; break;
+    case engine::Key::Down: units = -step; break;
+    case engine::Key::PageUp: units = page; break;
+    case engine::Key::PageDown: units = -page; break;
+    default: return false;
+  }
+  engine::EventSystem::Wheel(view->rect().WorldRect().center(), units / engine::EventSystem::kWheelStep);
+  return true;
+}
+
+void OverlayKeys::OnEnable() {
+  _handler = engine::Keyboard::onKeyDown().Add([this](engine::Key k) {
+    if (!standsAside || !standsAside()) KeyDismiss::TakeKey(k);
+  });
+}
+
+void OverlayKeys::OnDisable() { engine::Keyboard::onKeyDown().Remove(_handler); }

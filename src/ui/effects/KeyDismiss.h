@@ -26,10 +26,33 @@ class KeyDismiss : public engine::Component {
   // Runs `close`. Unless it stays open, the overlay then takes no keys until it is shown again
   // (it is closing, or sliding away).
   void Dismiss();
+  // What the topmost overlay does with `k`: Esc (or a confirm key where a tap goes on) dismisses
+  // it, Up/Down/PageUp/PageDown scroll its long text. False when it has no use for the key (or
+  // none is shown).
+  static bool TakeKey(engine::Key k);
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// Up, Down, PageUp and PageDown scroll what lies under the middle of `view` by `step` or `page`
+// canvas units, as the wheel does. False for any other key.
+bool ScrollByKey(engine::Node* view, engine::Key k, float step, float page);
+
+// The keys of the overlays where no screen of the game listens to keys (the start-up, before the
+// game scene is loaded): TakeKey for each key pressed, unless `standsAside` says another listener
+// has them.
+class OverlayKeys : public engine::Component {
+ public:
+  std::function<bool()> standsAside;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int _handler = 0;
 };
 
 // On the dimmed veil around an overlay: a tap there closes the overlay as Esc would, while it is
