@@ -54,14 +54,21 @@ async function soundRuns(game) {
   check(state === 'running', `sound runs after the player's taps (${state})`);
 }
 
-// Answers an event and dismisses a debuff prompt: until the voyage screen takes the next tap.
+// A first voyage's hint card goes with a tap, as a player answers it; true if there was one.
+const FIRST_HINT = 'Screens/Voyage/FirstHint';
+async function dismissHint(game) {
+  if (!await game.shown(FIRST_HINT)) return false;
+  await game.tap(FIRST_HINT, { touch: true });
+  await game.frames(20);
+  return true;
+}
+
+// Answers an event and dismisses a debuff prompt and a hint: until the voyage screen takes the
+// next tap.
 async function settle(game) {
   for (let round = 0; round < 40; ++round) {
     await game.frames(20);
-    if (await game.shown('Screens/Voyage/FirstHint')) {  // a first voyage's hint: a tap goes on
-      await game.tap('Screens/Voyage/FirstHint', { touch: true });
-      continue;
-    }
+    if (await dismissHint(game)) continue;
     if (await game.shown(`${VOYAGE}/Event/Panel/Option1`)) {
       await game.tap(`${VOYAGE}/Event/Panel/Option1`, { touch: true });
       await game.frames(40);
@@ -144,7 +151,9 @@ async function playVoyage(game) {
 
   const day = await game.text(`${VOYAGE}/Top/Day`);
   await game.tap(`${VOYAGE}/NextDay`, { touch: true });
-  for (let frames = 0; frames < 600 && await game.text(`${VOYAGE}/Top/Day`) === day; frames += 10) await game.frames(10);
+  for (let frames = 0; frames < 600 && await game.text(`${VOYAGE}/Top/Day`) === day; frames += 10) {
+    if (!await dismissHint(game)) await game.frames(10);  // the day's-end hint comes before the next day
+  }
   await settle(game);
   const nextDay = await game.text(`${VOYAGE}/Top/Day`);
   check(day === '第1天' && nextDay === '第2天', `next day moves the voyage on (${day} → ${nextDay})`);

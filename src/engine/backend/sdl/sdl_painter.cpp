@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -55,8 +56,16 @@ class BoundsPainter final : public Painter {
 };
 
 // Blending onto a clear surface leaves colours multiplied by their coverage; a texture blended
-// later wants them whole.
+// later wants them whole. The whole channel for each coverage and channel comes from a table made
+// once: a division per channel and pixel was a good part of a picture's first upload.
 void Unpremultiply(SDL_Surface* s) {
+  using Channels = std::array<Uint8, 256>;
+  static const std::array<Channels, 256> kWhole = [] {
+    std::array<Channels, 256> table{};
+    for (Uint32 a = 1; a < 256; ++a)
+      for (Uint32 c = 0; c < 256; ++c) table[a][c] = static_cast<Uint8>(std::min<Uint32>(255, (c * 255 + a / 2) / a));
+    return table;
+  }();
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
@@ -67,8 +76,9 @@ void Unpremultiply(SDL_Surface* s) {
         row[x] = 0;
         continue;
       }
-      auto whole = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-      row[x] = (a << 24) | (whole((p >> 16) & 0xFF) << 16) | (whole((p >> 8) & 0xFF) << 8) | whole(p & 0xFF);
+      const Channels& whole = kWhole[a];
+      row[x] = (a << 24) | (Uint32{whole[(p >> 16) & 0xFF]} << 16) | (Uint32{whole[(p >> 8) & 0xFF]} << 8) |
+               whole[p & 0xFF];
     }
   }
 }
