@@ -10,6 +10,8 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "GameHarness.h"
 #include "support/CleanStateTest.h"
 #include "engine/platform/prefs.h"
@@ -72,7 +74,8 @@ class VoyageEndToEnd : public test_support::CleanStateTest {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("voyage-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("voyage-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));  // runs of other builds at the same time have their own
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
