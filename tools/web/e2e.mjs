@@ -411,10 +411,12 @@ async function updateNotice(browser, laterVisit) {
 
     const next = await nextBuild(copy);
     await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    // Tips stack (the probe names the first), and every tip is read out: both are watched.
     const tips = new Set();
     for (const until = Date.now() + 15000; Date.now() < until && !tips.has(UPDATE_READY);) {
       const tip = await game.text(TIP);
-      if (tip) tips.add(tip);
+      const spoken = await game.page.evaluate(() => document.getElementById('announce').textContent);
+      for (const text of [tip, spoken]) if (text) tips.add(text);
       await game.page.waitForTimeout(50);
     }
     await game.page.screenshot({ path: path.join(shots, `web_update_ready_${laterVisit ? 'later' : 'first'}_visit.png`) });
@@ -423,7 +425,7 @@ async function updateNotice(browser, laterVisit) {
       served: Boolean(navigator.serviceWorker.controller),
       waiting: Boolean((await navigator.serviceWorker.getRegistration()).waiting),
     }));
-    check(tips.has(UPDATE_READY), `${visit}, a new build on the server: the player is told "${UPDATE_READY}" (tips seen: ${[...tips].join(' | ') || 'none'})`);
+    check(tips.has(UPDATE_READY), `${visit}, a new build on the server: the player is told "${UPDATE_READY}" (tips shown or read out: ${[...tips].join(' | ') || 'none'})`);
     check(during.build === siteFiles.build && during.served === laterVisit && during.waiting === laterVisit &&
           await game.shown(`${VOYAGE}/Draw`) && await game.text(`${VOYAGE}/Top/Day`) === day,
           `${visit}: the page keeps build ${during.build} and its voyage (${day}); the new worker ${during.waiting ? 'waits' : 'took over'}`);
