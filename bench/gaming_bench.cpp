@@ -29,17 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// On the voyage screen, the opening event answered.
-void ToVoyageScreen(GameHarness& game) {
-  rules::CarefulPolicy policy;
-  game.StartVoyage(policy);
-  game.Settle();
-  game.Click("Screens/Voyage/Bg/Event/Panel/Option1");
-  game.Advance(0.5);
-  engine::EventSystem::Tap({540, 200});
-  game.Advance(0.1);
-}
-
 // Keeps a card on show: a new draw as soon as the last one has gone, with points to spare and the
 // ship held back from the end.
 void KeepDrawing(GameHarness& game, engine::Button* draw) {
@@ -86,7 +75,9 @@ void BM_VoyageFrameWithACardOnShow(benchmark::State& state) {
   auto launched = Launched();
   GameHarness& game = *launched;
   if (!game.StartupFinished()) state.SkipWithError("the start-up did not finish");
-  ToVoyageScreen(game);
+  rules::CarefulPolicy policy;
+  game.StartVoyage(policy);
+  game.AnswerOpeningEvent();
   engine::Button* draw = game.Find("Screens/Voyage/Bg/Draw")->GetComponent<engine::Button>();
   // The player's finger taps where nothing answers: every frame raycasts the whole screen.
   const engine::Vec2 idleTap{540, 1900};

@@ -70,20 +70,16 @@ void MeasureIdle(benchmark::State& state, const std::function<void(GameHarness&)
   state.counters["cpu_percent"] = percent;
 }
 
-void ToVoyageScreen(GameHarness& game) {
-  rules::CarefulPolicy policy;
-  game.StartVoyage(policy);
-  game.Settle();
-  game.Click("Screens/Voyage/Bg/Event/Panel/Option1");
-  game.Advance(0.5);
-  engine::EventSystem::Tap({540, 200});
-  game.Advance(0.5);
-}
-
 void BM_IdleHome(benchmark::State& state) {
   MeasureIdle(state, [](GameHarness& game) { game.Advance(1); });
 }
-void BM_IdleVoyage(benchmark::State& state) { MeasureIdle(state, ToVoyageScreen); }
+void BM_IdleVoyage(benchmark::State& state) {
+  MeasureIdle(state, [](GameHarness& game) {
+    rules::CarefulPolicy policy;
+    game.StartVoyage(policy);
+    game.AnswerOpeningEvent();
+  });
+}
 void BM_IdleEventPage(benchmark::State& state) {
   MeasureIdle(state, [](GameHarness& game) {
     rules::CarefulPolicy policy;
@@ -93,7 +89,9 @@ void BM_IdleEventPage(benchmark::State& state) {
 }
 void BM_IdleDebuffOnShow(benchmark::State& state) {
   MeasureIdle(state, [](GameHarness& game) {
-    ToVoyageScreen(game);
+    rules::CarefulPolicy policy;
+    game.StartVoyage(policy);
+    game.AnswerOpeningEvent();
     GameController& c = game.controller();
     c.voyage.体力Debuff = true;
     c.voyage.健康Debuff = true;

@@ -261,15 +261,7 @@ TEST_F(Accessibility, EveryScreenHoldsItsTextsAtEveryTextSize) {
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
   game.Settle();
-  c.voyage.里程 = 10000;
-  c.判断游戏结束();
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
-  game.Advance(3);
-  for (int taps = 0; game.Shown("Screens/End/SuccessStory") && taps < 100; ++taps) {
-    game.Click("Screens/End/SuccessStory");
-    game.Advance(0.05);
-  }
-  game.Settle();
+  ASSERT_TRUE(game.WinVoyage());
   stop("victory");
 
   c.切换界面(0);
@@ -397,15 +389,7 @@ TEST_F(Accessibility, EveryTextStandsOutFromWhatIsBehindIt) {
   ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
   game.Settle();
   stop("cargo", "Screens/Voyage/Bg/Cargo");
-  c.voyage.里程 = 10000;
-  c.判断游戏结束();
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
-  game.Advance(3);
-  for (int taps = 0; game.Shown("Screens/End/SuccessStory") && taps < 100; ++taps) {
-    game.Click("Screens/End/SuccessStory");
-    game.Advance(0.05);
-  }
-  game.Settle();
+  ASSERT_TRUE(game.WinVoyage());
   stop("victory", "Screens/End");
   c.切换界面(0);
   game.Settle();

@@ -16,6 +16,7 @@
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
 #include "game/首航提示界面.h"
+#include "game/rules/RulesDetail.h"
 #include "game/rules/policy/VoyagePolicy.h"
 #include "game/事件界面.h"
 #include "game/故事界面.h"
@@ -203,11 +204,7 @@ bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
   if (ScreenShown() == 3) {
     // A voyage that ended (also one that was already lost when it was continued): past the end
     // screen's stories to its start over, which goes home and on to the talent selection.
-    for (const char* story : {"Screens/End/SuccessStory", "Screens/End/OvertimeStory"})
-      for (int taps = 0; Shown(story) && taps < 200; ++taps) {
-        Click(story);
-        Advance(0.05);
-      }
+    TapThroughEndStories();
     if (!Click("Screens/End/Bg/Again") || !Settle()) return Stuck("the end screen's start over could not be tapped");
   } else if (ScreenShown() == 0) {
     const bool started = Shown("Screens/Home/Bg/Buttons/Start")
@@ -227,6 +224,33 @@ bool GameHarness::StartVoyage(rules::VoyagePolicy& policy) {
   if (!Click("Screens/Talent/Bg/Confirm") || !TickUntil([this] { return ScreenShown() == 2; }, 5))
     return Stuck("the voyage did not start");
   return true;
+}
+
+void GameHarness::AnswerOpeningEvent() {
+  Settle();
+  Click("Screens/Voyage/Bg/Event/Panel/Option1");
+  Advance(0.5);
+  engine::EventSystem::Tap({540, 200});
+  Advance(0.5);
+}
+
+bool GameHarness::WinVoyage() {
+  GameController& c = controller();
+  c.voyage.里程 = rules::detail::kVoyageLength;
+  c.判断游戏结束();
+  if (!TickUntil([this] { return ScreenShown() == 3; })) return false;
+  Advance(3);
+  TapThroughEndStories();
+  Settle();
+  return true;
+}
+
+void GameHarness::TapThroughEndStories() {
+  for (const char* story : {"Screens/End/SuccessStory", "Screens/End/OvertimeStory"})
+    for (int taps = 0; Shown(story) && taps < 200; ++taps) {
+      Click(story);
+      Advance(0.05);
+    }
 }
 
 bool GameHarness::PlayVoyage(rules::VoyagePolicy& policy, int maxDays) {

@@ -95,6 +95,12 @@ class GameHarness {
   // From the home screen (its start button) or the end screen (past its stories, its start over)
   // to the voyage screen: the opening story when it shows, the traits the policy picks, the confirm.
   bool StartVoyage(rules::VoyagePolicy& policy);
+  // After StartVoyage: the opening event answered with its first choice and its result tapped away.
+  void AnswerOpeningEvent();
+  // Wins the voyage on show; true once the end screen shows, which is then past its stories.
+  bool WinVoyage();
+  // Taps through the end screen's stories as a player reads them.
+  void TapThroughEndStories();
   // Plays a new voyage from the home or end screen, or on from the voyage screen, to the end screen
   // by tapping what a player would, as `policy` chooses. False when it got stuck (nothing to tap)
   // or sailed more than `maxDays` days.
