@@ -4,9 +4,11 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 #include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
+#include "game/rules/policy/PlayVoyageAs.h"
 #include "game/rules/policy/Policies.h"
 
 namespace sim {
@@ -34,10 +36,12 @@ std::uint64_t Mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-// Passes every choice on to the policy that plays; the counter looks at the voyage before each.
+// Passes every choice on to the policy that plays, called as its own type; the counter looks at
+// the voyage before each.
+template <class Player>
 class ObservingPolicy final : public VoyagePolicy {
  public:
-  ObservingPolicy(VoyagePolicy& player, VoyageCounter& counter) : _player(player), _counter(counter) {}
+  ObservingPolicy(Player& player, VoyageCounter& counter) : _player(player), _counter(counter) {}
 
   std::array<int, 3> ChooseTraits(const VoyageState& s, const DataPool& data) override {
     _counter.Look(s);
@@ -55,36 +59,40 @@ class ObservingPolicy final : public VoyagePolicy {
   }
 
  private:
-  VoyagePolicy& _player;
+  Player& _player;
   VoyageCounter& _counter;
 };
 
 // Plays voyages one after another with one context: the constants are read from the tables once
 // per run, and each voyage starts from a fresh progression.
-class VoyageRunner {
+class alignas(64) VoyageRunner {
  public:
-  VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {}
+  VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {
+    // The counter looks at the state, not at the events: the operations report only what the
+    // driver itself reads.
+    _context.reported = {};
+  }
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
     _progression.Reset(_options.skills);
     _counter.NewVoyage();
-    // The random policy taps from a stream of its own, apart from the voyage's draws.
-    std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, PolicySeed(seed));
-    if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
-    ObservingPolicy observer(*player, _counter);
-
     VoyageState s;
     rules::SeedVoyage(s, seed);
     rules::VoyageResult r;
-    if (_options.traits) {
-      const std::array<int, 3>& t = *_options.traits;
-      s.天赋候选 = {t[0], t[1], t[2], t[0]};
-      for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
-      r = rules::PlayChosenVoyage(s, _context, observer, {}, _options.maxDays);
-    } else {
-      r = rules::PlayVoyage(s, _context, observer, {}, _options.maxDays);
-    }
+    // The random policy taps from a stream of its own, apart from the voyage's draws.
+    const bool known = rules::WithPolicy(_options.policy, PolicySeed(seed), [&](auto& player) {
+      ObservingPolicy<std::decay_t<decltype(player)>> observer(player, _counter);
+      if (_options.traits) {
+        const std::array<int, 3>& t = *_options.traits;
+        s.天赋候选 = {t[0], t[1], t[2], t[0]};
+        for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
+        r = rules::PlayChosenVoyageAs(s, _context, observer, {}, _options.maxDays);
+      } else {
+        r = rules::PlayVoyageAs(s, _context, observer, {}, _options.maxDays);
+      }
+    });
+    if (!known) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
     _counter.Finished(s, r);
   }
 
@@ -246,17 +254,20 @@ Tally Simulate(const DataPool& data, const SimOptions& options, std::atomic<std:
   // change how it goes.
   constexpr std::int64_t kBlock = 64;
   std::atomic<std::int64_t> next{0};
-  std::vector<std::unique_ptr<VoyageRunner>> runners;
-  for (int i = 0; i < jobs; ++i) runners.push_back(std::make_unique<VoyageRunner>(data, options));
+  // Each thread makes its own runner, so what it writes on every action (its tally, counters and
+  // context) comes from its own allocations, on cache lines no other thread writes.
+  std::vector<std::unique_ptr<VoyageRunner>> runners(static_cast<std::size_t>(jobs));
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(jobs));
 
   auto work = [&](int job) {
     try {
+      std::unique_ptr<VoyageRunner>& runner = runners[static_cast<std::size_t>(job)];
+      runner = std::make_unique<VoyageRunner>(data, options);
       for (;;) {
         const std::int64_t first = next.fetch_add(kBlock);
         if (first >= options.voyages) return;
         const std::int64_t last = std::min(first + kBlock, options.voyages);
-        for (std::int64_t v = first; v < last; ++v) runners[static_cast<std::size_t>(job)]->Play(v);
+        for (std::int64_t v = first; v < last; ++v) runner->Play(v);
         if (done) done->fetch_add(last - first, std::memory_order_relaxed);
       }
     } catch (...) {

@@ -2,6 +2,7 @@
 // the reward box, and the two endings.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "game/rules/RulesDetail.h"
 #include "game/rules/StatusText.h"
@@ -15,16 +16,31 @@ using namespace detail;
 
 namespace {
 
-// The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
-// takes the draw; a negative weight gives its size to the ones after it.
-卡片类型 WalkWeights(const VoyageState& s, int r) {
-  float remainder = static_cast<float>(r);
-  for (const DrawWeight& w : kDrawOrder) {
-    const float weight = s.*w.weight;
-    if (weight > remainder) return w.card;
-    remainder -= weight;
+// One step of the walk: weight i takes the draw when it is strictly above what is left.
+template <std::size_t i>
+bool Lands(const VoyageState& s, float& remainder, 卡片类型& card) {
+  constexpr DrawWeight w = kDrawOrder[i];
+  const float weight = s.*w.weight;
+  if (weight > remainder) {
+    card = w.card;
+    return true;
   }
-  return 卡片类型::里程卡01;
+  remainder -= weight;
+  return false;
+}
+
+template <std::size_t... i>
+卡片类型 Walk(const VoyageState& s, float remainder, std::index_sequence<i...>) {
+  卡片类型 card = 卡片类型::里程卡01;
+  (Lands<i>(s, remainder, card) || ...);
+  return card;
+}
+
+// The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
+// takes the draw; a negative weight gives its size to the ones after it. Unrolled: it runs on
+// every draw.
+卡片类型 WalkWeights(const VoyageState& s, int r) {
+  return Walk(s, static_cast<float>(r), std::make_index_sequence<kDrawOrder.size()>());
 }
 
 struct AttributeCard {
@@ -98,7 +114,7 @@ void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
 }  // namespace
 
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (s._isPromptCard) return out;
   s._isPromptCard = true;
   if (!能抽卡(s)) {
@@ -155,9 +171,9 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
 }
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   out.events.push_back(events::WithId(VoyageEvent::Kind::DayAdvanced, detail::Add(s.游戏天数, 1)));
-  const Watched before = Watched::Of(s);
+  const Watched before = Watched::Of(s, out.events);
   if (c.progression.读取成就(Counter::最长航行) < s.游戏天数) {
     c.progression.存储成就(Counter::最长航行, s.游戏天数);
     c.progression.储存数据();
@@ -195,7 +211,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 }
 
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (IsEventDay(s, c)) {
     out.events.push_back(events::WithId(VoyageEvent::Kind::EventAwaited, EventOfDay(s)));
   } else {
@@ -205,7 +221,7 @@ Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
 }
 
 Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (s.宝箱天数 > 0) return out;
   s.拥有体力卡 = Add(s.拥有体力卡, 3);
   s.拥有健康卡 = Add(s.拥有健康卡, 3);
@@ -246,7 +262,7 @@ int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
 }
 
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
-  Outcome out;
+  Outcome out(c.reported);
   EndScreen screen;
   screen.胜利 = 胜利;
   // A defeat with every attribute left (an abandoned voyage) shows as the storm's.

@@ -1,9 +1,17 @@
 #include <algorithm>
+#include <charconv>
 
 #include "game/rules/VoyageContext.h"
 #include "game/rules/RulesDetail.h"
 
 namespace rules {
+
+void IProgression::计数加一(Counter 计数) { 存储成就(计数, detail::Add(读取成就(计数), 1)); }
+
+void MemoryProgression::计数加一(Counter 计数) {
+  int& counter = counters[static_cast<std::size_t>(计数)];
+  counter = detail::Add(counter, 1);
+}
 
 bool MemoryProgression::已选过天赋(int 天赋编号) const {
   return std::find(traits.begin(), traits.end(), 天赋编号) != traits.end();
@@ -32,6 +40,16 @@ void VoyageConstants::Load(const DataPool& data) {
   boxCancellation = detail::Constant(data, "Awards_box_Cancellation_Time");
   pointSuccess = detail::Constant(data, "Skill_Point_Success");
   pointObtain = detail::Constant(data, "Skill_Point_Obtain");
+  eventIds.clear();
+  eventTokens.clear();
+  for (const auto& [id, event] : data.EDPool) {
+    eventIds.push_back(id);
+    OrderToken token{};
+    char* end = std::to_chars(token.text, token.text + sizeof token.text, id).ptr;
+    *end++ = '#';
+    token.size = static_cast<std::uint8_t>(end - token.text);
+    eventTokens.push_back(token);
+  }
   loaded = true;
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/rules/Vocabulary.h"
+#include "game/rules/VoyageEvents.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
@@ -32,6 +34,8 @@ class IProgression {
   virtual int 读取成就(Counter 计数) const = 0;
   // Stores the counter (the store saves it under its key and announces what it reaches).
   virtual void 存储成就(Counter 计数, int 完成个数) = 0;
+  // The counter + 1 (stopping at the int's top), stored as 存储成就 stores it.
+  virtual void 计数加一(Counter 计数);
   // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
   // it at the end, returning the list's new length.
   virtual bool 已选过天赋(int 天赋编号) const = 0;
@@ -46,6 +50,7 @@ class MemoryProgression final : public IProgression {
   void 储存数据() override { ++saves; }
   int 读取成就(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
   void 存储成就(Counter 计数, int 完成个数) override { counters[static_cast<std::size_t>(计数)] = 完成个数; }
+  void 计数加一(Counter 计数) override;
   bool 已选过天赋(int 天赋编号) const override;
   int 记录天赋(int 天赋编号) override;
   // As new, with the skill tree's `bonus` (the simulator's next voyage).
@@ -69,6 +74,14 @@ struct VoyageConstants {
   int boxCancellation = 0;       // "Awards_box_Cancellation_Time"
   int pointSuccess = 0;          // "Skill_Point_Success"
   int pointObtain = 0;           // "Skill_Point_Obtain"
+  // The events table's ids in table order, and each id as the order record writes it ("12#"):
+  // every new voyage shuffles them.
+  struct OrderToken {
+    char text[15];
+    std::uint8_t size;
+  };
+  std::vector<int> eventIds;
+  std::vector<OrderToken> eventTokens;
 
   void Load(const DataPool& data);
 };
@@ -82,6 +95,8 @@ struct VoyageContext {
   IWarningLog& log;
   bool saveVoyage = true;  // false: 储存游戏进度 writes nothing (simulator, benchmark)
   bool keepLog = false;    // PlayVoyage keeps the voyage's log (the game's controller keeps its own)
+  // The kinds of event the operations report (Outcome::events); the rest are not worked out.
+  EventKinds reported = EventKinds::All();
   VoyageConstants constants{};  // filled by the rules
 
   const VoyageConstants& Constants() {

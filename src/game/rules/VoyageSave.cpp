@@ -537,8 +537,7 @@ std::string 存档文字(const VoyageState& s) {
   return out;
 }
 
-void 储存游戏进度(const VoyageState& s, VoyageContext& c) {
-  if (!c.saveVoyage) return;
+void SaveVoyage(const VoyageState& s, VoyageContext& c) {
   // A finished voyage is never stored as playing.
   if (s.里程 >= detail::kVoyageLength) {
     游戏清除存档(c);
@@ -576,7 +575,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   }
   KeepInRange(restored, c.log);
   s = std::move(restored);
-  Outcome out;
+  Outcome out(c.reported);
   const VoyageConstants& k = c.Constants();
   s.体力Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Physique")];
   s.物资Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Supplies")];
