@@ -289,6 +289,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   controller->voyageScreen = voyage.screen;
   controller->eventPanel = voyage.event;
   controller->debuffPanel = voyage.prompt;
+  controller->cargoHold = voyage.cargo;
   controller->endingScreen = end;
 
   // The screens between voyages, over the game screens, showing the session's models.
