@@ -27,7 +27,9 @@ const DataPool& Shipped() {
 // nothing sits between the rules and the loop; the rules themselves are the library's.
 class Floor {
  public:
-  explicit Floor(const DataPool& data) : _data(data), _counter(data) {}
+  explicit Floor(const DataPool& data) : _data(data), _counter(data) {
+    _context.reported = {VoyageEvent::Kind::CardDrawn, VoyageEvent::Kind::EventOpened, VoyageEvent::Kind::EventAwaited};
+  }
 
   sim::Tally Run(std::uint64_t baseSeed, std::int64_t voyages, int maxDays) {
     _counter = sim::VoyageCounter(_data);

@@ -61,17 +61,7 @@ void GameKeys::OnEnable() {
 
 void GameKeys::OnDisable() { engine::Keyboard::onKeyDown().Remove(_handler); }
 
-bool GameKeys::Navigate(Key k) {
-  if (!focus) return false;
-  switch (k) {
-    case Key::Up: focus->Move(KeyFocus::Direction::Up); return true;
-    case Key::Down: focus->Move(KeyFocus::Direction::Down); return true;
-    case Key::Left: focus->Move(KeyFocus::Direction::Left); return true;
-    case Key::Right: focus->Move(KeyFocus::Direction::Right); return true;
-    case Key::Tab: focus->Step(false); return true;
-    default: return false;
-  }
-}
+bool GameKeys::Navigate(Key k) { return focus && focus->Navigate(k); }
 
 void GameKeys::OnKey(Key k) {
   if (controller && controller->switching()) return;

@@ -45,6 +45,7 @@
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameKeys.h"
 #include "scenes/SoundPlayer.h"
+#include "scenes/StartupScene.h"
 #include "storage/bundles/ReadAssetbundle.h"
 #include "scenes/VoyageLayouts.h"
 #include "ui/focus/KeyFocus.h"
@@ -344,7 +345,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   // control a tap could reach, so never over the switch cover.
   Node* ring = scene.CreateRoot("FocusRing");
   ring->rect().Stretch();
-  ring->sortingOrder = 200;
+  ring->sortingOrder = kFocusRingSortingOrder;
   auto* keys = controllerNode->AddComponent<GameKeys>();
   keys->controller = controller;
   keys->focus = ring->AddComponent<KeyFocus>();

@@ -19,6 +19,7 @@
 #include "startup/pages/TermsPages.h"
 #include "startup/pages/YinsiShow.h"
 #include "ui/effects/KeyDismiss.h"
+#include "ui/focus/KeyFocus.h"
 
 void BuildStartupScene(engine::Scene& scene) {
   // The player's text size, motion and colours hold from the first page on.
@@ -49,10 +50,14 @@ void BuildStartupScene(engine::Scene& scene) {
   terms->_infoAgree = agreement;
   agreement->yinsiShow = privacy;
   agreement->_fuwuShow = terms;
-  // Esc closes the text pages before the game scene, whose keys take over once it is loaded.
-  pages->AddComponent<OverlayKeys>()->standsAside = [] {
-    return engine::Runtime::Current().scenes().GetSceneByName(kGamingScene) != nullptr;
-  };
+  // Before the game scene, whose keys take over once it is loaded, Esc closes the text pages and
+  // the keyboard reaches the agreement's and the network prompt's buttons under a ring of its own.
+  engine::Node* ring = scene.CreateRoot("StartupFocusRing");
+  ring->rect().Stretch();
+  ring->sortingOrder = kFocusRingSortingOrder;
+  auto* keys = pages->AddComponent<OverlayKeys>();
+  keys->focus = ring->AddComponent<KeyFocus>();
+  keys->standsAside = [] { return engine::Runtime::Current().scenes().GetSceneByName(kGamingScene) != nullptr; };
 
   // The driver last: the pages have started (and hidden themselves) before its first step shows one.
   auto* driver = scene.CreateRoot("StartInitSequence")->AddComponent<StartInitSequence>();

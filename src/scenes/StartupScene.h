@@ -9,8 +9,10 @@ class Scene;
 }
 
 inline constexpr const char* kStartupScene = "Startup";
-// Sorting order of the scene's roots: the logos under everything, the pages over everything.
+// Sorting order of the scene's roots: the logos under everything, the pages over everything, and
+// the keyboard's focus ring (this scene's and the game scene's) over the pages.
 inline constexpr int kLogoSortingOrder = -10;
 inline constexpr int kStartupPagesSortingOrder = 100;
+inline constexpr int kFocusRingSortingOrder = 200;
 
 void BuildStartupScene(engine::Scene& scene);

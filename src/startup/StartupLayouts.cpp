@@ -9,6 +9,7 @@
 #include "startup/LogoShow.h"
 #include "startup/NetPrompt.h"
 #include "startup/pages/InfoAgree.h"
+#include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
 
 namespace {
@@ -166,6 +167,7 @@ InfoAgree* BuildInfoAgree(Node* parent) {
   page->_fuwu = look::AddLink(panel, "Fuwu", "《用户协议》", 44, {-190, -90}, {340, 90});
   page->_yinsi = look::AddLink(panel, "Yinsi", "《隐私政策》", 44, {190, -90}, {340, 90});
   page->_agree = look::AddButton(panel, "Agree", "同意并继续", true, {0, -270}, {560, 120});
+  page->_agree->node()->AddComponent<FocusDefault>();
   page->_cancel = look::AddButton(panel, "Cancel", "不同意并退出", false, {0, -430}, {560, 110}, 44);
   return page;
 }
@@ -181,5 +183,6 @@ NetPrompt* BuildNetPrompt(Node* parent) {
   look::AddLabel(panel, "Body", "请检查设备的网络连接，\n连接后点击“重试”继续启动。", 40, look::kInk, {0, 20}, {760, 180})
       ->lineSpacing = 1.25f;
   page->_reCheckButton = look::AddButton(panel, "Retry", "重试", true, {0, -190}, {420, 120});
+  page->_reCheckButton->node()->AddComponent<FocusDefault>();
   return page;
 }

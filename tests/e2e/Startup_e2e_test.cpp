@@ -124,6 +124,35 @@ TEST_F(StartupEndToEnd, EscClosesThePrivacyAndTermsPagesAsTheirCloseButtonsDo) {
   EXPECT_FALSE(engine::Application::quitRequested());
 }
 
+// Before the game scene and its keys exist, the keyboard alone gets a new player through: the
+// arrows and Enter reach the agreement's links and buttons, and Enter retries the network check.
+TEST_F(StartupEndToEnd, TheAgreementAndTheNetworkPromptAnswerTheKeyboardBeforeTheGameSceneExists) {
+  HarnessOptions options = Options();
+  options.network = engine::NetworkReachability::NotReachable;
+  GameHarness game(options);
+  InfoAgree* agreement = game.startup()->_infoAgree;
+  ASSERT_TRUE(game.TickUntil([&] { return Shown(agreement); }));
+  engine::Keyboard::Press(engine::Key::Up);  // the ring shows on the accept button,
+  engine::Keyboard::Press(engine::Key::Up);  // then goes up to a link
+  engine::Keyboard::Press(engine::Key::Enter);
+  ASSERT_TRUE(game.TickUntil([&] { return Shown(agreement->yinsiShow) || Shown(agreement->_fuwuShow); }, 5));
+  engine::Keyboard::Press(engine::Key::Escape);
+  ASSERT_TRUE(game.TickUntil([&] { return Shown(agreement); }, 5));
+  EXPECT_EQ(engine::Prefs::GetInt("AgreeProtocol", 0), 0);
+
+  engine::Keyboard::Press(engine::Key::Down);  // back to the accept button; Space presses a focused one
+  engine::Keyboard::Press(engine::Key::Space);
+  NetPrompt* prompt = game.startup()->_netPrompt;
+  ASSERT_TRUE(game.TickUntil([&] { return Shown(prompt); }));
+  EXPECT_EQ(engine::Prefs::GetInt("AgreeProtocol", 0), 1);
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  engine::Network::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  engine::Keyboard::Press(engine::Key::Enter);  // nothing focused on this page: the retry button
+  ASSERT_TRUE(game.StartupFinished());
+  EXPECT_NE(game.FindObject<GameController>(), nullptr);
+}
+
 TEST_F(StartupEndToEnd, WithoutNetworkTheGameWaitsUntilItIsBackAndRetryIsPressed) {
   HarnessOptions options = Options();
   options.network = engine::NetworkReachability::NotReachable;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 #include "game/rules/VoyageRandom.h"
 #include "game/rules/VoyageRules.h"
+#include "game/rules/policy/PlayVoyageAs.h"
 #include "game/rules/policy/Policies.h"
 
 namespace sim {
@@ -34,10 +36,12 @@ std::uint64_t Mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-// Passes every choice on to the policy that plays; the counter looks at the voyage before each.
+// Passes every choice on to the policy that plays, called as its own type; the counter looks at
+// the voyage before each.
+template <class Player>
 class ObservingPolicy final : public VoyagePolicy {
  public:
-  ObservingPolicy(VoyagePolicy& player, VoyageCounter& counter) : _player(player), _counter(counter) {}
+  ObservingPolicy(Player& player, VoyageCounter& counter) : _player(player), _counter(counter) {}
 
   std::array<int, 3> ChooseTraits(const VoyageState& s, const DataPool& data) override {
     _counter.Look(s);
@@ -55,7 +59,7 @@ class ObservingPolicy final : public VoyagePolicy {
   }
 
  private:
-  VoyagePolicy& _player;
+  Player& _player;
   VoyageCounter& _counter;
 };
 
@@ -63,28 +67,32 @@ class ObservingPolicy final : public VoyagePolicy {
 // per run, and each voyage starts from a fresh progression.
 class VoyageRunner {
  public:
-  VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {}
+  VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {
+    // The counter looks at the state, not at the events: the operations report only what the
+    // driver itself reads.
+    _context.reported = {};
+  }
 
   void Play(std::int64_t voyage) {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
     _progression.Reset(_options.skills);
     _counter.NewVoyage();
-    // The random policy taps from a stream of its own, apart from the voyage's draws.
-    std::unique_ptr<VoyagePolicy> player = rules::MakePolicy(_options.policy, PolicySeed(seed));
-    if (!player) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
-    ObservingPolicy observer(*player, _counter);
-
     VoyageState s;
     rules::SeedVoyage(s, seed);
     rules::VoyageResult r;
-    if (_options.traits) {
-      const std::array<int, 3>& t = *_options.traits;
-      s.天赋候选 = {t[0], t[1], t[2], t[0]};
-      for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
-      r = rules::PlayChosenVoyage(s, _context, observer, {}, _options.maxDays);
-    } else {
-      r = rules::PlayVoyage(s, _context, observer, {}, _options.maxDays);
-    }
+    // The random policy taps from a stream of its own, apart from the voyage's draws.
+    const bool known = rules::WithPolicy(_options.policy, PolicySeed(seed), [&](auto& player) {
+      ObservingPolicy<std::decay_t<decltype(player)>> observer(player, _counter);
+      if (_options.traits) {
+        const std::array<int, 3>& t = *_options.traits;
+        s.天赋候选 = {t[0], t[1], t[2], t[0]};
+        for (int j = 0; j < 3; ++j) rules::选择该天赋(s, j, true);
+        r = rules::PlayChosenVoyageAs(s, _context, observer, {}, _options.maxDays);
+      } else {
+        r = rules::PlayVoyageAs(s, _context, observer, {}, _options.maxDays);
+      }
+    });
+    if (!known) throw std::invalid_argument("unknown policy \"" + _options.policy + "\"");
     _counter.Finished(s, r);
   }
 

@@ -46,7 +46,7 @@ void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, int 卡编号, Refus
 }  // namespace
 
 Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
-  Outcome out;
+  Outcome out(c.reported);
   int* count = 货仓数量(s, 卡编号);
   if (!count) {
     储存游戏进度(s, c);
@@ -69,7 +69,7 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     *count -= 1;
     // The event carries the card's full amount, which the bar's maximum may cut short.
     out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号), amount));
-    const Watched before = Watched::Of(s);
+    const Watched before = Watched::Of(s, out.events);
     attribute = std::min(Add(attribute, amount), Trunc(maximum));
     before.ReportChanges(s, out.events);
   } else {
@@ -84,7 +84,7 @@ Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
     }
     *count -= 1;
     out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
-    const Watched before = Watched::Of(s);
+    const Watched before = Watched::Of(s, out.events);
     s.*card.debuff = false;
     before.ReportChanges(s, out.events);
     s.解决事件次数 = Add(s.解决事件次数, 1);

@@ -98,7 +98,7 @@ void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
 }  // namespace
 
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (s._isPromptCard) return out;
   s._isPromptCard = true;
   if (!能抽卡(s)) {
@@ -155,9 +155,9 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
 }
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   out.events.push_back(events::WithId(VoyageEvent::Kind::DayAdvanced, detail::Add(s.游戏天数, 1)));
-  const Watched before = Watched::Of(s);
+  const Watched before = Watched::Of(s, out.events);
   if (c.progression.读取成就(Counter::最长航行) < s.游戏天数) {
     c.progression.存储成就(Counter::最长航行, s.游戏天数);
     c.progression.储存数据();
@@ -195,7 +195,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
 }
 
 Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (IsEventDay(s, c)) {
     out.events.push_back(events::WithId(VoyageEvent::Kind::EventAwaited, EventOfDay(s)));
   } else {
@@ -205,7 +205,7 @@ Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
 }
 
 Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (s.宝箱天数 > 0) return out;
   s.拥有体力卡 = Add(s.拥有体力卡, 3);
   s.拥有健康卡 = Add(s.拥有健康卡, 3);
@@ -246,7 +246,7 @@ int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
 }
 
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
-  Outcome out;
+  Outcome out(c.reported);
   EndScreen screen;
   screen.胜利 = 胜利;
   // A defeat with every attribute left (an abandoned voyage) shows as the storm's.

@@ -74,12 +74,12 @@ void 显示事件(VoyageState& s, int eventId) {
 }
 
 Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一) {
-  Outcome out;
+  Outcome out(c.reported);
   const Events_Data* event = c.data.EDPool.find(s.当前事件);
   if (!event) return out;
   const Choice choice = ChoiceOf(*event, 选一);
   out.events.push_back(events::WithId(VoyageEvent::Kind::EventAnswered, s.当前事件, 选一 ? 1 : 2));
-  const Watched before = Watched::Of(s);
+  const Watched before = Watched::Of(s, out.events);
   ApplyEffect(s, choice);
   before.ReportChanges(s, out.events);
   out.prompt = 显示提示(s, c.data);

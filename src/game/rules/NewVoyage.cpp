@@ -1,6 +1,6 @@
 // Entering a voyage: play energy, the talent hand, the new voyage and the trait effects.
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include "game/rules/PlayEnergy.h"
@@ -78,7 +78,7 @@ bool TakeEnergy(VoyageState& s, VoyageContext& c, Outcome& out) {
 // ---- entering ----------------------------------------------------------------------------------
 
 Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (!TakeEnergy(s, c, out)) return out;
   const bool first = c.store.GetInt("First") == 0;
   out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, first ? 1 : 0));
@@ -92,7 +92,7 @@ Outcome 进入游戏(VoyageState& s, VoyageContext& c) {
 
 Outcome 进入天赋选择(VoyageState& s, VoyageContext& c) {
   随机天赋(s, c);
-  Outcome out;
+  Outcome out(c.reported);
   out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 0));
   return out;
 }
@@ -129,7 +129,7 @@ void ChooseCode(VoyageState& s, const VoyageCode& code) {
 }
 
 Outcome 进入航线(VoyageState& s, VoyageContext& c, const VoyageCode& code) {
-  Outcome out;
+  Outcome out(c.reported);
   if (!TakeEnergy(s, c, out)) return out;
   ChooseCode(s, code);
   out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageEntered, 0, 0));
@@ -148,7 +148,7 @@ std::string RarityLabel(int rarity) {
 void 随机天赋(VoyageState& s, VoyageContext& c) { Deal(s, c, false); }
 
 Outcome 刷新随机天赋(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   Deal(s, c, true);
   out.events.push_back(events::WithId(VoyageEvent::Kind::TraitsDealt, 0, 1));
   return out;
@@ -199,25 +199,30 @@ void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
   }
 }
 
-// A uniform permutation of every event id, and its record "12#3#7#".
+// A uniform permutation of every event id, and its record "12#3#7#": each step draws one of the
+// events left, in table order, and moves it to the front of those left.
 void ShuffleEvents(VoyageState& s, VoyageContext& c) {
-  std::vector<int> remaining;
-  remaining.reserve(c.data.EDPool.size());
-  for (const auto& [id, event] : c.data.EDPool) remaining.push_back(id);
-  s.事件触发顺序.assign(remaining.size(), 0);
-  // The record is written in place: an id and its "#" take at most 12 characters.
+  const VoyageConstants& k = c.Constants();
+  const int n = static_cast<int>(k.eventIds.size());
+  // Positions in the table first; ids and the record once the order stands.
+  std::vector<int>& order = s.事件触发顺序;
+  order.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) order[i] = i;
+  for (int i = 0; i < n; ++i) {
+    const int left = n - i;
+    const int index = std::clamp(s.random.Int(0, left), 0, left - 1);
+    const int picked = order[i + index];
+    std::move_backward(order.begin() + i, order.begin() + i + index, order.begin() + i + index + 1);
+    order[i] = picked;
+  }
   std::string& record = s.事件顺序记录;
-  record.resize(remaining.size() * 12);
+  record.resize(static_cast<std::size_t>(n) * sizeof(VoyageConstants::OrderToken));
   char* out = record.data();
-  char* const end = out + record.size();
-  for (std::size_t i = 0; i < s.事件触发顺序.size(); ++i) {
-    int index = s.random.Int(0, static_cast<int>(remaining.size()));
-    index = std::clamp(index, 0, static_cast<int>(remaining.size()) - 1);
-    int id = remaining[index];
-    remaining.erase(remaining.begin() + index);
-    s.事件触发顺序[i] = id;
-    out = std::to_chars(out, end, id).ptr;
-    *out++ = '#';
+  for (int& entry : order) {
+    const VoyageConstants::OrderToken& token = k.eventTokens[static_cast<std::size_t>(entry)];
+    std::memcpy(out, token.text, sizeof token.text);
+    out += token.size;
+    entry = k.eventIds[static_cast<std::size_t>(entry)];
   }
   record.resize(static_cast<std::size_t>(out - record.data()));
 }
@@ -243,7 +248,7 @@ void ClampDailyValues(VoyageState& s) {
 }  // namespace
 
 Outcome 开始新游戏(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   s.random.Resume(VoyageStreamStart(s.seed));
   s.voyageLog.clear();
   ReadConstants(s, c.Constants());

@@ -2,8 +2,8 @@
 // can write — the tip of an answer, the debuff prompt and the end screen's lines. What each event
 // gets on screen (sounds, tips, the card display, the mileage bar, the event panel, which screen
 // and fade) is the game's screen flow
-// (src/game/ScreenFlow), and the screens own the timing. The simulator ignores the record, so
-// filling it allocates nothing on the common paths.
+// (src/game/ScreenFlow), and the screens own the timing. The simulator ignores the texts and keeps
+// only the events it reads, so filling a record allocates nothing on the common paths.
 #pragma once
 
 #include <array>
@@ -102,7 +102,10 @@ struct EndScreen {
 };
 
 struct Outcome {
-  VoyageEvents events;                 // what happened, in order
+  Outcome() = default;  // every kind of event
+  explicit Outcome(EventKinds reported) : events(reported) {}
+
+  VoyageEvents events;                 // what happened, in order (the kinds the caller reads)
   InlineList<Tip, 4> tips;             // in order, each after its delay
   std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
   std::optional<EndScreen> endScreen;

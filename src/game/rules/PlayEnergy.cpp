@@ -85,7 +85,7 @@ std::string 恢复倒计时文字(int seconds) {
 }
 
 Outcome 增加疲劳值(VoyageState& s, VoyageContext& c) {
-  Outcome out;
+  Outcome out(c.reported);
   if (s.游戏体力 > kMaxEnergy - 1) return out;
   s.游戏体力 += 1;
   c.store.SetInt(kFatigueCountKey, s.游戏体力);

@@ -52,17 +52,21 @@ inline int EventOfDay(const VoyageState& s) {
 }
 
 // The attributes and debuffs an operation may change, taken before it so that what changed is
-// reported afterwards as events.
+// reported afterwards as events. Nothing is taken when the list keeps none of those events.
 struct Watched {
-  int 健康, 体力, 物资, 行动点数;
-  float 里程;
-  bool 疾病, 风暴, 饥荒;
+  bool on = false;
+  int 健康 = 0, 体力 = 0, 物资 = 0, 行动点数 = 0;
+  float 里程 = 0;
+  bool 疾病 = false, 风暴 = false, 饥荒 = false;
 
-  static Watched Of(const VoyageState& s) {
-    return {s.健康, s.体力, s.物资, s.行动点数, s.里程, s.健康Debuff, s.体力Debuff, s.物资Debuff};
+  static Watched Of(const VoyageState& s, const VoyageEvents& out) {
+    using Kind = VoyageEvent::Kind;
+    if (!out.Keeps(Kind::AttributeChanged) && !out.Keeps(Kind::DebuffCaught) && !out.Keeps(Kind::DebuffCured)) return {};
+    return {true, s.健康, s.体力, s.物资, s.行动点数, s.里程, s.健康Debuff, s.体力Debuff, s.物资Debuff};
   }
   // AttributeChanged for each value that moved, then DebuffCaught or DebuffCured for each flag.
   void ReportChanges(const VoyageState& s, VoyageEvents& out) const {
+    if (!on) return;
     Moved(out, Attribute::健康, float(健康), float(s.健康));
     Moved(out, Attribute::体力, float(体力), float(s.体力));
     Moved(out, Attribute::物资, float(物资), float(s.物资));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "game/rules/VoyageContext.h"
 #include "game/rules/RulesDetail.h"
@@ -32,6 +33,16 @@ void VoyageConstants::Load(const DataPool& data) {
   boxCancellation = detail::Constant(data, "Awards_box_Cancellation_Time");
   pointSuccess = detail::Constant(data, "Skill_Point_Success");
   pointObtain = detail::Constant(data, "Skill_Point_Obtain");
+  eventIds.clear();
+  eventTokens.clear();
+  for (const auto& [id, event] : data.EDPool) {
+    eventIds.push_back(id);
+    OrderToken token{};
+    char* end = std::to_chars(token.text, token.text + sizeof token.text, id).ptr;
+    *end++ = '#';
+    token.size = static_cast<std::uint8_t>(end - token.text);
+    eventTokens.push_back(token);
+  }
   loaded = true;
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/rules/Vocabulary.h"
+#include "game/rules/VoyageEvents.h"
 #include "progression/data/CounterKeys.h"
 #include "progression/data/DataPool.h"
 #include "progression/data/SaveStore.h"
@@ -69,6 +71,14 @@ struct VoyageConstants {
   int boxCancellation = 0;       // "Awards_box_Cancellation_Time"
   int pointSuccess = 0;          // "Skill_Point_Success"
   int pointObtain = 0;           // "Skill_Point_Obtain"
+  // The events table's ids in table order, and each id as the order record writes it ("12#"):
+  // every new voyage shuffles them.
+  struct OrderToken {
+    char text[15];
+    std::uint8_t size;
+  };
+  std::vector<int> eventIds;
+  std::vector<OrderToken> eventTokens;
 
   void Load(const DataPool& data);
 };
@@ -82,6 +92,8 @@ struct VoyageContext {
   IWarningLog& log;
   bool saveVoyage = true;  // false: 储存游戏进度 writes nothing (simulator, benchmark)
   bool keepLog = false;    // PlayVoyage keeps the voyage's log (the game's controller keeps its own)
+  // The kinds of event the operations report (Outcome::events); the rest are not worked out.
+  EventKinds reported = EventKinds::All();
   VoyageConstants constants{};  // filled by the rules
 
   const VoyageConstants& Constants() {

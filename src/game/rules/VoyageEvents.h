@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 
@@ -63,13 +64,40 @@ struct VoyageEvent {
   friend bool operator==(const VoyageEvent&, const VoyageEvent&) = default;
 };
 
+// A set of event kinds: the ones a list keeps. Whoever reads an operation's events chooses them
+// through the context (`VoyageContext::reported`); the screens read every kind, the simulator a few,
+// and the rules skip working out an event nobody keeps. The voyage's end is always kept.
+class EventKinds {
+ public:
+  using Kind = VoyageEvent::Kind;
+
+  constexpr EventKinds() = default;  // none but the end
+  constexpr EventKinds(std::initializer_list<Kind> kinds) {
+    for (Kind k : kinds) _bits |= Bit(k);
+  }
+  static constexpr EventKinds All() { return EventKinds(~std::uint32_t{0}); }
+
+  constexpr bool Has(Kind k) const { return (_bits & Bit(k)) != 0; }
+  constexpr EventKinds operator|(EventKinds other) const { return EventKinds(_bits | other._bits); }
+  friend constexpr bool operator==(EventKinds, EventKinds) = default;
+
+ private:
+  static_assert(static_cast<unsigned>(Kind::EventAwaited) < 32, "a kind is a bit of 32");
+  constexpr explicit EventKinds(std::uint32_t bits) : _bits(bits | Bit(Kind::VoyageEnded)) {}
+  static constexpr std::uint32_t Bit(Kind k) { return std::uint32_t{1} << static_cast<unsigned>(k); }
+
+  std::uint32_t _bits = Bit(Kind::VoyageEnded);
+};
+
 // The events of one operation. A day's advance, the longest list, reports about ten; the capacity
-// leaves room, and a list that would overflow throws rather than lose an event.
+// leaves room, and a list that would overflow throws rather than lose an event. A list keeps the
+// kinds it was made for and lets the others pass.
 class VoyageEvents {
  public:
   static constexpr std::size_t kCapacity = 24;
 
-  VoyageEvents() = default;
+  VoyageEvents() = default;  // every kind
+  explicit VoyageEvents(EventKinds kept) : _kept(kept) {}
   // Copies only the events held: a record is copied on every day of a simulated voyage.
   VoyageEvents(const VoyageEvents& other) { *this = other; }
   VoyageEvents& operator=(const VoyageEvents& other) {
@@ -77,11 +105,16 @@ class VoyageEvents {
       std::memcpy(_storage, other._storage, other._size * sizeof(VoyageEvent));
       _size = other._size;
       _ending = other._ending;
+      _kept = other._kept;
     }
     return *this;
   }
 
+  // Whether an event of `kind` would be kept: worth working out at all.
+  bool Keeps(VoyageEvent::Kind kind) const { return _kept.Has(kind); }
+
   void push_back(const VoyageEvent& event) {
+    if (!_kept.Has(event.kind)) return;
     if (_size == kCapacity) [[unlikely]]
       Overflow();
     if (event.kind == VoyageEvent::Kind::VoyageEnded && _ending == kNoEnding) _ending = static_cast<std::uint8_t>(_size);
@@ -111,6 +144,7 @@ class VoyageEvents {
   alignas(VoyageEvent) unsigned char _storage[kCapacity * sizeof(VoyageEvent)];
   std::size_t _size = 0;
   std::uint8_t _ending = kNoEnding;  // where the first VoyageEnded sits
+  EventKinds _kept = EventKinds::All();
 };
 
 // Small makers for the rule files.

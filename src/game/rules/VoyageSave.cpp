@@ -576,7 +576,7 @@ std::optional<Outcome> 读取继续游戏(VoyageState& s, VoyageContext& c) {
   }
   KeepInRange(restored, c.log);
   s = std::move(restored);
-  Outcome out;
+  Outcome out(c.reported);
   const VoyageConstants& k = c.Constants();
   s.体力Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Physique")];
   s.物资Debuff额外减少 = k.newVoyage[NewVoyageConstant("Debuff_Periodicity_mini_Supplies")];

@@ -5,6 +5,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/node.h"
+#include "ui/focus/KeyFocus.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ bool ScrollByKey(engine::Node* view, engine::Key k, float step, float page) {
 
 void OverlayKeys::OnEnable() {
   _handler = engine::Keyboard::onKeyDown().Add([this](engine::Key k) {
-    if (!standsAside || !standsAside()) KeyDismiss::TakeKey(k);
+    if ((standsAside && standsAside()) || KeyDismiss::TakeKey(k) || !focus || focus->Navigate(k)) return;
+    if (k == engine::Key::Enter || (k == engine::Key::Space && focus->ringShown())) focus->Press();
   });
 }
 

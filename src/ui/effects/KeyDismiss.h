@@ -12,6 +12,7 @@
 namespace engine {
 class Node;
 }
+class KeyFocus;
 
 class KeyDismiss : public engine::Component {
  public:
@@ -40,12 +41,14 @@ class KeyDismiss : public engine::Component {
 // canvas units, as the wheel does. False for any other key.
 bool ScrollByKey(engine::Node* view, engine::Key k, float step, float page);
 
-// The keys of the overlays where no screen of the game listens to keys (the start-up, before the
-// game scene is loaded): TakeKey for each key pressed, unless `standsAside` says another listener
-// has them.
+// The keys where no screen of the game listens to keys (the start-up, before the game scene is
+// loaded), unless `standsAside` says another listener has them: TakeKey for each key pressed;
+// a key no overlay takes moves `focus` (arrows, Tab), and Enter presses the focused control or
+// the default one (the agreement's accept, the network prompt's retry), Space only a focused one.
 class OverlayKeys : public engine::Component {
  public:
   std::function<bool()> standsAside;
+  KeyFocus* focus = nullptr;
 
  protected:
   void OnEnable() override;

@@ -138,6 +138,17 @@ void KeyFocus::Step(bool backwards) {
   FocusOn(all[backwards ? (i + n - 1) % n : (i + 1) % n]);
 }
 
+bool KeyFocus::Navigate(engine::Key k) {
+  switch (k) {
+    case engine::Key::Up: Move(Direction::Up); return true;
+    case engine::Key::Down: Move(Direction::Down); return true;
+    case engine::Key::Left: Move(Direction::Left); return true;
+    case engine::Key::Right: Move(Direction::Right); return true;
+    case engine::Key::Tab: Step(false); return true;
+    default: return false;
+  }
+}
+
 bool KeyFocus::Press() {
   Component* target = _shown ? focused() : nullptr;
   if (!target) target = ReachableDefault();

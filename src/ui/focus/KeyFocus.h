@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class KeyFocus : public engine::Graphic {
   void Move(Direction d);
   // Tab: the next reachable control in reading order (the previous one backwards).
   void Step(bool backwards);
+  // The arrows move, Tab steps; false for any other key.
+  bool Navigate(engine::Key k);
   // Presses (or toggles) the focused control, or the default when the focus reaches nothing.
   // False when neither exists.
   bool Press();

@@ -198,4 +198,39 @@ TEST_F(DrawTest, MileageCardThatCompletesTheVoyageEndsItAndSavesItAsOver) {
 }
 
 }  // namespace
+// A caller that reads only some kinds gets only those, and the voyage's end always; the draw
+// itself goes the same.
+TEST_F(DrawTest, ACallerReadingFewKindsGetsThoseAndTheEnd) {
+  using Kind = VoyageEvent::Kind;
+  struct Case {
+    const char* name;
+    EventKinds reported;
+    std::vector<Kind> kinds;
+  };
+  const Case cases[] = {
+      {"none", EventKinds{}, {Kind::VoyageEnded}},
+      {"cards", EventKinds{Kind::CardDrawn}, {Kind::CardDrawn, Kind::VoyageEnded}},
+      {"changes", EventKinds{Kind::AttributeChanged},
+       {Kind::AttributeChanged, Kind::AttributeChanged, Kind::VoyageEnded}},
+      {"all", EventKinds::All(),
+       {Kind::AttributeChanged, Kind::CardDrawn, Kind::AttributeChanged, Kind::VoyageEnded}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    VoyageState start = s;
+    c.reported = k.reported;
+    s.里程 = s.里程数 = 9970;  // card 01 brings 36 and ends the voyage
+    pinned.ints = {9999};
+    const Outcome out = 抽卡动作(s, c);
+    std::vector<Kind> kinds;
+    for (const VoyageEvent& e : out.events) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, k.kinds);
+    ASSERT_TRUE(Ended(out));
+    EXPECT_EQ(*out.events.Ending(), events::Ended(true, EndCause::完成旅程));
+    EXPECT_EQ(s.里程, 10006);
+    s = start;
+    s.random.Pin(&pinned);
+  }
+}
+
 }  // namespace rules::testing

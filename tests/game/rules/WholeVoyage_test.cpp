@@ -11,13 +11,14 @@ struct VoyageRun {
   std::vector<std::string> mornings;  // the save text of every morning
 };
 
-VoyageRun Play(std::uint64_t seed, bool recordMornings = true) {
+VoyageRun Play(std::uint64_t seed, bool recordMornings = true, EventKinds reported = EventKinds::All()) {
   FixedClock clock(1'766'620'800);
   MemoryProgression progression;
   MemorySaveStore store;
   PlainTextCipher cipher;
   NullWarningLog log;
   VoyageContext c{FixtureData(), clock, progression, store, cipher, log};
+  c.reported = reported;
   VoyageState s;
   SeedVoyage(s, seed);
   CarefulPolicy policy;
@@ -25,6 +26,10 @@ VoyageRun Play(std::uint64_t seed, bool recordMornings = true) {
   run.result = PlayVoyage(s, c, policy, [&](const VoyageState& morning) {
     if (recordMornings) run.mornings.push_back(存档文字(morning));
   });
+  // The driver reads more kinds while it plays; its caller's choice stands again afterwards.
+  EXPECT_EQ(c.reported, reported);
+  run.mornings.push_back(存档文字(s));
+  run.mornings.push_back(store.GetText("Playing"));
   return run;
 }
 
@@ -36,6 +41,24 @@ TEST(WholeVoyage, SameSeedSameVoyageDayByDay) {
   EXPECT_EQ(a.result.days, b.result.days);
   EXPECT_EQ(a.result.score, b.result.score);
   EXPECT_NE(Play(43).mornings, a.mornings);
+}
+
+// A caller that reads fewer events (the simulator) sails the very same voyages: every morning,
+// the end and the last save are those of a caller that reads them all.
+TEST(WholeVoyage, ReportingFewerEventsPlaysTheSameVoyage) {
+  const EventKinds fewer[] = {EventKinds{}, EventKinds{VoyageEvent::Kind::DayAdvanced},
+                              EventKinds{VoyageEvent::Kind::AttributeChanged, VoyageEvent::Kind::DebuffCured}};
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    const VoyageRun all = Play(seed);
+    for (const EventKinds& kinds : fewer) {
+      const VoyageRun few = Play(seed, true, kinds);
+      EXPECT_EQ(few.mornings, all.mornings) << "seed " << seed;
+      EXPECT_EQ(few.result.days, all.result.days);
+      EXPECT_EQ(few.result.score, all.result.score);
+      EXPECT_EQ(few.result.胜利, all.result.胜利);
+      EXPECT_EQ(few.result.cause, all.result.cause);
+    }
+  }
 }
 
 TEST(WholeVoyage, EndsWithAScoreAndItsPoints) {

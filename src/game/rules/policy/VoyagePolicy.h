@@ -40,7 +40,8 @@ struct VoyageResult {
 
 // Plays one voyage from the talent deal to the end screen. `onDay` (optional) sees the state each
 // morning, after the day advance. A voyage that runs past `maxDays` stops there unfinished
-// (a policy that never ends its days must not hang the caller).
+// (a policy that never ends its days must not hang the caller). While it plays, the operations
+// report the kinds of event the context asks for and the few the driver reads itself.
 VoyageResult PlayVoyage(VoyageState& s, VoyageContext& c, VoyagePolicy& policy,
                         const std::function<void(const VoyageState&)>& onDay = {},
                         int maxDays = 100000);
