@@ -252,20 +252,19 @@ AudioClipPtr MakeSparkle() {
 
 // Assembles a seamless mono loop note by note. Each distinct note (instrument, pitch, length) is
 // synthesised once and copied wherever it sounds, which keeps a piece of 20 seconds cheap to make;
-// sound running past the end wraps to the start.
+// sound running past the end wraps to the start. Notes are only noted down until Build, which
+// renders them one distinct note at a time: a single note's samples are held at once, not a memo
+// of every note of the piece.
 class LoopComposer {
  public:
   LoopComposer(float bpm, float beats)
       : _bpm(bpm), _data(static_cast<size_t>(std::lround(Beats(beats, bpm) * kMusicRate)), 0.0f) {}
 
   void Note(float beat, int midi, float beats, const Instrument& ins, float velocity = 1) {
-    const std::vector<float>& note = Rendered(ins, midi, Beats(beats, _bpm));
-    const size_t n = _data.size();
-    size_t at = static_cast<size_t>(std::lround(Beats(beat, _bpm) * kMusicRate)) % n;
-    for (float v : note) {
-      _data[at] += v * velocity;
-      if (++at == n) at = 0;
-    }
+    const float seconds = Beats(beats, _bpm);
+    Sound& sound = _notes[std::make_tuple(&ins, midi, std::lround(seconds * 1000))];
+    sound.seconds = seconds;
+    sound.at.push_back({static_cast<size_t>(std::lround(Beats(beat, _bpm) * kMusicRate)) % _data.size(), velocity});
   }
   template <size_t N>
   void Chord(float beat, const std::array<int, N>& midis, float beats, const Instrument& ins, float velocity = 1,
@@ -281,6 +280,20 @@ class LoopComposer {
   }
 
   AudioClipPtr Build(std::string name, float peak) {
+    const size_t n = _data.size();
+    for (const auto& [key, sound] : _notes) {
+      const auto& [ins, midi, ms] = key;
+      const AudioClipPtr note =
+          Score::OneShot(kMusicRate, 1).Note(0, MidiToFrequency(static_cast<float>(midi)), sound.seconds, *ins).Build("");
+      for (const Placement& p : sound.at) {
+        size_t at = p.sample;
+        for (float v : note->data()) {
+          _data[at] += v * p.velocity;
+          if (++at == n) at = 0;
+        }
+      }
+    }
+    _notes.clear();
     float loudest = 0;
     for (float v : _data) loudest = std::max(loudest, std::fabs(v));
     if (loudest > 0)
@@ -289,20 +302,18 @@ class LoopComposer {
   }
 
  private:
-  const std::vector<float>& Rendered(const Instrument& ins, int midi, float seconds) {
-    const auto key = std::make_tuple(&ins, midi, std::lround(seconds * 1000));
-    auto it = _notes.find(key);
-    if (it == _notes.end()) {
-      AudioClipPtr one =
-          Score::OneShot(kMusicRate, 1).Note(0, MidiToFrequency(static_cast<float>(midi)), seconds, ins).Build("");
-      it = _notes.emplace(key, one->data()).first;
-    }
-    return it->second;
-  }
+  struct Placement {
+    size_t sample;
+    float velocity;
+  };
+  struct Sound {
+    float seconds = 0;
+    std::vector<Placement> at;
+  };
 
   float _bpm;
   std::vector<float> _data;
-  std::map<std::tuple<const Instrument*, int, long>, std::vector<float>> _notes;
+  std::map<std::tuple<const Instrument*, int, long>, Sound> _notes;
 };
 
 // A bar of a piece: its bass root and the chord the pad holds (MIDI notes).

@@ -1,5 +1,5 @@
-// The cryptography under AesCipher: OpenSSL on the desktop (CipherOpenSSL.cpp), mbedTLS in the
-// browser (CipherMbedTLS.cpp). Both give byte-identical results, so a save moves between builds.
+// The cryptography under AesCipher, mbedTLS's in every build (CipherBackend.cpp), so a save moves
+// between the browser and the desktop byte for byte.
 // Callers have checked the key (16, 24 or 32 bytes), the IV (16 bytes) and the Base64 text.
 #pragma once
 

@@ -1,7 +1,11 @@
 #include "engine/backend/sdl/offscreen_backend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#else
+#include <png.h>
+#endif
 
 #include <filesystem>
 #include <stdexcept>
@@ -70,9 +74,23 @@ void OffscreenBackend::SaveScreenshot(const std::string& path) {
   std::filesystem::path file(path);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+#ifdef __EMSCRIPTEN__
   IMG_Init(IMG_INIT_PNG);
   if (IMG_SavePNG(_impl->surface, path.c_str()) != 0)
     throw std::runtime_error("cannot write the screenshot " + path + ": " + IMG_GetError());
+#else
+  // libpng straight: FreeType has it loaded already, where SDL_image would bring eight libraries
+  // of its own into every launch for this one call.
+  const SDL_Surface* s = _impl->surface;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(s->w);
+  image.height = static_cast<png_uint_32>(s->h);
+  image.format = PNG_FORMAT_BGRA;  // ARGB8888 in a little-endian word
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the offscreen surface's bytes are read as B, G, R, A");
+  if (!png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr))
+    throw std::runtime_error("cannot write the screenshot " + path + ": " + image.message);
+#endif
 }
 
 }  // namespace engine
