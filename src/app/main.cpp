@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -53,6 +56,16 @@ static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the RE
   static constexpr char kLine[] = "voyage: out of memory; the game stopped, the saves keep their last commit\n";
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
   ::_exit(kOutOfMemory);
+}
+
+// Blocks of 128 KB and more (sprite and text textures, pictures, sound clips) are mapped from the
+// system and handed back when freed. Left to glibc's sliding threshold they come from the heap once
+// a first one is freed, and the heap keeps the pages of its busiest moment for the rest of the run
+// (4 MB more after a few voyages). The few maps a new screen costs are not measurable in a frame.
+void HandLargeBlocksBack() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 // A seed as the player typed it: decimal digits only, within 64 bits.
@@ -126,6 +139,7 @@ bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
 
 int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
+  HandLargeBlocksBack();
   CLI::App app{"远航 — a voyage-survival card game"};
   std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
   bool headless = false, offscreen = false, acceptTerms = false, reducedMotion = false;
