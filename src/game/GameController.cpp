@@ -19,6 +19,7 @@
 #include "game/显示抽卡.h"
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
+#include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/首界面.h"
 #include "game/故事界面.h"
@@ -81,7 +82,11 @@ void GameController::Present(const rules::Outcome& o) {
   游戏界面* screen = voyageScreen;
   if (screen) {
     using Anchor = game::ValueTip::Anchor;
+    // The open hold covers the attribute texts: a covered number's amount would float over the
+    // hold's cards, and the hold's own tip already says it in words.
+    const bool covered = cargoHold && cargoHold->IsOpen();
     for (const game::ValueTip& v : flow.valueTips) {
+      if (covered && v.anchor != Anchor::行动点数) continue;
       engine::Text* anchor = v.anchor == Anchor::行动点数   ? screen->行动点数
                              : v.anchor == Anchor::健康文字 ? screen->健康文字
                              : v.anchor == Anchor::体力文字 ? screen->体力文字

@@ -65,7 +65,7 @@ class ObservingPolicy final : public VoyagePolicy {
 
 // Plays voyages one after another with one context: the constants are read from the tables once
 // per run, and each voyage starts from a fresh progression.
-class VoyageRunner {
+class alignas(64) VoyageRunner {
  public:
   VoyageRunner(const DataPool& data, const SimOptions& options) : _data(data), _options(options), _counter(data) {
     // The counter looks at the state, not at the events: the operations report only what the
@@ -254,17 +254,20 @@ Tally Simulate(const DataPool& data, const SimOptions& options, std::atomic<std:
   // change how it goes.
   constexpr std::int64_t kBlock = 64;
   std::atomic<std::int64_t> next{0};
-  std::vector<std::unique_ptr<VoyageRunner>> runners;
-  for (int i = 0; i < jobs; ++i) runners.push_back(std::make_unique<VoyageRunner>(data, options));
+  // Each thread makes its own runner, so what it writes on every action (its tally, counters and
+  // context) comes from its own allocations, on cache lines no other thread writes.
+  std::vector<std::unique_ptr<VoyageRunner>> runners(static_cast<std::size_t>(jobs));
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(jobs));
 
   auto work = [&](int job) {
     try {
+      std::unique_ptr<VoyageRunner>& runner = runners[static_cast<std::size_t>(job)];
+      runner = std::make_unique<VoyageRunner>(data, options);
       for (;;) {
         const std::int64_t first = next.fetch_add(kBlock);
         if (first >= options.voyages) return;
         const std::int64_t last = std::min(first + kBlock, options.voyages);
-        for (std::int64_t v = first; v < last; ++v) runners[static_cast<std::size_t>(job)]->Play(v);
+        for (std::int64_t v = first; v < last; ++v) runner->Play(v);
         if (done) done->fetch_add(last - first, std::memory_order_relaxed);
       }
     } catch (...) {

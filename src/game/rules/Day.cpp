@@ -2,6 +2,7 @@
 // the reward box, and the two endings.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "game/rules/RulesDetail.h"
 #include "game/rules/StatusText.h"
@@ -15,16 +16,31 @@ using namespace detail;
 
 namespace {
 
-// The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
-// takes the draw; a negative weight gives its size to the ones after it.
-卡片类型 WalkWeights(const VoyageState& s, int r) {
-  float remainder = static_cast<float>(r);
-  for (const DrawWeight& w : kDrawOrder) {
-    const float weight = s.*w.weight;
-    if (weight > remainder) return w.card;
-    remainder -= weight;
+// One step of the walk: weight i takes the draw when it is strictly above what is left.
+template <std::size_t i>
+bool Lands(const VoyageState& s, float& remainder, 卡片类型& card) {
+  constexpr DrawWeight w = kDrawOrder[i];
+  const float weight = s.*w.weight;
+  if (weight > remainder) {
+    card = w.card;
+    return true;
   }
-  return 卡片类型::里程卡01;
+  remainder -= weight;
+  return false;
+}
+
+template <std::size_t... i>
+卡片类型 Walk(const VoyageState& s, float remainder, std::index_sequence<i...>) {
+  卡片类型 card = 卡片类型::里程卡01;
+  (Lands<i>(s, remainder, card) || ...);
+  return card;
+}
+
+// The card the walk lands on for a draw r in 0..9999: each weight strictly above what is left
+// takes the draw; a negative weight gives its size to the ones after it. Unrolled: it runs on
+// every draw.
+卡片类型 WalkWeights(const VoyageState& s, int r) {
+  return Walk(s, static_cast<float>(r), std::make_index_sequence<kDrawOrder.size()>());
 }
 
 struct AttributeCard {

@@ -216,7 +216,8 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
     order[i] = picked;
   }
   std::string& record = s.事件顺序记录;
-  record.resize(static_cast<std::size_t>(n) * sizeof(VoyageConstants::OrderToken));
+  // An id and its "#" take at most 12 characters; the last token's copy runs 3 over.
+  record.resize(static_cast<std::size_t>(n) * 12 + 3);
   char* out = record.data();
   for (int& entry : order) {
     const VoyageConstants::OrderToken& token = k.eventTokens[static_cast<std::size_t>(entry)];

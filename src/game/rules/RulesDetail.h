@@ -66,7 +66,11 @@ struct Watched {
   }
   // AttributeChanged for each value that moved, then DebuffCaught or DebuffCured for each flag.
   void ReportChanges(const VoyageState& s, VoyageEvents& out) const {
-    if (!on) return;
+    if (on) ReportAll(s, out);
+  }
+
+ private:
+  [[gnu::noinline]] void ReportAll(const VoyageState& s, VoyageEvents& out) const {
     Moved(out, Attribute::健康, float(健康), float(s.健康));
     Moved(out, Attribute::体力, float(体力), float(s.体力));
     Moved(out, Attribute::物资, float(物资), float(s.物资));
@@ -76,8 +80,6 @@ struct Watched {
     Flipped(out, Debuff::风暴, 风暴, s.体力Debuff);
     Flipped(out, Debuff::饥荒, 饥荒, s.物资Debuff);
   }
-
- private:
   static void Moved(VoyageEvents& out, Attribute attribute, float before, float now) {
     if (now != before) out.push_back(events::Changed(attribute, now - before, now));
   }
@@ -88,8 +90,6 @@ struct Watched {
 };
 
 // The counter's current value + 1, through the achievement store.
-inline void CountUp(VoyageContext& c, Counter key) {
-  c.progression.存储成就(key, Add(c.progression.读取成就(key), 1));
-}
+inline void CountUp(VoyageContext& c, Counter key) { c.progression.计数加一(key); }
 
 }  // namespace rules::detail

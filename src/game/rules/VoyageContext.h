@@ -34,6 +34,8 @@ class IProgression {
   virtual int 读取成就(Counter 计数) const = 0;
   // Stores the counter (the store saves it under its key and announces what it reaches).
   virtual void 存储成就(Counter 计数, int 完成个数) = 0;
+  // The counter + 1 (stopping at the int's top), stored as 存储成就 stores it.
+  virtual void 计数加一(Counter 计数);
   // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
   // it at the end, returning the list's new length.
   virtual bool 已选过天赋(int 天赋编号) const = 0;
@@ -48,6 +50,7 @@ class MemoryProgression final : public IProgression {
   void 储存数据() override { ++saves; }
   int 读取成就(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
   void 存储成就(Counter 计数, int 完成个数) override { counters[static_cast<std::size_t>(计数)] = 完成个数; }
+  void 计数加一(Counter 计数) override;
   bool 已选过天赋(int 天赋编号) const override;
   int 记录天赋(int 天赋编号) override;
   // As new, with the skill tree's `bonus` (the simulator's next voyage).

@@ -12,10 +12,4 @@ void VoyageEvents::append(const VoyageEvents& more) {
   for (const VoyageEvent& e : more) push_back(e);
 }
 
-const VoyageEvent* VoyageEvents::Find(VoyageEvent::Kind kind) const {
-  for (const VoyageEvent& e : *this)
-    if (e.kind == kind) return &e;
-  return nullptr;
-}
-
 }  // namespace rules

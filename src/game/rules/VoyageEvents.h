@@ -106,6 +106,7 @@ class VoyageEvents {
       _size = other._size;
       _ending = other._ending;
       _kept = other._kept;
+      _held = other._held;
     }
     return *this;
   }
@@ -118,6 +119,7 @@ class VoyageEvents {
     if (_size == kCapacity) [[unlikely]]
       Overflow();
     if (event.kind == VoyageEvent::Kind::VoyageEnded && _ending == kNoEnding) _ending = static_cast<std::uint8_t>(_size);
+    _held |= Bit(event.kind);
     new (&_storage[_size++ * sizeof(VoyageEvent)]) VoyageEvent(event);
   }
   void append(const VoyageEvents& more);
@@ -128,8 +130,13 @@ class VoyageEvents {
   const VoyageEvent* end() const { return begin() + _size; }
 
   // The first event of `kind`, or nullptr.
-  const VoyageEvent* Find(VoyageEvent::Kind kind) const;
-  bool Has(VoyageEvent::Kind kind) const { return Find(kind) != nullptr; }
+  const VoyageEvent* Find(VoyageEvent::Kind kind) const {
+    if (!Has(kind)) return nullptr;
+    for (const VoyageEvent& e : *this)
+      if (e.kind == kind) return &e;
+    return nullptr;
+  }
+  bool Has(VoyageEvent::Kind kind) const { return (_held & Bit(kind)) != 0; }
   // The voyage's end, when these events ended it.
   // Every driver asks this after every operation, so it is kept rather than searched.
   const VoyageEvent* Ending() const { return _ending == kNoEnding ? nullptr : begin() + _ending; }
@@ -139,12 +146,14 @@ class VoyageEvents {
   // Raw storage: most operations report a few events, and the simulator makes millions of lists.
   [[noreturn]] static void Overflow();
   static constexpr std::uint8_t kNoEnding = 0xFF;
+  static constexpr std::uint32_t Bit(VoyageEvent::Kind k) { return std::uint32_t{1} << static_cast<unsigned>(k); }
   static_assert(kCapacity < kNoEnding);
 
   alignas(VoyageEvent) unsigned char _storage[kCapacity * sizeof(VoyageEvent)];
   std::size_t _size = 0;
   std::uint8_t _ending = kNoEnding;  // where the first VoyageEnded sits
   EventKinds _kept = EventKinds::All();
+  std::uint32_t _held = 0;  // a bit for each kind among the events held
 };
 
 // Small makers for the rule files.

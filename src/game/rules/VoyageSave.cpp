@@ -537,8 +537,7 @@ std::string 存档文字(const VoyageState& s) {
   return out;
 }
 
-void 储存游戏进度(const VoyageState& s, VoyageContext& c) {
-  if (!c.saveVoyage) return;
+void SaveVoyage(const VoyageState& s, VoyageContext& c) {
   // A finished voyage is never stored as playing.
   if (s.里程 >= detail::kVoyageLength) {
     游戏清除存档(c);

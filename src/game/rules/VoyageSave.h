@@ -16,8 +16,11 @@ inline constexpr const char* kPlayingKey = "Playing";
 // The JSON text of a voyage under way.
 std::string 存档文字(const VoyageState& s);
 // Saves the voyage (a voyage at 10000 mileage or more is saved as over). Nothing when the
-// context's saveVoyage is off.
-void 储存游戏进度(const VoyageState& s, VoyageContext& c);
+// context's saveVoyage is off (asked here: the simulator passes by on every action).
+void SaveVoyage(const VoyageState& s, VoyageContext& c);
+inline void 储存游戏进度(const VoyageState& s, VoyageContext& c) {
+  if (c.saveVoyage) SaveVoyage(s, c);
+}
 // Writes the record of a finished voyage ("Playing" = false), which cannot be continued.
 void 游戏清除存档(VoyageContext& c);
 
