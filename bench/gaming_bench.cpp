@@ -69,6 +69,7 @@ void TimeFrames(benchmark::State& state, GameHarness& game, BeforeFrame before) 
   }
   Percentiles(state, us);
   state.counters["kept_sprites"] = static_cast<double>(game.offscreen()->cachedSprites());
+  state.counters["kept_calls"] = static_cast<double>(game.offscreen()->keptCalls());  // of the last frame
 }
 
 void BM_VoyageFrameWithACardOnShow(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // What a player waits for from the progression: every card drawn, day passed or skill bought
-// stores a counter, which writes the whole progression save (JSON, encryption, Base64) and checks
-// the announcements; the start-up restores the save and builds the achievements list.
+// stores a counter and checks the announcements, leaving the save due; the frame's end writes the
+// whole progression save once (JSON, encryption, Base64); the start-up restores the save and builds
+// the achievements list.
 #include <benchmark/benchmark.h>
 
 #include "ShippedData.h"
@@ -25,7 +26,7 @@ struct Progress {
   }
 };
 
-// One counter stored, as the card draw does ("7*0" + 1): save written, announcements checked.
+// One counter stored, as the card draw does ("7*0" + 1): announcements checked, the save left due.
 void BM_StoreCounter(benchmark::State& state) {
   Progress p;
   SkillTree tree(p.context);
@@ -38,6 +39,22 @@ void BM_StoreCounter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreCounter);
+
+// A frame of the voyage that stores `range(0)` counters (a draw stores one, a draw that passes a
+// hundred mileage two, a card use one), then the frame's end writes the save that was left due.
+void BM_FrameOfCounters(benchmark::State& state) {
+  Progress p;
+  SkillTree tree(p.context);
+  AchievementStore achievements(p.context, tree);
+  achievements.读取成就();
+  int draws = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < state.range(0); ++i) achievements.存储成就("7*0", ++draws);
+    if (achievements.HasAnnouncements()) benchmark::DoNotOptimize(achievements.TakeAnnouncements());
+    tree.SaveIfDue();
+  }
+}
+BENCHMARK(BM_FrameOfCounters)->Arg(1)->Arg(3);
 
 // The start-up restore: the skill tree from "Save", then the counters, lists and the entries.
 void BM_RestoreAtStartUp(benchmark::State& state) {

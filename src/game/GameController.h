@@ -32,6 +32,7 @@ class 事件界面;
 class 显示抽卡;
 class 游戏界面;
 class 结束界面;
+class 货仓界面;
 class 选择天赋;
 class 首界面;
 class 首航提示界面;
@@ -46,6 +47,7 @@ class GameController : public engine::Component {
   游戏界面* voyageScreen = nullptr;
   事件界面* eventPanel = nullptr;
   Debuff提示界面* debuffPanel = nullptr;
+  货仓界面* cargoHold = nullptr;
   结束界面* endingScreen = nullptr;
   首航提示界面* 首航提示 = nullptr;  // the first-voyage hints the screen flow asks for
   engine::Image* 遮挡图片 = nullptr;

@@ -73,6 +73,10 @@ class GameSession final : public IProgressionRestore {
     records.Restore();
   }
   void StoreCounter(std::string_view key, int value) override { progression.achievements.存储成就(key, value); }
+
+  // Writes the progression save when counter changes left it due (SkillTree::SaveIfDue). The game
+  // scene calls it at the end of every frame and before the whole progress is exported or replaced.
+  void SaveProgressionIfDue() { progression.skills.SaveIfDue(); }
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "channel/DefaultAdIds.h"
 #include "channel/SDKManager.h"
 #include "engine/core/node.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/services.h"
@@ -74,7 +75,9 @@ constexpr float kEventTips = 780, kEventTipRoom = 330;
 constexpr float kCargoTips = 1160, kCargoTipRoom = 440;
 
 // Owns the game session on the scene's first root, so it outlives every screen it was handed to,
-// and lends it to the data loading for as long as it lives.
+// and lends it to the data loading for as long as it lives. At the end of every frame, just before
+// the prefs commit, it writes the progression save the frame's counter changes left due: one
+// write a frame at most, and no more lost to a kill than before.
 class SessionHolder : public engine::Component {
  public:
   explicit SessionHolder(std::unique_ptr<game::GameSession> session) : session(std::move(session)) {
@@ -83,10 +86,19 @@ class SessionHolder : public engine::Component {
   const std::unique_ptr<game::GameSession> session;
 
  protected:
+  void Awake() override {
+    _endFrame = engine::Runtime::Current().AddHook(engine::FramePhase::EndFrame,
+                                                   [s = session.get()] { s->SaveProgressionIfDue(); });
+  }
   void OnDestroy() override {
+    engine::Runtime::Current().RemoveHook(_endFrame);
+    session->SaveProgressionIfDue();
     if (ReadAssetbundle::HasInstance() && ReadAssetbundle::I()->progression == session.get())
       ReadAssetbundle::I()->progression = nullptr;
   }
+
+ private:
+  int _endFrame = 0;
 };
 
 // Value tips: a signed amount in bold accent figures over a navy chip.
@@ -147,6 +159,7 @@ void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& sess
       questionParent, "ImportQuestion", "导入存档", "用导入的存档替换现在的全部进度？现在的进度会另存一份备份。", "导入",
       nullptr);
   question.confirm->onClick.Add([pending, &session, home] {
+    session.SaveProgressionIfDue();  // the progress it replaces is kept as it stands now
     progression::ApplyProgressImport(session.services.store, session.services.log, *pending,
                                      session.services.clock.NowSeconds());
     session.RestoreProgression();
@@ -154,6 +167,7 @@ void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& sess
     TipQueue::ShowTipAction.Invoke("存档已导入");
   });
   look::AddButton(bg, "Export", "导出存档", false, {-230, -890}, {400, 122}, 44)->onClick.Add([&session] {
+    session.SaveProgressionIfDue();
     engine::Clipboard::SetText(progression::ExportProgress(session.services.store, session.services.cipher));
     TipQueue::ShowTipAction.Invoke("存档已复制到剪贴板");
   });
@@ -276,6 +290,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   controller->voyageScreen = voyage.screen;
   controller->eventPanel = voyage.event;
   controller->debuffPanel = voyage.prompt;
+  controller->cargoHold = voyage.cargo;
   controller->endingScreen = end;
 
   // The screens between voyages, over the game screens, showing the session's models.

@@ -27,6 +27,7 @@
 #include "game/游戏界面.h"
 #include "game/结束界面.h"
 #include "game/选择天赋.h"
+#include "progression/data/DataPool.h"
 #include "progression/screens/成就提示.h"
 #include "storage/AesCipher.h"
 
@@ -193,6 +194,25 @@ TEST_F(GameScreensAtNormalSpeed, TheCardDisplayTakesOneDrawAtATimeAndSavesWhenIt
   draw->Press();
   game.Settle();
   EXPECT_EQ(c().voyage.抽卡次数, draws + 2);
+}
+
+// A counter change leaves the progression save due; the scene writes it before the store commits
+// at the end of that same frame, so what the prefs file holds after any frame has every change.
+TEST_F(GameScreens, ADrawsCounterIsInTheProgressionSaveAtTheEndOfItsFrame) {
+  StartVoyage();
+  const auto savedDraws = [] {
+    const std::string counters = nlohmann::json::parse(
+        AesCipher::Saves().AESDecrypt(engine::Prefs::GetString("Save")))["GetOver"].get<std::string>();
+    const std::size_t at = counters.find("7*0#");
+    return at == std::string::npos ? -1 : std::stoi(counters.substr(at + 4));
+  };
+  const int* counted = DataPool::Instance().GetOverPool.find("7*0");
+  ASSERT_NE(counted, nullptr);
+  const int before = *counted;
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Draw"));  // that frame only
+  EXPECT_EQ(*DataPool::Instance().GetOverPool.find("7*0"), before + 1);
+  EXPECT_EQ(savedDraws(), before + 1);
+  EXPECT_FALSE(c().session().progression.skills.saveDue());
 }
 
 TEST_F(GameScreensAtNormalSpeed, TheNextDayButtonIgnoresPressesUntilItsTransitionHasEnded) {

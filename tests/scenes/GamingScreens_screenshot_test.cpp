@@ -14,6 +14,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/ScreenFlow.h"
 #include "game/rules/Guide.h"
 #include "game/rules/VoyageRules.h"
 #include "game/显示抽卡.h"
@@ -136,6 +137,16 @@ std::vector<ShownTip> ShownTips(GameHarness& game) {
   return out;
 }
 
+// The floating amounts on show (the value-tip layer).
+std::vector<std::string> ShownValueTips(GameHarness& game) {
+  std::vector<std::string> out;
+  std::vector<engine::Text*> texts;
+  game.Find("ValueTips")->GetComponentsInChildren(texts);
+  for (engine::Text* t : texts)
+    if (t->node()->activeInHierarchy() && !t->text.empty()) out.push_back(t->text);
+  return out;
+}
+
 // Tips beside what they explain, never over it nor over the screen fade: each moment is set up,
 // shot, and every tip on show checked against the line it must stay below.
 TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
@@ -212,6 +223,10 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
       EXPECT_LE(t.place.y + t.place.height, m.ceiling()) << t.text;
     }
     EXPECT_TRUE(found) << wanted;
+    // The open hold covers the attribute texts: no amount of theirs floats over its cards.
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Panel")) {
+      EXPECT_TRUE(ShownValueTips(game).empty()) << ShownValueTips(game).front();
+    }
   }
   closeCargo();
 
@@ -295,7 +310,7 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
 
   c.voyage.健康Debuff = true;
   c.voyage.体力Debuff = true;
-  Debuff提示界面::instance->显示提示(rules::显示提示(c.voyage, DataPool::Instance()));
+  Debuff提示界面::instance->显示提示(game::DebuffPromptOf(rules::显示提示(c.voyage), DataPool::Instance()));
   c.显示事件();
   game.Advance(1);
   Shoot("gaming_debuff_prompt");

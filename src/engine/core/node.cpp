@@ -43,7 +43,10 @@ void Node::PropagateActivation(bool active) {
   }
   for (size_t i = 0; i < _children.size(); ++i) {
     Node* ch = _children[i].get();
-    if (ch->_activeSelf) ch->PropagateActivation(active);
+    // Going down, every child is visited: one a hook above just hid (a parent's OnDisable hiding
+    // its child) found its parent already inactive and disabled nothing itself. Deactivating a
+    // component that is not live does nothing.
+    if (ch->_activeSelf || !active) ch->PropagateActivation(active);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/widgets/line_break.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace engine {
 
@@ -97,26 +99,57 @@ std::vector<TextLine> BreakLines(std::string_view text, float wrapWidth,
     for (size_t k = from; k < to; ++k) count += g[k].c != ' ' && !IsClosingPunctuation(g[k].c);
     return count;
   };
-  // A paragraph's last line holding a single character takes the end of the line above with it,
-  // when the line above can give it and the two still fit.
+  // The first glyph of a line that starts at break `b` (spaces there vanish).
+  auto lineFrom = [&](size_t b, size_t to) {
+    while (b < to && g[b].c == ' ') ++b;
+    return b;
+  };
+  // Lets line `line` end at glyph `end` (giving the rest to the line below) and still hold two
+  // characters: when it would be left with one, it takes the end of the line above it in turn,
+  // up to the paragraph's first line. Changes nothing when no such arrangement fits. `failed`
+  // remembers what could not be done, so a long paragraph is not searched again and again.
   size_t paragraphFirst = 0;
+  std::set<std::pair<size_t, size_t>> failed;
+  std::function<bool(size_t, size_t)> endLineAt = [&](size_t line, size_t end) {
+    if (characters(ranges[line].from, end) >= 2) {
+      ranges[line].to = end;
+      return true;
+    }
+    if (line == paragraphFirst || failed.contains({line, end})) return false;
+    const Range above = ranges[line - 1];
+    for (size_t b = ranges[line].from; b > above.from + 1;) {
+      --b;
+      const size_t from = lineFrom(b, end);
+      if (widthOf(from, end) > wrapWidth + 0.01f) break;
+      if (!CanBreakBefore(g, b) || characters(from, end) < 2) continue;
+      if (endLineAt(line - 1, b)) {
+        ranges[line] = {from, end};
+        return true;
+      }
+    }
+    failed.insert({line, end});
+    return false;
+  };
+  // A paragraph's last line holding a single character takes the end of the line above with it,
+  // when the lines above can give it and everything still fits.
   auto endParagraph = [&] {
     if (wrapWidth > 0 && ranges.size() >= paragraphFirst + 2) {
-      Range& above = ranges[ranges.size() - 2];
-      Range& last = ranges.back();
-      if (characters(last.from, last.to) == 1) {
+      const size_t last = ranges.size() - 1;
+      const Range above = ranges[last - 1];
+      if (characters(ranges[last].from, ranges[last].to) == 1) {
         for (size_t k = trimmed(above.from, above.to); k > above.from + 1; --k) {
           const size_t b = k - 1;
-          if (widthOf(b, last.to) > wrapWidth + 0.01f) break;
-          if (CanBreakBefore(g, b) && characters(above.from, b) >= 2) {
-            above.to = b;
-            last.from = b;
+          const size_t from = lineFrom(b, ranges[last].to);
+          if (widthOf(from, ranges[last].to) > wrapWidth + 0.01f) break;
+          if (CanBreakBefore(g, b) && endLineAt(last - 1, b)) {
+            ranges[last].from = from;
             break;
           }
         }
       }
     }
     paragraphFirst = ranges.size();
+    failed.clear();
   };
 
   size_t start = 0, i = 0;

@@ -183,7 +183,7 @@ AchievementStore::~AchievementStore() {
 
 void AchievementStore::存储成就(std::string_view 编号, int 完成个数) {
   _context.data.GetOverPool[std::string(编号)] = 完成个数;
-  _tree->储存数据();
+  _tree->MarkSaveDue();
 
   const auto* rows = RowsOf(_context.data, 编号);
   if (!rows) {

@@ -66,8 +66,9 @@ class AchievementStore : public ICounterStore {
   std::vector<std::size_t> 排列;         // indices into 成就群 in display order (刷新)
   bool 读取完毕 = false;
 
-  // Sets the counter, saves, and queues every achievement of that counter the value reaches that
-  // was not announced before. A key without rows in the table is stored and saved, announces
+  // Sets the counter, marks the progression save due (SkillTree::SaveIfDue writes it), and queues
+  // every achievement of that counter the value reaches that was not announced before ("OverShow"
+  // is written at once). A key without rows in the table is stored the same way, announces
   // nothing and logs a warning.
   void 存储成就(std::string_view 编号, int 完成个数) override;
   void OnTreeDestroyed() override { _tree = nullptr; }

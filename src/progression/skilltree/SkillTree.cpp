@@ -260,7 +260,10 @@ std::string SkillTree::存档文本() const {
   return save.dump();
 }
 
-void SkillTree::储存数据() { _context.store.SetText(kSaveKey, _context.cipher.Encrypt(存档文本())); }
+void SkillTree::储存数据() {
+  _context.store.SetText(kSaveKey, _context.cipher.Encrypt(存档文本()));
+  _saveDue = false;
+}
 
 void SkillTree::KeepBonusesInTable(SkillBonus& bonus) const {
   for (const SkillBonusField& f : kSkillBonusFields) {

@@ -139,8 +139,16 @@ class SkillTree : public SkillBonus {
 
   // The plain JSON text of the progression save, members in their fixed order.
   std::string 存档文本() const;
-  // Encrypts 存档文本 into "Save".
+  // Encrypts 存档文本 into "Save" now.
   void 储存数据();
+  // A counter changes many times a frame in play, and each whole write re-encodes and encrypts
+  // the save: the achievement store marks it due instead, and the save's owner writes it once
+  // where the store commits (the game: at the end of the frame, before the prefs commit).
+  void MarkSaveDue() { _saveDue = true; }
+  bool saveDue() const { return _saveDue; }
+  void SaveIfDue() {
+    if (_saveDue) 储存数据();
+  }
   // Restores points, bonuses and levels from "Save". A save that cannot be read is kept under
   // "Save.unreadable.<time stamp>" with a warning, then the current values are written over it.
   SaveRead 读取数据();
@@ -155,6 +163,7 @@ class SkillTree : public SkillBonus {
 
   ProgressionContext _context;
   ICounterStore* _counters = nullptr;
+  bool _saveDue = false;
 };
 
 }  // namespace progression

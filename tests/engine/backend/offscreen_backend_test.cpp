@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,46 @@ TEST_F(OffscreenTest, AKeptSpriteLooksAsItDidWhenDrawnDirectly) {
   EXPECT_EQ(shot.cachedSprites(), 1u + std::size(places)) << "the sea and the badges";
   const Difference d = Compare(direct, Pixels(shot), shot.width());
   EXPECT_LE(d.most, 3) << "at pixel " << d.x << "," << d.y;
+}
+
+// A frame that starts from the kept picture of its unchanged beginning looks as the same frame
+// drawn whole by a backend that never kept one, whatever changed: the first call, one in the
+// middle, one inside a clip (the picture ends while it is pushed), the last, or nothing.
+TEST_F(OffscreenTest, AFrameStartedFromItsKeptBeginningLooksAsOneDrawnWhole) {
+  struct Change {
+    const char* what;
+    std::function<void(Node& canvas)> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [](Node&) {}},
+      {"the sea's tint, drawn first", [](Node& c) { c.Find("Sea")->GetComponent<Image>()->color = Color::Hex(0xC0D0FF); }},
+      {"the title, in the middle", [](Node& c) { c.Find("Title")->GetComponent<Text>()->text = "第二天 · 起风了"; }},
+      {"a line inside the clipped list", [](Node& c) { c.Find("List/Line")->rect().anchoredPosition.y += 37; }},
+      {"the gauge, drawn last", [](Node& c) { c.Find("Gauge")->GetComponent<Image>()->fillAmount = 0.3f; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    OffscreenBackend whole(540, 960);
+    OffscreenBackend shot(540, 960);
+    shot.Attach(rt);
+    rt.scenes().LoadSceneNow("Panel", false);
+    Node& canvas = *rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+    Node* list = Place(&canvas, "List", {600, 1500, 380, 200});
+    list->AddComponent<ScrollRect>();
+    auto* line = Place(list, "Line", {0, 120, 380, 60})->AddComponent<Text>();
+    line->text = "淡水 12 桶";
+    line->color = Color::Hex(0xFFF7E8);
+    canvas.Find("Gauge")->SetSiblingIndex(static_cast<int>(canvas.children().size()) - 1);
+    for (int i = 0; i < 4; ++i) rt.Tick(1.0 / 60);
+    EXPECT_GT(shot.keptCalls(), 0u) << "a still frame starts from its kept picture";
+    change.apply(canvas);
+    for (int i = 0; i < 4; ++i) rt.Tick(1.0 / 60);  // the changed frame, then pictures kept again
+    EXPECT_GT(shot.keptCalls(), 0u);
+    // Drawn whole three times: the third takes every sprite from its kept texture, as the shot does.
+    for (int i = 0; i < 3; ++i) whole.Render();
+    const Difference d = Compare(Pixels(whole), Pixels(shot), shot.width());
+    EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
+  }
 }
 
 TEST_F(OffscreenTest, FontsMeasureTextWhileTheBackendLives) {

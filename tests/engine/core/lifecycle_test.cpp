@@ -83,6 +83,52 @@ TEST_F(LifecycleTest, ParentDeactivationDisablesSubtreeAndReactivationDoesNotSta
   EXPECT_EQ(Take(), (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
 }
 
+// A parent that hides or shows its children from its own hooks: a child hidden in the parent's
+// OnDisable is disabled with it (and stays hidden when the parent comes back); one shown in the
+// parent's OnEnable is enabled once.
+TEST_F(LifecycleTest, ChildrenSwitchedFromTheParentsHooksAreDisabledAndEnabledOnce) {
+  class Parent : public Probe {
+   public:
+    using Probe::Probe;
+    Node* hideOnDisable = nullptr;
+    Node* showOnEnable = nullptr;
+
+   protected:
+    void OnEnable() override {
+      Probe::OnEnable();
+      if (showOnEnable) showOnEnable->SetActive(true);
+    }
+    void OnDisable() override {
+      Probe::OnDisable();
+      if (hideOnDisable) hideOnDisable->SetActive(false);
+    }
+  };
+  Node* root = rt.scenes().ActiveScene().CreateRoot("root");
+  Node* hidden = root->AddChild("hidden");
+  Node* grandchild = hidden->AddChild("grandchild");
+  Node* shown = root->AddChild("shown");
+  auto* parent = root->AddComponent<Parent>("p");
+  hidden->AddComponent<Probe>("h");
+  grandchild->AddComponent<Probe>("g");
+  shown->AddComponent<Probe>("s");
+  parent->hideOnDisable = hidden;
+  rt.Tick(0.01);
+  Take();
+
+  root->SetActive(false);
+  EXPECT_EQ(Take(), (Calls{"p.OnDisable", "h.OnDisable", "g.OnDisable", "s.OnDisable"}));
+  rt.Tick(0.02);
+  EXPECT_TRUE(Take().empty()) << "nothing hidden updates";
+
+  shown->SetActive(false);
+  parent->showOnEnable = shown;
+  root->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"p.OnEnable", "s.OnEnable"}));
+  EXPECT_FALSE(hidden->activeSelf());
+  rt.Tick(0.02);
+  EXPECT_EQ(Take(), (Calls{"p.FixedUpdate", "s.FixedUpdate", "p.Update", "s.Update"}));
+}
+
 TEST_F(LifecycleTest, InactiveNodeDefersAwakeUntilActivated) {
   Node* n = rt.scenes().ActiveScene().CreateRoot("n");
   n->SetActive(false);

@@ -67,8 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"一二三四，五", 5, {"一二三", "四，五"}},  // the comma stays with what it closes
         Case{"一二三\n四五六七", 3, {"一二三", "四五", "六七"}},
         Case{"一二三四五六七\n八", 3, {"一二三", "四五", "六七", "八"}},  // a one-character paragraph is whole
-        // Left alone when the line above would be left with one character, or the two would not fit.
+        // When the line above would be left with one, it takes the end of the line above it in turn.
+        Case{"一二三四，五六", 3, {"一二", "三四，", "五六"}},
+        Case{"一二三四五，六七，八", 3, {"一二", "三四", "五，六", "七，八"}},
+        // Left alone when no line of its paragraph can give without being left with one, or the
+        // two would not fit.
         Case{"第一行\n第二行", 2, {"第一", "行", "第二", "行"}},
+        Case{"一二三\n四，五六", 3, {"一二三", "四，五", "六"}},
         Case{"hello world a", 3, {"hello", "world", "a"}},  // no break inside a word
         Case{"a\n", 0, {"a", ""}},
         Case{"", 5, {}}));
@@ -88,7 +93,7 @@ TEST(LineBreak, NoLineStartsWithClosingOrEndsWithOpeningPunctuationNorEndsALoneC
         EXPECT_FALSE(IsOpeningPunctuation(Last(line)));
       }
       // The paragraph's last line holds more than one character where the line above can spare one.
-      if (i + 1 == lines.size() && width >= 4) {
+      if (i + 1 == lines.size() && width >= 3) {
         size_t characters = 0;
         for (size_t k = 0; k < line.size();) characters += !IsClosingPunctuation(NextCodePoint(line, k));
         EXPECT_GE(characters, 2u);

@@ -43,11 +43,28 @@ TEST_F(AchievementStoreTest, OneStoreCanReachSeveralInTableOrder) {
   EXPECT_EQ(store.GetText(kOverShowKey), "7*010#7*0100#");
 }
 
-TEST_F(AchievementStoreTest, StoringSavesAtOnceEvenALowerValue) {
+// A counter change leaves the save due rather than writing it: the one write that follows (the
+// game's at the end of the frame) carries the latest value, even a lower one, and clears it.
+TEST_F(AchievementStoreTest, StoringMarksTheSaveDueAndOneWriteCarriesTheLatestValue) {
+  tree.储存数据();
+  const std::string before = store.GetText(kSaveKey);
   achievements.存储成就("2*0", 4);
   achievements.存储成就("2*0", 1);
   EXPECT_EQ(achievements.读取成就("2*0"), 1);
+  EXPECT_EQ(store.GetText(kSaveKey), before);
+  EXPECT_TRUE(tree.saveDue());
+  tree.SaveIfDue();
   EXPECT_NE(store.GetText(kSaveKey).find("2*0#1"), std::string::npos);
+  EXPECT_FALSE(tree.saveDue());
+
+  // Nothing due, nothing written; any whole write clears what was due.
+  store.SetText(kSaveKey, "kept");
+  tree.SaveIfDue();
+  EXPECT_EQ(store.GetText(kSaveKey), "kept");
+  achievements.存储成就("2*0", 2);
+  tree.获取点数(1);
+  EXPECT_NE(store.GetText(kSaveKey).find("2*0#2"), std::string::npos);
+  EXPECT_FALSE(tree.saveDue());
 }
 
 TEST_F(AchievementStoreTest, AKeyWithoutRowsIsStoredAndAnnouncesNothing) {
@@ -56,6 +73,7 @@ TEST_F(AchievementStoreTest, AKeyWithoutRowsIsStoredAndAnnouncesNothing) {
     log.lines.clear();
     achievements.存储成就(key, 4);
     EXPECT_EQ(achievements.读取成就(key), 4);
+    tree.SaveIfDue();
     EXPECT_NE(store.GetText(kSaveKey).find(std::string(key) + "#4"), std::string::npos);
     EXPECT_FALSE(achievements.HasAnnouncements());
     EXPECT_EQ(log.lines.size(), 1u);

@@ -54,13 +54,13 @@ Vec2 OffscreenBackend::CanvasToPixel(Vec2 p) const { return _impl->painter->Canv
 
 size_t OffscreenBackend::cachedTexts() const { return _impl->painter->cachedTexts(); }
 size_t OffscreenBackend::cachedSprites() const { return _impl->painter->cachedSprites(); }
+size_t OffscreenBackend::keptCalls() const { return _impl->painter->keptCalls(); }
 
 void OffscreenBackend::Render() {
-  SdlPainter& painter = *_impl->painter;
-  painter.BeginFrame(width(), height(), background);
   Runtime* rt = runtime() ? runtime() : Runtime::Exists() ? &Runtime::Current() : nullptr;
-  if (rt) UiSystem::Draw(rt->scenes(), painter);
-  painter.EndFrame();
+  _impl->painter->DrawFrame(width(), height(), background, [rt](Painter& painter) {
+    if (rt) UiSystem::Draw(rt->scenes(), painter);
+  });
   SDL_RenderFlush(_impl->renderer);  // the surface holds the frame from here on
 }
 

@@ -292,9 +292,10 @@ void SdlBackend::Render() {
   if (runtime()) UiSystem::Draw(runtime()->scenes(), probe);
   m.presentThisFrame = m.pacer.NeedsPresent(probe.fingerprint(), w, h);
   if (!m.presentThisFrame) return;
-  m.painter->BeginFrame(w, h, background);
-  if (runtime()) UiSystem::Draw(runtime()->scenes(), *m.painter);
-  m.painter->EndFrame();
+  Runtime* rt = runtime();
+  m.painter->DrawFrame(w, h, background, [rt](Painter& painter) {
+    if (rt) UiSystem::Draw(rt->scenes(), painter);
+  });
 }
 
 void SdlBackend::EndFrame() {

@@ -164,6 +164,25 @@ bool AsRect(const SDL_Vertex* v, SDL_Rect& box, bool truncated) {
 
 }  // namespace
 
+class SdlPainter::Call {
+ public:
+  explicit Call(SdlPainter& p) : _walk(p._walk), _painter(p) {
+    if (_walk.on && _walk.depth++ == 0) _walk.drawing = !_walk.redraw && _walk.prints.size() >= _walk.skip;
+  }
+  ~Call() {
+    if (_walk.on && --_walk.depth == 0) _painter.Called();
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+  // Folded into the frame's prints (one not made inside another).
+  bool counted() const { return _walk.on && _walk.depth == 1; }
+  bool draws() const { return !_walk.on || _walk.drawing; }
+
+ private:
+  Walk& _walk;
+  SdlPainter& _painter;
+};
+
 struct SdlPainter::PixelState {
   SDL_Rect viewport{0, 0, 0, 0};
   std::vector<SDL_Rect> clips;
@@ -174,7 +193,7 @@ struct SdlPainter::PixelState {
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
     : _renderer(renderer), _fonts(std::move(fonts)), _px(std::make_unique<PixelState>()) {
   SDL_RendererInfo info{};
-  _truncatesVertices = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlPainter::~SdlPainter() { ForgetTextures(); }
@@ -194,6 +213,7 @@ void SdlPainter::ForgetTextures() {
       if (t) SDL_DestroyTexture(t);
   _corners.clear();
   ForgetSprites(false);
+  ForgetKept(0);
 }
 
 size_t SdlPainter::cachedSprites() const {
@@ -216,22 +236,36 @@ void SdlPainter::ForgetSprites(bool keepThisFrame) {
   }
 }
 
-void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
-  const SDL_Rect& clip = _px->clip();
-  if (sprite.name.empty() || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || clip.w == 0 || clip.h == 0) {
-    Painter::DrawSprite(sprite, m, box, tint);
-    return;
-  }
+void SdlPainter::SpriteKey(const Sprite& sprite, const Affine& m, const Rect& box, Color tint, int& originX,
+                           int& originY) {
   // The local box's corner in output pixels: a whole pixel, and the rest within it. The rasteriser
   // cuts positions to whole pixels, so only the same rest draws the same pixels.
   const Vec2 corner = CanvasToPixel({m.tx, m.ty});
-  const int originX = static_cast<int>(std::floor(corner.x)), originY = static_cast<int>(std::floor(corner.y));
+  originX = static_cast<int>(std::floor(corner.x));
+  originY = static_cast<int>(std::floor(corner.y));
   const SDL_Color c = ToSdl(tint);
   char shape[200];
   std::snprintf(shape, sizeof shape, "\x1f%a,%a,%a,%a,%a,%a,%a,%a,%02x%02x%02x%02x", box.x, box.y, box.width, box.height,
                 _scale * m.a, _scale * m.d, corner.x - originX, corner.y - originY, c.r, c.g, c.b, c.a);
   _key.assign(sprite.name);
   _key += shape;
+}
+
+void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
+  Call call(*this);
+  if (call.counted()) _walk.hash.DrawSprite(sprite, m, box, tint);
+  const SDL_Rect& clip = _px->clip();
+  if (sprite.name.empty() || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || clip.w == 0 || clip.h == 0) {
+    if (call.draws()) Painter::DrawSprite(sprite, m, box, tint);
+    return;
+  }
+  int originX = 0, originY = 0;
+  SpriteKey(sprite, m, box, tint, originX, originY);
+  if (!call.draws()) {
+    // Under the kept picture: still in use, so a change early in the frame finds it kept.
+    if (auto it = _sprites.find(_key); it != _sprites.end()) it->second.lastUsed = _frame;
+    return;
+  }
   auto [it, added] = _sprites.try_emplace(_key);
   CachedSprite& entry = it->second;
   const bool seenBefore = !added && entry.lastUsed < _frame;
@@ -275,7 +309,7 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
   const int x1 = static_cast<int>(std::ceil(bottomRight.x)) + 1, y1 = static_cast<int>(std::ceil(bottomRight.y)) + 1;
   const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0 || w > kLargestSpritePixels || h > kLargestSpritePixels) return;
-  if (_spriteBytes + 4L * w * h > kSpriteBudgetBytes) ForgetSprites(true);
+  if (_spriteBytes + keptBytes() + 4L * w * h > kSpriteBudgetBytes) ForgetSprites(true);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -349,6 +383,9 @@ const std::array<SDL_Texture*, 4>& SdlPainter::Corners(int radius) {
 
 
 void SdlPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
+  Call call(*this);
+  if (call.counted()) _walk.hash.FillRoundedRect(r, radius, c);
+  if (!call.draws()) return;
   const SDL_Rect& clip = _px->clip();
   const SDL_Color col = ToSdl(c);
   const SDL_Rect box = ToPixels(*this, r);
@@ -373,14 +410,21 @@ void SdlPainter::FillRoundedRect(const Rect& r, float radius, Color c) {
   FillPixels(_renderer, {box.x + box.w - rp, box.y + rp, rp, box.h - 2 * rp}, col);
 }
 
-void SdlPainter::FillCircle(Vec2 center, float radius, Color c, int) {
+void SdlPainter::FillCircle(Vec2 center, float radius, Color c, int segments) {
+  Call call(*this);
+  if (call.counted()) _walk.hash.FillCircle(center, radius, c, segments);
+  if (!call.draws()) return;
   FillRoundedRect({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius, c);
 }
 
-void SdlPainter::BeginFrame(int width, int height, Color clear) {
+void SdlPainter::BeginFrame(int width, int height, Color clear, bool clearCanvas) {
   Fit(width, height);
   _px->clips.clear();
   SDL_RenderSetClipRect(_renderer, nullptr);
+  if (!clearCanvas) {
+    ApplyClip();
+    return;
+  }
   // The bars around a letterboxed canvas take its colour: on a phone whose screen is taller than
   // the canvas they read as more sea, not as a black frame.
   SDL_Color c = ToSdl(clear);
@@ -391,6 +435,103 @@ void SdlPainter::BeginFrame(int width, int height, Color clear) {
   else
     SDL_RenderFillRect(_renderer, &_px->viewport);
   ApplyClip();
+}
+
+void SdlPainter::DrawFrame(int width, int height, Color clear, const std::function<void(Painter&)>& scene) {
+  if (!_kept.empty() && (_kept.front().width != width || _kept.front().height != height)) ForgetKept(0);
+  size_t picture = _kept.size();  // the longest first
+  _walk.keepAt = _keepNext.calls;
+  _walk.keepPrint = _keepNext.print;
+  while (true) {
+    _walk.on = true;
+    _walk.depth = 0;
+    _walk.hash = FingerprintPainter();
+    _walk.prints.clear();
+    _walk.redraw = false;
+    _walk.picture = picture;
+    _walk.skip = picture > 0 ? _kept[picture - 1].prints.size() : 0;
+    _walk.matched = 0;
+    BeginFrame(width, height, clear, _walk.skip == 0);
+    scene(*this);
+    if (!_walk.redraw && _walk.prints.size() >= _walk.skip) break;
+    // The frame left the picture's calls after `matched` of them (or ended before its last): the
+    // pictures of more calls go, a shorter one that still matches is tried, and the calls that
+    // matched are kept, as they have stood since that picture was taken.
+    const size_t matched = _walk.redraw ? _walk.matched : _walk.prints.size();
+    _walk.keepAt = matched;
+    _walk.keepPrint = matched > 0 ? _kept[picture - 1].prints[matched - 1] : 0;
+    while (!_kept.empty() && _kept.back().prints.size() > matched) ForgetKept(_kept.size() - 1);
+    picture = _kept.size();
+  }
+  _walk.on = false;
+  // The calls the last two frames began with are kept once the next frame has drawn them.
+  const size_t n = std::min(_walk.prints.size(), _lastPrints.size());
+  const size_t same = std::mismatch(_walk.prints.begin(), _walk.prints.begin() + n, _lastPrints.begin()).first -
+                      _walk.prints.begin();
+  const size_t longest = _kept.empty() ? 0 : _kept.back().prints.size();
+  _keepNext = {_software && same > longest ? same : 0, same > 0 ? _walk.prints[same - 1] : 0};
+  std::swap(_lastPrints, _walk.prints);
+  EndFrame();
+}
+
+void SdlPainter::Called() {
+  _walk.prints.push_back(_walk.hash.fingerprint());
+  const size_t n = _walk.prints.size();
+  if (_walk.redraw) return;
+  if (n <= _walk.skip) {
+    if (_walk.prints.back() != _kept[_walk.picture - 1].prints[n - 1]) {
+      _walk.redraw = true;
+      _walk.matched = n - 1;
+      return;
+    }
+    if (n == _walk.skip) ShowKept(_kept[_walk.picture - 1]);
+    return;
+  }
+  if (n == _walk.keepAt && _walk.prints.back() == _walk.keepPrint) Keep();
+}
+
+void SdlPainter::ShowKept(const KeptStart& picture) {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_RenderCopy(_renderer, picture.texture, nullptr, nullptr);
+  ApplyClip();
+}
+
+long SdlPainter::keptBytes() const {
+  long bytes = 0;
+  for (const KeptStart& k : _kept) bytes += 4L * k.width * k.height;
+  return bytes;
+}
+
+void SdlPainter::Keep() {
+  KeptStart picture;
+  if (SDL_GetRendererOutputSize(_renderer, &picture.width, &picture.height) != 0) return;
+  // Two at most: the shortest, which a change early in the frame still finds, and this one.
+  while (_kept.size() > 1) ForgetKept(_kept.size() - 1);
+  if (_spriteBytes + keptBytes() + 4L * picture.width * picture.height > kSpriteBudgetBytes) ForgetSprites(true);
+  picture.texture =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
+  if (!picture.texture) return;
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool read = SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0;
+  if (read) {
+    read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(picture.texture);
+  }
+  if (!read) {
+    SDL_DestroyTexture(picture.texture);
+    return;
+  }
+  picture.prints = _walk.prints;
+  _kept.push_back(std::move(picture));
+}
+
+void SdlPainter::ForgetKept(size_t from) {
+  while (_kept.size() > from) {
+    SDL_DestroyTexture(_kept.back().texture);
+    _kept.pop_back();
+  }
 }
 
 void SdlPainter::EndFrame() {
@@ -424,16 +565,23 @@ void SdlPainter::ApplyClip() {
 }
 
 void SdlPainter::PushClip(const Rect& box) {
+  Call call(*this);  // drawn or not, the clip is the next calls' own
+  if (call.counted()) _walk.hash.PushClip(box);
   _px->clips.push_back(Intersect(ToPixels(*this, box), _px->clip()));
   ApplyClip();
 }
 
 void SdlPainter::PopClip() {
+  Call call(*this);
+  if (call.counted()) _walk.hash.PopClip();
   if (!_px->clips.empty()) _px->clips.pop_back();
   ApplyClip();
 }
 
 void SdlPainter::FillTriangles(const std::vector<Vertex>& vertices) {
+  Call call(*this);
+  if (call.counted()) _walk.hash.FillTriangles(vertices);
+  if (!call.draws()) return;
   const SDL_Rect& clip = _px->clip();
   const size_t count = vertices.size() / 3 * 3;
   if (count == 0 || clip.w == 0 || clip.h == 0) return;
@@ -447,7 +595,7 @@ void SdlPainter::FillTriangles(const std::vector<Vertex>& vertices) {
   _px->vertices.clear();
   for (size_t i = 0; i < count;) {
     SDL_Rect box;
-    if (i + 6 <= count && AsRect(&_px->converted[i], box, _truncatesVertices)) {
+    if (i + 6 <= count && AsRect(&_px->converted[i], box, _software)) {
       FlushGeometry();
       FillPixels(_renderer, box, _px->converted[i].color);
       i += 6;
@@ -525,19 +673,29 @@ SdlPainter::CachedText SdlPainter::Build(const std::string& utf8, const TextStyl
   return out;
 }
 
+void SdlPainter::TextKey(const std::string& utf8, const TextStyle& style, int pixelSize, float wrapWidth) {
+  _key.assign(utf8);
+  _key += '\x1f';
+  _key += std::to_string(pixelSize) + ',' + std::to_string(style.fontSize) + ',' +
+          std::to_string(std::lround(wrapWidth * 4)) + ',' + std::to_string(static_cast<int>(style.hAlign)) +
+          (style.bold ? ",b," : ",r,") + std::to_string(std::lround(style.lineSpacing * 100));
+}
+
 void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) {
+  Call call(*this);
+  if (call.counted()) _walk.hash.DrawText(utf8, box, style, scale);
   const SDL_Rect& clip = _px->clip();
   if (utf8.empty() || style.color.a <= 0 || scale <= 0 || clip.w == 0 || clip.h == 0) return;
   const int pixelSize = static_cast<int>(std::lround(style.fontSize * scale * _scale));
   if (pixelSize < 2) return;
   const float wrapWidth = style.wrap ? box.width / scale : 0;
   // Colour and alpha are applied when drawing, so fades and colour changes reuse the texture.
-  _key.assign(utf8);
-  _key += '\x1f';
-  _key += std::to_string(pixelSize) + ',' + std::to_string(style.fontSize) + ',' +
-          std::to_string(std::lround(wrapWidth * 4)) + ',' + std::to_string(static_cast<int>(style.hAlign)) +
-          (style.bold ? ",b," : ",r,") + std::to_string(std::lround(style.lineSpacing * 100));
+  TextKey(utf8, style, pixelSize, wrapWidth);
   auto it = _texts.find(_key);
+  if (!call.draws()) {
+    if (it != _texts.end()) it->second.lastUsed = _frame;  // under the kept picture, still in use
+    return;
+  }
   if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
   CachedText& text = it->second;
   text.lastUsed = _frame;

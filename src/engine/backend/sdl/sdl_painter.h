@@ -4,15 +4,19 @@
 // an unchanged label costs one texture copy per frame. Sprites drawn upright are kept the same way:
 // drawn once into a texture (after they were drawn alike in an earlier frame, so a moving or
 // fading sprite is not kept frame after frame) and copied while nothing that shapes them changes.
+// On a software renderer a whole frame's unchanged beginning is kept too (see DrawFrame).
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/fonts.h"
+#include "engine/widgets/fingerprint_painter.h"
 #include "engine/widgets/painter.h"
 
 struct SDL_Renderer;
@@ -29,12 +33,18 @@ class SdlPainter final : public Painter {
 
   // Fits the canvas into an output of width × height pixels (uniform scale, centred).
   void Fit(int width, int height);
-  // Starts a frame: fits the canvas, clears it and the bars around it to `clear`.
-  void BeginFrame(int width, int height, Color clear);
-  // Drops every text texture (the renderer lost them).
+  // Draws a frame of width × height pixels: fits the canvas, clears it and the bars around it to
+  // `clear`, and lets `scene` make the frame's drawing calls. On a software renderer, where every
+  // pixel is the CPU's work, the calls the last two frames began alike are kept as a picture of the
+  // whole output, taken in the next frame once those calls are drawn; a frame that begins with the
+  // same calls again skips them and starts from the picture (a screen-size copy instead of the
+  // background, panels and labels beneath what moves). A frame that begins otherwise is drawn
+  // again from the start, and the picture goes.
+  void DrawFrame(int width, int height, Color clear, const std::function<void(Painter&)>& scene);
+  // Drops every texture (the renderer lost them).
   void ForgetTextures();
-  // Ends the frame: forgets text textures that were not drawn for a while.
-  void EndFrame();
+  // How many calls at the beginning of the last frame the kept picture stood for (0: none).
+  size_t keptCalls() const { return _walk.skip; }
 
   Vec2 CanvasToPixel(Vec2 p) const {
     return {_offset.x + p.x * _scale - _shift.x, _offset.y + (kCanvasHeight - p.y) * _scale - _shift.y};
@@ -76,6 +86,43 @@ class SdlPainter final : public Painter {
   };
   // The pixel rectangles and vertex buffers of the frame, in SDL's types (kept out of this header).
   struct PixelState;
+  // The frame being drawn: every call folded into a running fingerprint, one print per call.
+  // A call made inside another (a sprite drawn as triangles) is part of it.
+  struct Walk {
+    bool on = false;  // inside DrawFrame
+    int depth = 0;
+    bool drawing = true;  // the call under way draws (it is not one a kept picture stands for)
+    FingerprintPainter hash;
+    std::vector<std::uint64_t> prints;
+    size_t picture = 0;  // the kept picture the frame starts from, counted from 1 (0: none)
+    size_t skip = 0;     // the first calls, which that picture stands for
+    bool redraw = false;  // the frame did not begin as the picture's did: it is drawn again
+    size_t matched = 0;   // the calls it began with alike before that
+    size_t keepAt = 0;    // after this many calls, keep a picture (0: none)
+    std::uint64_t keepPrint = 0;  // if the print after them is this one
+  };
+  // A picture of the whole output after the calls whose prints it holds.
+  struct KeptStart {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::vector<std::uint64_t> prints;
+  };
+  struct KeepNext {
+    size_t calls = 0;
+    std::uint64_t print = 0;
+  };
+  // Marks a call: whether it is one the frame counts (not made inside another) and whether it draws.
+  class Call;
+  void BeginFrame(int width, int height, Color clear, bool clearCanvas);
+  // Ends the frame: forgets textures that were not drawn for a while.
+  void EndFrame();
+  // After each counted call: checks it against the kept picture, shows or keeps the picture.
+  void Called();
+  void ShowKept(const KeptStart& picture);
+  void Keep();
+  // Forgets the kept pictures from this one (in order of their calls) on.
+  void ForgetKept(size_t from);
+  long keptBytes() const;
   void ApplyClip();
   void FlushGeometry();
   CachedText Build(const std::string& utf8, const TextStyle& style, int pixelSize, float wrapWidth);
@@ -83,9 +130,13 @@ class SdlPainter final : public Painter {
   void BuildSprite(CachedSprite& entry, const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint,
                    int originX, int originY);
   void ForgetSprites(bool keepThisFrame);
+  // The key of a sprite drawn upright, and the whole pixel its drawing is placed from.
+  void SpriteKey(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint, int& originX,
+                 int& originY);
+  void TextKey(const std::string& utf8, const TextStyle& style, int pixelSize, float wrapWidth);
 
   SDL_Renderer* _renderer;
-  bool _truncatesVertices = false;  // the software renderer: vertices cut to whole pixels
+  bool _software = false;  // the software renderer: vertices cut to whole pixels, pixels drawn by the CPU
   std::shared_ptr<FontLibrary> _fonts;
   float _scale = 1;
   Vec2 _offset;
@@ -103,6 +154,10 @@ class SdlPainter final : public Painter {
   long _spriteBytes = 0;
   std::string _key;
   long _frame = 0;
+  Walk _walk;
+  std::vector<KeptStart> _kept;  // by their number of calls
+  KeepNext _keepNext;
+  std::vector<std::uint64_t> _lastPrints;  // the previous frame's
 };
 
 }  // namespace engine
