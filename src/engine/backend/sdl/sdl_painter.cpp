@@ -219,20 +219,42 @@ void SdlPainter::ForgetTextures() {
 size_t SdlPainter::cachedSprites() const {
   size_t n = 0;
   for (auto& [key, sprite] : _sprites) n += sprite.texture != nullptr;
+  for (auto& [key, look] : _looks) n += look.picture.texture != nullptr;
+  return n;
+}
+
+size_t SdlPainter::cachedTexts() const {
+  size_t n = 0;
+  for (auto& [key, text] : _texts) n += text.texture != nullptr;
   return n;
 }
 
 void SdlPainter::ForgetSprites(bool keepThisFrame) {
+  ForgetSpritesIf([this, keepThisFrame](long lastUsed) { return !keepThisFrame || lastUsed != _frame; });
+}
+
+void SdlPainter::ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale) {
+  const auto drop = [this](CachedSprite& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    _spriteBytes -= 4L * entry.width * entry.height;
+    entry.texture = nullptr;
+  };
   for (auto it = _sprites.begin(); it != _sprites.end();) {
-    if (keepThisFrame && it->second.lastUsed == _frame) {
+    if (!stale(it->second.lastUsed)) {
       ++it;
       continue;
     }
-    if (it->second.texture) {
-      SDL_DestroyTexture(it->second.texture);
-      _spriteBytes -= 4L * it->second.width * it->second.height;
-    }
+    drop(it->second);
     it = _sprites.erase(it);
+  }
+  for (auto it = _looks.begin(); it != _looks.end();) {
+    if (!stale(it->second.picture.lastUsed)) {
+      ++it;
+      continue;
+    }
+    drop(it->second.picture);
+    it = _looks.erase(it);
   }
 }
 
@@ -270,11 +292,64 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
   CachedSprite& entry = it->second;
   const bool seenBefore = !added && entry.lastUsed < _frame;
   entry.lastUsed = _frame;
-  if (!entry.texture && seenBefore) BuildSprite(entry, sprite, m, box, tint, originX, originY);
+  // Its look: whether it was drawn in the frame before under another key (it moves, scales or fades).
+  const std::size_t drawnAs = std::hash<std::string>{}(_key);
+  const SDL_Color c = ToSdl(tint);
+  char colour[16];
+  std::snprintf(colour, sizeof colour, "%02x%02x%02x", c.r, c.g, c.b);
+  _key.assign(sprite.name);
+  _key += '\x1e';
+  _key += std::to_string(box.x) + ',' + std::to_string(box.y) + ',' + std::to_string(box.width) + ',' +
+          std::to_string(box.height) + ',' + colour;
+  auto [lookAt, newLook] = _looks.try_emplace(_key);
+  SpriteLook& look = lookAt->second;
+  if (newLook || look.picture.lastUsed < _frame) {
+    look.moving = !newLook && look.picture.lastUsed == _frame - 1 && look.drawnAs != drawnAs;
+    look.drawnAs = drawnAs;
+    look.picture.lastUsed = _frame;
+  }
+  if (!entry.texture && seenBefore && !look.moving) BuildSprite(entry, sprite, m, box, tint, originX, originY);
   if (!entry.texture) {
-    Painter::DrawSprite(sprite, m, box, tint);
+    if (!look.moving || !DrawMoving(look, sprite, m, box, tint)) Painter::DrawSprite(sprite, m, box, tint);
     return;
   }
+  Copy(entry, originX, originY);
+}
+
+bool SdlPainter::DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
+  CachedSprite& picture = look.picture;
+  if (!picture.texture || look.scaleX < m.a * 0.999f || look.scaleY < m.d * 0.999f) {
+    if (picture.texture) {
+      SDL_DestroyTexture(picture.texture);
+      _spriteBytes -= 4L * picture.width * picture.height;
+      picture.texture = nullptr;
+    }
+    // Unfaded (it is faded as a whole when drawn), at its box's own size or the larger one asked for.
+    const Affine at{std::max(m.a, 1.0f), 0, 0, std::max(m.d, 1.0f), m.tx, m.ty};
+    const Vec2 corner = CanvasToPixel({at.tx, at.ty});
+    const int originX = static_cast<int>(std::floor(corner.x)), originY = static_cast<int>(std::floor(corner.y));
+    BuildSprite(picture, sprite, at, box, tint.WithAlpha(1), originX, originY);
+    if (!picture.texture) return false;
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    const Affine toBox = at.Inverse();
+    const Vec2 topLeft = toBox.Apply(PixelToCanvas(
+        {static_cast<float>(originX + picture.x), static_cast<float>(originY + picture.y)}));
+    const Vec2 bottomRight = toBox.Apply(PixelToCanvas({static_cast<float>(originX + picture.x + picture.width),
+                                                        static_cast<float>(originY + picture.y + picture.height)}));
+    look.local = {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    look.scaleX = at.a;
+    look.scaleY = at.d;
+  }
+  FlushGeometry();
+  const Vec2 topLeft = CanvasToPixel(m.Apply({look.local.x, look.local.y + look.local.height}));
+  const Vec2 bottomRight = CanvasToPixel(m.Apply({look.local.x + look.local.width, look.local.y}));
+  const SDL_FRect at{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  SDL_SetTextureAlphaMod(picture.texture, ToSdl(tint).a);
+  SDL_RenderCopyF(_renderer, picture.texture, nullptr, &at);
+  return true;
+}
+
+void SdlPainter::Copy(const CachedSprite& entry, int originX, int originY) {
   FlushGeometry();
   const SDL_Rect solid{entry.solid.x, entry.solid.y, entry.solid.w, entry.solid.h};
   if (solid.w <= 0) {
@@ -537,17 +612,7 @@ void SdlPainter::ForgetKept(size_t from) {
 void SdlPainter::EndFrame() {
   ++_frame;
   if (_frame % 30 != 0) return;
-  for (auto it = _sprites.begin(); it != _sprites.end();) {
-    if (_frame - it->second.lastUsed > kTextIdleFrames) {
-      if (it->second.texture) {
-        SDL_DestroyTexture(it->second.texture);
-        _spriteBytes -= 4L * it->second.width * it->second.height;
-      }
-      it = _sprites.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetSpritesIf([this](long lastUsed) { return _frame - lastUsed > kTextIdleFrames; });
   for (auto it = _texts.begin(); it != _texts.end();) {
     if (_frame - it->second.lastUsed > kTextIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -696,19 +761,49 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextSt
     if (it != _texts.end()) it->second.lastUsed = _frame;  // under the kept picture, still in use
     return;
   }
-  if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
+  // A label drawn smaller than its size for the first time (a card or page growing or shrinking)
+  // is its full-size texture scaled down, which it will show once it stands; the size is built
+  // only if it is drawn at it again in a later frame.
+  float drawnScale = 1;
+  const int fullSize = static_cast<int>(std::lround(style.fontSize * _scale));
+  if (it == _texts.end() && scale < 1 && fullSize > pixelSize) {
+    _texts.emplace(_key, CachedText{.lastUsed = _frame, .asked = true});
+    TextKey(utf8, style, fullSize, wrapWidth);
+    it = _texts.find(_key);
+    if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, fullSize, wrapWidth)).first;
+    drawnScale = static_cast<float>(pixelSize) / fullSize;
+  } else if (it == _texts.end()) {
+    it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
+  } else if (it->second.asked && it->second.lastUsed < _frame) {
+    it->second = Build(utf8, style, pixelSize, wrapWidth);
+  } else if (it->second.asked) {
+    return;  // asked for twice in one frame: drawn scaled the first time only
+  }
   CachedText& text = it->second;
   text.lastUsed = _frame;
   if (!text.texture) return;
-  SDL_Rect area = ToPixels(*this, box);
-  int y = style.vAlign == VAlign::Top      ? area.y
-          : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
-                                           : area.y + (area.h - text.height) / 2;
-  SDL_Rect dst{area.x + Aligned(style.hAlign, area.w, text.width), y, text.width, text.height};
+  const SDL_Rect area = ToPixels(*this, box);
   SDL_Color c = ToSdl(style.color);
   SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(text.texture, c.a);
-  SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
+  if (drawnScale == 1) {
+    int y = style.vAlign == VAlign::Top      ? area.y
+            : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
+                                             : area.y + (area.h - text.height) / 2;
+    SDL_Rect dst{area.x + Aligned(style.hAlign, area.w, text.width), y, text.width, text.height};
+    SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
+    return;
+  }
+  const float w = text.width * drawnScale, h = text.height * drawnScale;
+  const float x = style.hAlign == HAlign::Left    ? area.x
+                  : style.hAlign == HAlign::Right ? area.x + area.w - w
+                                                  : area.x + (area.w - w) / 2;
+  const float y = style.vAlign == VAlign::Top      ? area.y
+                  : style.vAlign == VAlign::Bottom ? area.y + area.h - h
+                                                   : area.y + (area.h - h) / 2;
+  const SDL_FRect dst{x, y, w, h};
+  SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
+  SDL_RenderCopyF(_renderer, text.texture, nullptr, &dst);
 }
 
 }  // namespace engine
