@@ -83,6 +83,17 @@ void Unpremultiply(SDL_Surface* s) {
   }
 }
 
+// SDL's blending over an opaque pixel loses a step of alpha now and then (253 after a few shapes
+// over a background): inside the box, such pixels are the opaque ones they would be on the frame,
+// so a picture's middle is copied without blending.
+void Solidify(SDL_Surface* s, const SDL_Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if ((row[x] >> 24) >= 252) row[x] |= 0xFF000000u;
+  }
+}
+
 // Whether every pixel of `r` is opaque.
 bool Opaque(const SDL_Surface* s, const SDL_Rect& r) {
   if (r.w <= 0 || r.h <= 0) return false;
@@ -101,6 +112,12 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The whole pixels nearest a rectangle's edges (a renderer would cut them towards the top left).
+SDL_Rect Rounded(float x, float y, float w, float h) {
+  const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+  return {x0, y0, static_cast<int>(std::lround(x + w)) - x0, static_cast<int>(std::lround(y + h)) - y0};
 }
 
 int Aligned(HAlign a, int room, int size) {
@@ -292,7 +309,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
   CachedSprite& entry = it->second;
   const bool seenBefore = !added && entry.lastUsed < _frame;
   entry.lastUsed = _frame;
-  // Its look: whether it was drawn in the frame before under another key (it moves, scales or fades).
+  // Its look: whether it was drawn in the frame before under another key (it moves, scales or
+  // fades), or appears smaller than its size (it grows in).
   const std::size_t drawnAs = std::hash<std::string>{}(_key);
   const SDL_Color c = ToSdl(tint);
   char colour[16];
@@ -304,7 +322,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
   auto [lookAt, newLook] = _looks.try_emplace(_key);
   SpriteLook& look = lookAt->second;
   if (newLook || look.picture.lastUsed < _frame) {
-    look.moving = !newLook && look.picture.lastUsed == _frame - 1 && look.drawnAs != drawnAs;
+    const bool drawnLastFrame = !newLook && look.picture.lastUsed == _frame - 1;
+    look.moving = drawnLastFrame ? look.drawnAs != drawnAs : m.a < 1 || m.d < 1;
     look.drawnAs = drawnAs;
     look.picture.lastUsed = _frame;
   }
@@ -343,9 +362,9 @@ bool SdlPainter::DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine
   FlushGeometry();
   const Vec2 topLeft = CanvasToPixel(m.Apply({look.local.x, look.local.y + look.local.height}));
   const Vec2 bottomRight = CanvasToPixel(m.Apply({look.local.x + look.local.width, look.local.y}));
-  const SDL_FRect at{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  const SDL_Rect at = Rounded(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
   SDL_SetTextureAlphaMod(picture.texture, ToSdl(tint).a);
-  SDL_RenderCopyF(_renderer, picture.texture, nullptr, &at);
+  SDL_RenderCopy(_renderer, picture.texture, nullptr, &at);
   return true;
 }
 
@@ -399,7 +418,6 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     local.Painter::DrawSprite(sprite, m, box, tint);
     local.FlushGeometry();
     SDL_RenderFlush(renderer);
-    Unpremultiply(surface);
     // The sprite's own box, a pixel in from its edges: opaque for backgrounds and plain faces.
     const Vec2 inTopLeft = local.CanvasToPixel(m.Apply({box.x, box.y + box.height}));
     const Vec2 inBottomRight = local.CanvasToPixel(m.Apply({box.x + box.width, box.y}));
@@ -407,6 +425,8 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     inner.w = static_cast<int>(std::floor(inBottomRight.x)) - 1 - inner.x;
     inner.h = static_cast<int>(std::floor(inBottomRight.y)) - 1 - inner.y;
     inner = Intersect(inner, {0, 0, w, h});
+    Solidify(surface, inner);
+    Unpremultiply(surface);
     if (Opaque(surface, inner)) entry.solid = {inner.x, inner.y, inner.w, inner.h};
     entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (entry.texture) {
@@ -801,9 +821,9 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextSt
   const float y = style.vAlign == VAlign::Top      ? area.y
                   : style.vAlign == VAlign::Bottom ? area.y + area.h - h
                                                    : area.y + (area.h - h) / 2;
-  const SDL_FRect dst{x, y, w, h};
+  const SDL_Rect dst = Rounded(x, y, w, h);
   SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
-  SDL_RenderCopyF(_renderer, text.texture, nullptr, &dst);
+  SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -92,7 +92,7 @@ class SdlPainter final : public Painter {
     Rect local;              // the part of the sprite's box the picture covers
     float scaleX = 0, scaleY = 0;  // the scale it was drawn at
     std::size_t drawnAs = 0;  // the key it was last drawn under (a hash)
-    bool moving = false;      // drawn in the frame before this one under another key
+    bool moving = false;      // drawn in the frame before under another key, or appearing smaller
   };
   // The pixel rectangles and vertex buffers of the frame, in SDL's types (kept out of this header).
   struct PixelState;
