@@ -1,16 +1,18 @@
-// The game's entry point: command line, paths, prefs store, backend choice and the frame loop.
-#include <CLI/CLI.hpp>
-
+// The game's entry point: launch options, paths, prefs store, backend choice and the frame loop.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
+#include <variant>
 
 #include "app/DataFolder.h"
+#include "app/LaunchOptions.h"
 #include "app/PlayerNotices.h"
 #include "app/RunLog.h"
 #include "build_settings.h"
@@ -24,8 +26,6 @@
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
 #include "game/PlayOptions.h"
-#include "game/rules/VoyageCode.h"
-#include "game/rules/policy/Policies.h"
 #include "scenes/AlreadyOpenScene.h"
 #include "scenes/SceneRegistry.h"
 #include "engine/core/time.h"
@@ -37,7 +37,7 @@ namespace {
 
 enum ExitCode {
   kOk = 0,
-  kUsage = 1,
+  kUsage = kBadCommandLineExitCode,
   kPrefs = 2,
   kNoDisplay = 3,
   kNoFont = 4,
@@ -55,11 +55,14 @@ static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the RE
   ::_exit(kOutOfMemory);
 }
 
-// A seed as the player typed it: decimal digits only, within 64 bits.
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+// Blocks of 128 KB and more (sprite and text textures, pictures, sound clips) are mapped from the
+// system and handed back when freed. Left to glibc's sliding threshold they come from the heap once
+// a first one is freed, and the heap keeps the pages of its busiest moment for the rest of the run
+// (4 MB more after a few voyages). The few maps a new screen costs are not measurable in a frame.
+void HandLargeBlocksBack() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 // --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
@@ -114,108 +117,31 @@ std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
   return total;
 }
 
-bool ParseNetwork(const std::string& text, engine::NetworkReachability& out) {
-  if (text == "none") out = engine::NetworkReachability::NotReachable;
-  else if (text == "carrier") out = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
-  else if (text == "local") out = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-  else return false;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
-  CLI::App app{"远航 — a voyage-survival card game"};
-  std::string dataDir, screenshot, assetsDir = VOYAGE_STREAMING_DIR, language, network = "local";
-  bool headless = false, offscreen = false, acceptTerms = false, reducedMotion = false;
-  int frames = 0;
-  CLI::Option* dataDirOption =
-      app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/voyage)");
-  app.add_flag("--headless", headless, "Run without a window on the virtual clock");
-  app.add_flag("--offscreen", offscreen, "Render into memory instead of a window (no display needed)");
-  app.add_option("--screenshot", screenshot, "With --offscreen: write the last frame to this PNG file");
-  CLI::Option* framesOption =
-      app.add_option("--frames", frames,
-                     "Frames to run on the virtual clock (60 per second of game time); in a window, frames to show")
-          ->check(CLI::Range(1, 1'000'000'000));
-  bool markFirstFrame = false;
-  app.add_flag("--mark-first-frame", markFirstFrame,
-               "Print \"first frame\" on stdout once the first frame is drawn (start-up timing)");
-  app.add_option("--assets", assetsDir, "Folder that holds data.assetbundle (default: the build's)");
-  app.add_flag("--accept-terms", acceptTerms, "Press accept on the terms page of a first launch");
-  app.add_flag("--reduced-motion", reducedMotion,
-               "The system asks for less motion (the default of the setting; the browser passes it)");
-  app.add_option("--language", language, "Device language tag the host reports, e.g. zh-CN, en-GB (default: $LANG)");
-  app.add_option("--network", network, "What the network check finds: none, carrier or local")
-      ->check(CLI::IsMember({"none", "carrier", "local"}));
-  std::string autoplay;
-  const std::vector<std::string> policies(rules::kPolicyNames.begin(), rules::kPolicyNames.end());
-  CLI::Option* autoplayOption =
-      app.add_option("--autoplay", autoplay, "Let a policy play by itself (careful unless named)")
-          ->expected(0, 1)
-          ->check(CLI::IsMember(policies));
-  std::string seedText;
-  CLI::Option* seedOption =
-      app.add_option("--seed", seedText, "Seed every voyage with N (the debug log names each voyage's seed)");
-  bool alreadyOpenElsewhere = false;
-  app.add_flag("--already-open", alreadyOpenElsewhere,
-               "The browser page's: another tab holds the saves, so show that instead of playing")
-      ->group("");
-  std::string voyageCode;
-  CLI::Option* codeOption =
-      app.add_option("--code", voyageCode, "Sail this voyage code whenever a voyage starts (skips the traits)");
-  bool verbose = false;
-  app.add_flag("--verbose", verbose, "Show every debug-log line on the terminal, not only warnings and errors");
-  app.set_version_flag("--version", build_settings::kVersion);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& e) {  // --help, --version
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "voyage: %s (see --help)\n", e.what());
-    return kUsage;
-  }
-  game::PlayOptions play;
-  if (*autoplayOption) play.autoplay = autoplay.empty() ? "careful" : autoplay;
-  if (*seedOption) {
-    std::uint64_t seed = 0;
-    if (!ParseSeed(seedText, seed)) {
-      std::fprintf(stderr, "voyage: --seed %s: a seed is a whole number from 0 to 18446744073709551615 (see --help)\n",
-                   seedText.c_str());
-      return kUsage;
-    }
-    play.seed = seed;
-  }
-  if (*codeOption) {
-    // The traits are checked against the tables once they have loaded; here, what a code is.
-    std::vector<int> anyTrait;
-    for (int i = 0; i < rules::kCodeTraitSpan; ++i) anyTrait.push_back(rules::kCodeFirstTrait + i);
-    const rules::CodeReading read = rules::ReadVoyageCode(voyageCode, anyTrait);
-    if (!read.code && read.problem != rules::CodeProblem::Trait) {
-      std::fprintf(stderr, "voyage: --code %s: %s (see --help)\n", voyageCode.c_str(),
-                   rules::CodeProblemTip(read.problem).c_str());
-      return kUsage;
-    }
-    play.code = voyageCode;
-  }
-  engine::NetworkReachability reachability{};
-  ParseNetwork(network, reachability);
-  engine::Network::Set(reachability);
-  engine::Time::reducedMotion = reducedMotion;
-  if (!language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(language));
-  engine::Paths::SetStreamingAssetsPath(assetsDir);
-  if (!screenshot.empty()) offscreen = true;
+  HandLargeBlocksBack();
+  std::variant<LaunchOptions, int> read = ReadLaunchOptions(argc, argv);
+  if (const int* exitNow = std::get_if<int>(&read)) return *exitNow;
+  LaunchOptions& options = std::get<LaunchOptions>(read);
+  const game::PlayOptions& play = options.play;
+  const bool headless = options.headless;
+  const bool offscreen = options.offscreen || !options.screenshot.empty();
+  engine::Network::Set(options.network);
+  engine::Time::reducedMotion = options.reducedMotion;
+  if (!options.language.empty()) engine::Host::Install(std::make_unique<engine::DesktopHost>(options.language));
+  engine::Paths::SetStreamingAssetsPath(options.assetsDir);
   if (headless && offscreen) {
     std::fprintf(stderr, "--headless draws nothing: use either it or --offscreen/--screenshot\n");
     return kUsage;
   }
-  if (frames == 0) frames = headless ? 600 : 60;
+  const int frames = options.frames.value_or(headless ? 600 : 60);
 
   engine::Application::SetVersion(build_settings::kVersion);
-  if (*dataDirOption) engine::Paths::SetPersistentDataPath(dataDir);
+  if (options.dataDir) engine::Paths::SetPersistentDataPath(*options.dataDir);
   const std::string folder = engine::Paths::persistentDataPath();
-  if (const auto problem = DataFolderPathProblem(*dataDirOption ? dataDir : folder)) {
+  if (const auto problem = DataFolderPathProblem(options.dataDir.value_or(folder))) {
     std::fprintf(stderr, "voyage: %s (see --help)\n", problem->c_str());
     return kUsage;
   }
@@ -227,9 +153,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", lock.message().c_str());
     return kPrefs;
   }
-  const bool alreadyOpen = alreadyOpenElsewhere || lock.state() == DataFolderLock::State::HeldElsewhere;
+  const bool alreadyOpen = options.alreadyOpenElsewhere || lock.state() == DataFolderLock::State::HeldElsewhere;
   if (alreadyOpen) {
-    std::fprintf(stderr, "%s\n", alreadyOpenElsewhere ? "远航 is already open in another tab; this one changed nothing"
+    std::fprintf(stderr, "%s\n", options.alreadyOpenElsewhere ? "远航 is already open in another tab; this one changed nothing"
                                                        : lock.message().c_str());
     if (headless) return kAlreadyOpen;  // no window to say it in
   } else {
@@ -245,7 +171,7 @@ int main(int argc, char** argv) {
   // From here on the debug log goes to its file in the saves' folder (the other copy's, if any, is
   // left alone).
   std::optional<RunLog> log;
-  if (!alreadyOpen) log.emplace(folder, verbose);
+  if (!alreadyOpen) log.emplace(folder, options.verbose);
 
   int code = kOk;
   {
@@ -277,14 +203,14 @@ int main(int argc, char** argv) {
       // Its own code however it ends: the browser's page hears it from the loop, which never returns.
       if (alreadyOpen) engine::Application::SetExitCode(kAlreadyOpen);
       if (!alreadyOpen) engine::Host::Launch();
-      if (acceptTerms && !alreadyOpen) PressAcceptWhenShown(runtime);
-      if (markFirstFrame) MarkFirstFrame(runtime);
-      const std::shared_ptr<int> daysSailed = *autoplayOption && !alreadyOpen ? CountDaysSailed(runtime) : nullptr;
-      backend->Run(headless || offscreen || *framesOption ? frames : -1);
-      if (pictures && !screenshot.empty()) {
+      if (options.acceptTerms && !alreadyOpen) PressAcceptWhenShown(runtime);
+      if (options.markFirstFrame) MarkFirstFrame(runtime);
+      const std::shared_ptr<int> daysSailed = !play.autoplay.empty() && !alreadyOpen ? CountDaysSailed(runtime) : nullptr;
+      backend->Run(headless || offscreen || options.frames ? frames : -1);
+      if (pictures && !options.screenshot.empty()) {
         try {
-          pictures->SaveScreenshot(screenshot);
-          std::printf("Wrote %s (%d×%d) after %d frames\n", screenshot.c_str(), pictures->width(),
+          pictures->SaveScreenshot(options.screenshot);
+          std::printf("Wrote %s (%d×%d) after %d frames\n", options.screenshot.c_str(), pictures->width(),
                       pictures->height(), frames);
         } catch (const std::exception& e) {
           std::fprintf(stderr, "%s\n", e.what());

@@ -73,7 +73,7 @@ rules::DayOverlay OverlayOf(const rules::VoyageEvents& events, const rules::Voya
 
 void GameController::Present(const rules::Outcome& o) {
   KeepLog(o);
-  const game::ScreenDirections flow = game::DirectionsOf(o.events);
+  const game::ScreenDirections flow = game::DirectionsOf(o.events, _session.data);
   for (rules::音效 sound : flow.sounds) PlaySound(sound);
   if (flow.music && AudioController::main) {
     AudioController* a = AudioController::main;
@@ -100,19 +100,17 @@ void GameController::Present(const rules::Outcome& o) {
     if (flow.mileageMoved) screen->前进();
     if (flow.mileagePicture) screen->显示里程图片(*flow.mileagePicture);
   }
-  std::vector<rules::Tip> tips = flow.tips;
-  tips.insert(tips.end(), o.tips.begin(), o.tips.end());
-  if (!tips.empty()) StartRoutine(ShowTips(std::move(tips)));
+  if (!flow.tips.empty()) StartRoutine(ShowTips(flow.tips));
   if (flow.card && 显示抽卡界面)
     显示抽卡界面->显示(*flow.card, [this] { rules::抽卡显示结束(voyage, context()); });
   if (flow.eventToShow && eventPanel)
     if (const Events_Data* event = DataPool::Instance().EDPool.find(*flow.eventToShow))
       eventPanel->显示事件(*event);
-  if (o.prompt && debuffPanel) debuffPanel->显示提示(*o.prompt);
+  if (flow.prompt && debuffPanel) debuffPanel->显示提示(*flow.prompt);
   for (const char* line : flow.logLines) engine::DebugLog::Info(line);
-  if (o.endScreen && endingScreen) {
+  if (flow.endScreen && endingScreen) {
     if (screen) screen->HideTransition();
-    endingScreen->显示结果(*o.endScreen);
+    endingScreen->显示结果(*flow.endScreen);
   }
   if (flow.openStory && homeScreen && homeScreen->故事显示)
     if (auto* story = homeScreen->故事显示->GetComponent<故事界面>()) story->开始游戏故事();
@@ -337,7 +335,8 @@ void GameController::KeepLog(const rules::Outcome& o) {
 }
 
 void GameController::PresentEnd(const rules::Outcome& outcome) {
-  if (outcome.endScreen) _session.RecordVoyageEnd(voyage, outcome.endScreen->胜利, outcome.endScreen->cause);
+  if (const rules::VoyageEvent* scored = outcome.events.Find(rules::VoyageEvent::Kind::VoyageScored))
+    _session.RecordVoyageEnd(voyage, scored->won, scored->cause);
   Present(outcome);
 }
 

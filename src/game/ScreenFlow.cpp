@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/rules/VoyageRules.h"
+
 namespace game {
 
 namespace {
@@ -235,11 +237,72 @@ constexpr Row kTable[] = {
 
 }  // namespace
 
-ScreenDirections DirectionsOf(const VoyageEvents& events) {
+rules::DebuffPrompt DebuffPromptOf(const VoyageEvent& checked, const DataPool& tables) {
+  struct Shown {
+    rules::Debuff debuff;
+    int tipKey;  // its row of the debuff tip table
+    音效 sound;
+  };
+  static constexpr Shown kOrder[] = {
+      {rules::Debuff::疾病, 1, 音效::疾病debuff},
+      {rules::Debuff::饥荒, 2, 音效::饥荒debuff},
+      {rules::Debuff::风暴, 3, 音效::风暴debuff},
+  };
+  rules::DebuffPrompt prompt;
+  for (const Shown& d : kOrder) {
+    const int bit = 1 << static_cast<int>(d.debuff);
+    if (!(checked.id & bit)) continue;
+    prompt.tips.push_back(tables.ETPool.find(d.tipKey));
+    if (checked.amount & bit) {
+      prompt.opens = true;
+      prompt.sounds.push_back(d.sound);
+    }
+  }
+  return prompt;
+}
+
+namespace {
+
+// The end screen's lines from the voyage's tally and score.
+rules::EndScreen EndScreenOf(const VoyageEvent& scored, const VoyageEvents& all) {
+  rules::EndScreen screen;
+  screen.胜利 = scored.won;
+  screen.cause = scored.cause;
+  const VoyageEvent* tally = all.Find(Kind::VoyageTallied);
+  const int days = tally ? tally->id : 0, draws = tally ? tally->amount : 0;
+  screen.显示结束语[0] = "历经" + std::to_string(days) + (scored.won ? "天完成了旅程" : "天");
+  screen.显示结束语[1] = "抽卡次数：" + std::to_string(draws) + "次";
+  screen.显示结束语[2] = "游戏积分：" + std::to_string(scored.id);
+  screen.显示结束语[3] = "获得技能点：" + std::to_string(scored.amount);
+  return screen;
+}
+
+}  // namespace
+
+ScreenDirections DirectionsOf(const VoyageEvents& events, const DataPool& tables) {
   ScreenDirections out;
   for (const VoyageEvent& e : events)
     for (const Row& row : kTable)
       if (row.kind == e.kind) row.direct(e, events, out);
+  // The texts the tables write, after the table's own tips.
+  for (const VoyageEvent& e : events) {
+    switch (e.kind) {
+      case Kind::EventAnswered:
+        if (const Events_Data* answered = tables.EDPool.find(e.id)) {
+          // An effect that does nothing has no text, and shows no tip.
+          const rules::Tip tip = rules::事件效果提示(*answered, e.amount == 1);
+          if (*tip.text) out.tips.push_back(tip);
+        }
+        break;
+      case Kind::DebuffsChecked: out.prompt = DebuffPromptOf(e, tables); break;
+      case Kind::VoyageScored: out.endScreen = EndScreenOf(e, events); break;
+      case Kind::VictoryStory:
+        if (out.endScreen)
+          out.endScreen->story = e.amount == 1 ? rules::EndScreen::Story::成功故事 : rules::EndScreen::Story::超时故事;
+        break;
+      default: break;
+    }
+  }
   return out;
 }
 

@@ -2,7 +2,8 @@
 // screen — which top-level screen to switch to and whether under the black fade, what runs at the
 // switch's midpoint, the music, the sounds, the tips and the floating amounts, the card display,
 // the mileage bar and its picture, the event panel, the talent confirm's label, the home screen's refresh, the
-// opening story, the day transition and its second half, the debug console's lines. GameController presents the
+// opening story, the day transition and its second half, the debug console's lines, and the texts the
+// tables write: an answer's tip, the debuff prompt, the end screen's lines. GameController presents the
 // directions this table makes from an operation's events; the rules never name a screen.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "game/rules/Guide.h"
 #include "game/rules/Outcome.h"
 #include "game/rules/VoyageEvents.h"
+#include "progression/data/DataPool.h"
 
 namespace game {
 
@@ -63,10 +65,17 @@ struct ScreenDirections {
   // The first-voyage hints these events are the moment for, one bit per rules::首航提示 (each is
   // shown once for good: the hint panel keeps which).
   int hints = 0;
+  std::optional<rules::DebuffPrompt> prompt;  // a check ran: shown when it opens or is open already
+  std::optional<rules::EndScreen> endScreen;  // a voyage was scored
 };
 
-// What `events` get on screen, event by event through the table.
-ScreenDirections DirectionsOf(const rules::VoyageEvents& events);
+// What `events` get on screen, event by event through the table; the texts of answers and debuffs
+// come from `tables` (the game's data tables), whose rows the prompt points into.
+ScreenDirections DirectionsOf(const rules::VoyageEvents& events, const DataPool& tables);
+
+// The debuff prompt of a check (DebuffsChecked): the tips of the active debuffs in the order
+// disease, famine, storm, opening with the sounds of the new ones.
+rules::DebuffPrompt DebuffPromptOf(const rules::VoyageEvent& checked, const DataPool& tables);
 
 // Start over from the end screen: home under the fade, then 进入游戏 at the midpoint.
 ScreenSwitch StartOver();

@@ -21,7 +21,10 @@ run --data-dir "$work/seed" > /dev/null 2>&1 || fail "first run exited $?"
 # shows it (the offscreen picture); once the first is killed the next launch plays.
 "$app" --headless --frames 100000000 --accept-terms --autoplay --data-dir "$work/two" > "$work/first.out" 2>&1 &
 first=$!
-for _ in $(seq 200); do [ -s "$work/two/voyage.log" ] && break; sleep 0.05; done
+# The log comes after the lock and the store: once it has a line, the folder is the first copy's.
+# However long a loaded machine takes to get there.
+for _ in $(seq 1200); do [ -s "$work/two/voyage.log" ] && break; sleep 0.05; done
+[ -s "$work/two/voyage.log" ] || fail "the first copy wrote no log in 60 s: $(cat "$work/first.out")"
 logs=$(ls "$work/two")
 run --data-dir "$work/two" > "$work/second.out" 2>&1
 code=$?
@@ -90,16 +93,23 @@ done
 [ ! -e "$work/$long_name" ] && [ ! -e "$work/deep" ] || fail "an over-long path was created"
 
 # Another program holds the store's write lock: play goes on without waiting for it, says so
-# once, and commits once the lock is free.
+# once, and commits once the lock is free. The lock is held until the game has met it (a loaded
+# machine may take longer than any fixed hold to reach its first commit), then let go.
 cp -r "$work/seed" "$work/locked"
-"$tool" hold "$work/locked/prefs.db" 1 > "$work/holder.out" &
+"$tool" hold "$work/locked/prefs.db" 100 > "$work/holder.out" &
 holding=$!
-for _ in $(seq 100); do grep -q held "$work/holder.out" && break; sleep 0.05; done
-timeout 100 "$app" --headless --frames 100000 --accept-terms --autoplay --data-dir "$work/locked" > "$work/locked.out" 2>&1
+for _ in $(seq 1200); do grep -q held "$work/holder.out" && break; sleep 0.05; done
+grep -q held "$work/holder.out" || fail "the lock holder never held the lock: $(cat "$work/holder.out")"
+timeout 100 "$app" --headless --frames 100000 --accept-terms --autoplay --data-dir "$work/locked" > "$work/locked.out" 2>&1 &
+game=$!
+for _ in $(seq 1200); do grep -q "locked" "$work/locked/voyage.log" 2>/dev/null && break; sleep 0.05; done
+kill $holding 2>/dev/null
+wait $holding 2>/dev/null
+wait $game
 code=$?
-wait $holding
 [ $code -eq 0 ] || fail "play under another program's lock exited $code (124: it waited): $(cat "$work/locked.out")"
 grep -q "locked" "$work/locked/voyage.log" || fail "the lock was not reported"
+grep -q "saved again" "$work/locked/voyage.log" || fail "play did not commit once the lock was free: $(cat "$work/locked/voyage.log")"
 
 # A start-up that fails on its data writes nothing, even a save it cannot read (another build's).
 cp -r "$work/seed" "$work/nodata"

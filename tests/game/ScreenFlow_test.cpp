@@ -16,6 +16,9 @@ using rules::VoyageEvent;
 using Kind = rules::VoyageEvent::Kind;
 namespace events = rules::events;
 
+// The flow's rows read no table for these cases.
+const DataPool kNoTables;
+
 rules::VoyageEvents ListOf(std::initializer_list<VoyageEvent> list) {
   rules::VoyageEvents out;
   for (const VoyageEvent& e : list) out.push_back(e);
@@ -72,7 +75,7 @@ TEST(ScreenFlowTest, EachWayTheScreensChangeComesFromItsEvents) {
   };
   for (const FlowCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const ScreenDirections d = DirectionsOf(c.events);
+    const ScreenDirections d = DirectionsOf(c.events, kNoTables);
     EXPECT_EQ(d.music, c.music);
     EXPECT_EQ(d.refreshHome, c.refreshHome);
     EXPECT_EQ(d.openStory, c.openStory);
@@ -107,7 +110,7 @@ TEST(ScreenFlowTest, EachFirstVoyageHintHasItsMoment) {
       {"a cured debuff", ListOf({events::WithDebuff(Kind::DebuffCured, rules::Debuff::风暴)}), 0},
       {"a continued voyage", ListOf({events::WithId(Kind::VoyageContinued, 12)}), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(DirectionsOf(c.events).hints, c.hints) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(DirectionsOf(c.events, kNoTables).hints, c.hints) << c.what;
 }
 
 TEST(ScreenFlowTest, StartingOverGoesHomeAndEntersAtTheMidpoint) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/graphic.h"
 #include "game/Debuff提示界面.h"
 #include "game/GameController.h"
+#include "game/ScreenFlow.h"
 #include "game/rules/Guide.h"
 #include "game/rules/VoyageRules.h"
 #include "game/显示抽卡.h"
@@ -309,7 +310,7 @@ TEST_F(GamingScreenshots, CargoHoldWithDetailsAndDebuffPrompt) {
 
   c.voyage.健康Debuff = true;
   c.voyage.体力Debuff = true;
-  Debuff提示界面::instance->显示提示(rules::显示提示(c.voyage, DataPool::Instance()));
+  Debuff提示界面::instance->显示提示(game::DebuffPromptOf(rules::显示提示(c.voyage), DataPool::Instance()));
   c.显示事件();
   game.Advance(1);
   Shoot("gaming_debuff_prompt");

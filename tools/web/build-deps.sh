@@ -79,14 +79,21 @@ build_mbedtls() {  # AES-CBC and Base64 for the text cipher
 
 # The amalgamation is made natively (tclsh), then compiled for the web for size: the game's store
 # makes a few small commits, so speed is not what counts, and it uses none of the left-out parts
-# (JSON, UTF-16, shared cache, progress and trace hooks, declared types, deprecated calls).
+# (JSON, UTF-16, shared cache, progress and trace hooks, declared types, deprecated calls, and in
+# its SQL: views, triggers, foreign keys, window functions, ALTER TABLE, ANALYZE, REINDEX,
+# EXPLAIN, common table expressions, incremental blobs). Those that change the grammar
+# must be given to the parser generator too (OPTS of the amalgamation's make).
 build_sqlite() {
   cd "$2"
+  local omit
+  omit=$(printf -- '-DSQLITE_OMIT_%s ' VIEW TRIGGER FOREIGN_KEY WINDOWFUNC ALTERTABLE ANALYZE REINDEX EXPLAIN CTE \
+         INCRBLOB AUTHORIZATION)
   "$1/configure" --disable-tcl >/dev/null
-  make sqlite3.c
+  make sqlite3.c OPTS="$omit"
+  # shellcheck disable=SC2086  # $omit is a list of flags
   EMCC_CFLAGS="" emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
     -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_TRACE \
-    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE $omit
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h sqlite3ext.h "$prefix/include/"
 }
@@ -121,8 +128,13 @@ build_libzip() {  # zlib compression only; CMake's type-size checks are wrong un
   cmake --install "$2"
 }
 
+# For size, and without the parts the game never uses in a browser (joysticks, haptics, sensors,
+# HID devices, battery, locales, opening URLs, the disk-writer sound and EGL offscreen video): with
+# them, every frame's event pump polls joysticks and links their mapping tables into the wasm.
 build_sdl2() {
-  cmake_lib "$1" "$2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+  EMCC_CFLAGS="-Os" cmake_lib "$1" "$2" -DCMAKE_BUILD_TYPE=MinSizeRel -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF
 }
 
 build_sdl2_ttf() {

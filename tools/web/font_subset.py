@@ -7,6 +7,11 @@
 
 Texts are the string literals of C++ sources and every string of the JSON tables (escapes
 decoded). Printable ASCII is always kept: numbers and names are composed at run time.
+
+The subset's outlines are redrawn on a grid of 250 units to the em instead of 1000: a point moves
+by at most 1/500 em (under half a pixel on the game's largest title, a tenth on body text), and
+the smaller numbers make each face about a quarter smaller over the network. Each point is rounded
+where it lies, not each step between points, so no error builds up along an outline.
 """
 import json
 import os
@@ -14,12 +19,16 @@ import re
 import subprocess
 import sys
 
+from fontTools.pens.recordingPen import RecordingPen
+from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.ttLib import TTCollection, TTFont
+from fontTools.ttLib.scaleUpem import scale_upem
 
 FONT_DIR = "/usr/share/fonts/opentype/noto"
 FAMILY = "Noto Sans CJK SC"
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u00b7\u2026\u3000\uff1f\uff01\uff0c\u3002"
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".inc")
+UNITS_PER_EM = 250
 
 # A C++ string literal, plain or u8, not raw (raw literals are found separately).
 LITERAL = re.compile(r'(?:u8)?"((?:[^"\\\n]|\\.)*)"')
@@ -95,6 +104,28 @@ def face_file(face):
     sys.exit("%s has no %s face (package fonts-noto-cjk)" % (path, FAMILY))
 
 
+def coarsen(path, units_per_em):
+    """Rewrites the CFF font at path on a grid of units_per_em: metrics scaled by fontTools, each
+    outline redrawn from the original's points, rounded where they lie."""
+    original = TTFont(path)
+    font = TTFont(path)
+    factor = units_per_em / original["head"].unitsPerEm
+    scale_upem(font, units_per_em)
+    outlines = original.getGlyphSet()
+    charstrings = font["CFF "].cff.topDictIndex[0].CharStrings
+    for name in font.getGlyphOrder():
+        recording = RecordingPen()
+        outlines[name].draw(recording)
+        charstring = charstrings[name]
+        private = charstring.private
+        width = font["hmtx"][name][0]
+        pen = T2CharStringPen(None if width == private.defaultWidthX else width - private.nominalWidthX, None)
+        for operator, points in recording.value:
+            getattr(pen, operator)(*[(x * factor, y * factor) for x, y in points])
+        charstring.program = pen.getCharString(private, font["CFF "].cff.GlobalSubrs).program
+    font.save(path)
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "chars":
         with open(argv[2], "w", encoding="utf-8") as f:
@@ -105,6 +136,7 @@ def main(argv):
         subprocess.run(["pyftsubset", path, "--font-number=%d" % index, "--text-file=" + argv[2],
                         "--output-file=" + argv[4], "--no-hinting", "--desubroutinize",
                         "--layout-features=", "--name-IDs=1,2", "--notdef-outline"], check=True)
+        coarsen(argv[4], UNITS_PER_EM)
         return 0
     if len(argv) >= 4 and argv[1] == "check":
         cmap = TTFont(argv[2]).getBestCmap()

@@ -215,7 +215,7 @@ Outcome 进入下一天后半(VoyageState& s, VoyageContext& c) {
   if (IsEventDay(s, c)) {
     out.events.push_back(events::WithId(VoyageEvent::Kind::EventAwaited, EventOfDay(s)));
   } else {
-    out.prompt = 显示提示(s, c.data);
+    out.events.push_back(显示提示(s));
   }
   return out;
 }
@@ -246,7 +246,7 @@ bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
   if (s.里程 < kVoyageLength) return 结束游戏(s, c, false);
   Outcome out = 结束游戏(s, c, true);
-  out.endScreen->story = s.游戏天数 <= 100 ? EndScreen::Story::成功故事 : EndScreen::Story::超时故事;
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VictoryStory, 0, s.游戏天数 <= 100 ? 1 : 2));
   return out;
 }
 
@@ -263,15 +263,9 @@ int VoyageScore(const VoyageState& s, int pointSuccess, bool 胜利) {
 
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
   Outcome out(c.reported);
-  EndScreen screen;
-  screen.胜利 = 胜利;
-  // A defeat with every attribute left (an abandoned voyage) shows as the storm's.
-  screen.cause = 胜利 ? EndCause::完成旅程 : EmptiedAttribute(s).value_or(EndCause::体力归零);
-  screen.显示结束语[0] = "历经" + std::to_string(s.游戏天数) + (胜利 ? "天完成了旅程" : "天");
-  screen.显示结束语[1] = "抽卡次数：" + std::to_string(s.抽卡次数) + "次";
+  out.events.push_back(events::WithId(VoyageEvent::Kind::VoyageTallied, s.游戏天数, s.抽卡次数));
   if (胜利) CountUp(c, Counter::完成航行);
   const int score = VoyageScore(s, c.Constants().pointSuccess, 胜利);
-  screen.显示结束语[2] = "游戏积分：" + std::to_string(score);
   const int perPoint = c.Constants().pointObtain;
   if (perPoint > 0) {
     s.游戏结束获得积分 = score / perPoint;
@@ -280,14 +274,15 @@ Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利) {
     s.游戏结束获得积分 = 0;
     c.log.Warning("Constants_Values \"Skill_Point_Obtain\" is not positive; the voyage gives no skill points");
   }
-  screen.显示结束语[3] = "获得技能点：" + std::to_string(s.游戏结束获得积分);
   c.progression.获取点数(s.游戏结束获得积分);
   VoyageEvent scored = events::Of(VoyageEvent::Kind::VoyageScored);
   scored.won = 胜利;
+  // A defeat with every attribute left (an abandoned voyage) shows as the storm's.
+  scored.cause = 胜利 ? EndCause::完成旅程 : EmptiedAttribute(s).value_or(EndCause::体力归零);
+  scored.id = score;
   scored.value = static_cast<float>(score);
   scored.amount = s.游戏结束获得积分;
   out.events.push_back(scored);
-  out.endScreen = std::move(screen);
   游戏清除存档(c);
   return out;
 }

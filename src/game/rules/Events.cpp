@@ -82,20 +82,16 @@ Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一) {
   const Watched before = Watched::Of(s, out.events);
   ApplyEffect(s, choice);
   before.ReportChanges(s, out.events);
-  out.prompt = 显示提示(s, c.data);
+  out.events.push_back(显示提示(s));
   s.事件解决 = true;
   储存游戏进度(s, c);
   判断游戏结束(s, c, out);
-  Tip tip = EffectTip(choice);
-  // An effect that does nothing has no text, and an empty tip shows nothing.
-  if (*tip.text) out.tips.push_back(tip);
   return out;
 }
 
-std::string 事件效果文字(const Events_Data& 事件, bool 选一) {
-  Tip tip = EffectTip(ChoiceOf(事件, 选一));
-  return tip.Text();
-}
+Tip 事件效果提示(const Events_Data& 事件, bool 选一) { return EffectTip(ChoiceOf(事件, 选一)); }
+
+std::string 事件效果文字(const Events_Data& 事件, bool 选一) { return 事件效果提示(事件, 选一).Text(); }
 
 const std::string& 事件结果文字(const Events_Data& 事件, bool 选一) {
   return 选一 ? 事件.select_1_desc : 事件.select_2_desc;
@@ -107,29 +103,26 @@ void 初始化提示(VoyageState& s) {
   s.体力记录 = s.体力Debuff;
 }
 
-DebuffPrompt 显示提示(VoyageState& s, const DataPool& data) {
-  struct Debuff {
+VoyageEvent 显示提示(VoyageState& s) {
+  struct Flags {
     bool VoyageState::*flag;
     bool VoyageState::*record;
-    int tipKey;
-    音效 sound;
+    Debuff debuff;
   };
-  static constexpr Debuff kOrder[] = {
-      {&VoyageState::健康Debuff, &VoyageState::健康记录, 1, 音效::疾病debuff},
-      {&VoyageState::物资Debuff, &VoyageState::物资记录, 2, 音效::饥荒debuff},
-      {&VoyageState::体力Debuff, &VoyageState::体力记录, 3, 音效::风暴debuff},
+  static constexpr Flags kDebuffs[] = {
+      {&VoyageState::健康Debuff, &VoyageState::健康记录, Debuff::疾病},
+      {&VoyageState::体力Debuff, &VoyageState::体力记录, Debuff::风暴},
+      {&VoyageState::物资Debuff, &VoyageState::物资记录, Debuff::饥荒},
   };
-  DebuffPrompt prompt;
-  for (const Debuff& d : kOrder) {
+  VoyageEvent checked = events::Of(VoyageEvent::Kind::DebuffsChecked);
+  for (const Flags& d : kDebuffs) {
     if (!(s.*d.flag)) continue;
-    prompt.tips.push_back(data.ETPool.find(d.tipKey));
-    if (!(s.*d.record)) {
-      prompt.opens = true;
-      prompt.sounds.push_back(d.sound);
-    }
+    const int bit = 1 << static_cast<int>(d.debuff);
+    checked.id |= bit;
+    if (!(s.*d.record)) checked.amount |= bit;
   }
   初始化提示(s);
-  return prompt;
+  return checked;
 }
 
 }  // namespace rules

@@ -1,15 +1,13 @@
-// What an operation did: the domain events (VoyageEvents.h), and the texts only the rules' tables
-// can write — the tip of an answer, the debuff prompt and the end screen's lines. What each event
-// gets on screen (sounds, tips, the card display, the mileage bar, the event panel, which screen
-// and fade) is the game's screen flow
-// (src/game/ScreenFlow), and the screens own the timing. The simulator ignores the texts and keeps
-// only the events it reads, so filling a record allocates nothing on the common paths.
+// What an operation did: its domain events (VoyageEvents.h), and nothing else. What each event
+// gets on screen (sounds, tips, the card display, the mileage bar, the event panel, the debuff
+// prompt, the end screen, which screen and fade) is the game's screen flow (src/game/ScreenFlow),
+// which makes the records below from the events and the tables; the screens own the timing. The
+// simulator keeps only the events it reads, so filling a record allocates nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <new>
-#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -105,10 +103,7 @@ struct Outcome {
   Outcome() = default;  // every kind of event
   explicit Outcome(EventKinds reported) : events(reported) {}
 
-  VoyageEvents events;                 // what happened, in order (the kinds the caller reads)
-  InlineList<Tip, 4> tips;             // in order, each after its delay
-  std::optional<DebuffPrompt> prompt;  // a check ran; show it when `opens` or already open
-  std::optional<EndScreen> endScreen;
+  VoyageEvents events;  // what happened, in order (the kinds the caller reads)
 };
 
 }  // namespace rules

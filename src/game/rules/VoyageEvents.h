@@ -46,8 +46,13 @@ struct VoyageEvent {
     EntryRefused,      // no play energy for a voyage
     TraitToggled,      // a trait of the selection turned on or off; amount: the traits now on
     ConfirmRefused,    // the selection was confirmed with other than three traits on
-    VoyageScored,      // the ended voyage was scored: won, value the score, amount the skill points
+    VoyageScored,      // the ended voyage was scored: won, cause (what ended it), id the score (value
+                       // the same as a float), amount the skill points
     EventAwaited,      // the day's event waits for its answer once the day's transition stands; id
+    DebuffsChecked,    // the debuff prompt's check: id the debuffs on, amount those new since the last
+                       // check (bits: 1 << Debuff)
+    VoyageTallied,     // the ended voyage's days (id) and cards drawn (amount)
+    VictoryStory,      // a victory's story follows its end screen: amount 1 on time, 2 late
   };
 
   Kind kind = Kind::VoyageEnded;
@@ -82,7 +87,7 @@ class EventKinds {
   friend constexpr bool operator==(EventKinds, EventKinds) = default;
 
  private:
-  static_assert(static_cast<unsigned>(Kind::EventAwaited) < 32, "a kind is a bit of 32");
+  static_assert(static_cast<unsigned>(Kind::VictoryStory) < 32, "a kind is a bit of 32");
   constexpr explicit EventKinds(std::uint32_t bits) : _bits(bits | Bit(Kind::VoyageEnded)) {}
   static constexpr std::uint32_t Bit(Kind k) { return std::uint32_t{1} << static_cast<unsigned>(k); }
 

@@ -89,7 +89,10 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c);
 void 显示事件(VoyageState& s, int eventId);
 // Option one (选一 true) or two of the event on show: effect, prompt check, save, end check.
 Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一);
-// The tip text summing up an option's effect; empty for an effect that does nothing.
+// The tip summing up an option's effect (the answer's tip); an empty text for an effect that does
+// nothing, which shows no tip.
+Tip 事件效果提示(const Events_Data& 事件, bool 选一);
+// Its text.
 std::string 事件效果文字(const Events_Data& 事件, bool 选一);
 // The outcome text of the chosen option.
 const std::string& 事件结果文字(const Events_Data& 事件, bool 选一);
@@ -98,8 +101,9 @@ const std::string& 事件结果文字(const Events_Data& 事件, bool 选一);
 
 // The prompt takes the current flags as its starting point, showing nothing.
 void 初始化提示(VoyageState& s);
-// Lists every active debuff; opens when one is new since the last check.
-DebuffPrompt 显示提示(VoyageState& s, const DataPool& data);
+// The check the debuff prompt shows (DebuffsChecked): every active debuff, and those new since
+// the last check; the check becomes the next one's starting point.
+VoyageEvent 显示提示(VoyageState& s);
 
 // ---- cargo hold ------------------------------------------------------------------------------
 
@@ -134,7 +138,8 @@ inline const int* 货仓数量(const VoyageState& s, int 卡编号) {
 bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out);
 // The end of an ended voyage: 结束游戏 and the story that follows.
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c);
-// Fills the end screen, gives the skill points, marks the save as over.
+// Scores the voyage (VoyageTallied, VoyageScored: what the end screen shows), gives the skill
+// points, marks the save as over.
 Outcome 结束游戏(VoyageState& s, VoyageContext& c, bool 胜利);
 // Events the voyage has answered: the opening one and one every fifth day, less the one on show.
 int EventsAnswered(const VoyageState& s);

@@ -125,9 +125,9 @@ TEST_F(DayTest, EndCheckOrderAndCounters) {
     }
     // The end screen that follows names the cause its picture shows; what it shows depends on the
     // mileage alone, so a full journey reads as one even when an attribute ran out with it.
-    const Outcome end = 显示结束故事(s, ctx);
-    ASSERT_TRUE(end.endScreen);
-    EXPECT_EQ(end.endScreen->cause, k.mileage >= 10000 ? EndCause::完成旅程 : *k.cause);
+    const std::optional<EndScreen> end = Shown(显示结束故事(s, ctx)).endScreen;
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->cause, k.mileage >= 10000 ? EndCause::完成旅程 : *k.cause);
   }
 }
 
@@ -154,12 +154,12 @@ TEST_F(DayTest, EveryFifthDayShowsItsEventOtherDaysTheDebuffPrompt) {
   EXPECT_EQ(Shown(out).eventToShow, s.事件触发顺序[1]);
   EXPECT_EQ(s.当前事件, s.事件触发顺序[1]);
   EXPECT_FALSE(s.事件解决);
-  EXPECT_FALSE(out.prompt);
+  EXPECT_FALSE(Shown(out).prompt);
 
   进入下一天(s, c);  // day 6
   out = 进入下一天后半(s, c);
   EXPECT_FALSE(Shown(out).eventToShow);
-  EXPECT_TRUE(out.prompt);
+  EXPECT_TRUE(Shown(out).prompt);
 }
 
 TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
@@ -174,7 +174,7 @@ TEST_F(DayTest, EventOrderWrapsAroundOnLongVoyages) {
   s.事件触发顺序[2] = 4242;
   out = 进入下一天后半(s, c);
   EXPECT_FALSE(Shown(out).eventToShow);
-  EXPECT_TRUE(out.prompt);
+  EXPECT_TRUE(Shown(out).prompt);
 }
 
 TEST_F(DayTest, RewardBoxCountsDownStaysOpenThenCloses) {
@@ -258,15 +258,16 @@ TEST_F(DayTest, ScoreAndSkillPoints) {
     s.解决事件次数 = k.cures;
     s.里程 = k.won ? 10000 : 5000;
     Outcome out = 显示结束故事(s, ctx);
-    ASSERT_TRUE(out.endScreen);
-    EXPECT_EQ(out.endScreen->胜利, k.won);
-    EXPECT_EQ(out.endScreen->story, k.story);
-    EXPECT_EQ(out.endScreen->显示结束语[0],
+    const std::optional<EndScreen> endScreen = Shown(out).endScreen;
+    ASSERT_TRUE(endScreen);
+    EXPECT_EQ(endScreen->胜利, k.won);
+    EXPECT_EQ(endScreen->story, k.story);
+    EXPECT_EQ(endScreen->显示结束语[0],
               "历经" + std::to_string(k.day) + (k.won ? "天完成了旅程" : "天"));
-    EXPECT_EQ(out.endScreen->显示结束语[1], "抽卡次数：" + std::to_string(k.draws) + "次");
-    EXPECT_EQ(out.endScreen->显示结束语[2], "游戏积分：" + std::to_string(k.score));
+    EXPECT_EQ(endScreen->显示结束语[1], "抽卡次数：" + std::to_string(k.draws) + "次");
+    EXPECT_EQ(endScreen->显示结束语[2], "游戏积分：" + std::to_string(k.score));
     EXPECT_EQ(s.游戏结束获得积分, k.score / 100);
-    EXPECT_EQ(out.endScreen->显示结束语[3], "获得技能点：" + std::to_string(k.score / 100));
+    EXPECT_EQ(endScreen->显示结束语[3], "获得技能点：" + std::to_string(k.score / 100));
     EXPECT_EQ(fresh.points, k.score / 100);
     EXPECT_EQ(fresh.读取成就(Counter::完成航行), k.won ? 1 : 0);
     EXPECT_EQ(Shown(out).sounds, std::vector<音效>{k.won ? 音效::游戏成功音效 : 音效::游戏失败音效});
@@ -283,7 +284,7 @@ TEST_F(DayTest, BrokenPointDivisorGivesNoPointsAndAWarning) {
   broken.CVPool.find("Skill_Point_Obtain")->val_1 = 0;
   VoyageContext ctx{broken, clock, progression, store, cipher, log};
   s.游戏天数 = 20;
-  Outcome out = 结束游戏(s, ctx, false);
+  结束游戏(s, ctx, false);
   EXPECT_EQ(s.游戏结束获得积分, 0);
   EXPECT_EQ(log.lines.size(), 1u);
 }

@@ -69,13 +69,14 @@ TEST_F(EventsTest, AnswerThatEmptiesHealthEndsAfterSaving) {
   Outcome out = 选项使用(s, c, true);
   EXPECT_EQ(s.健康, -50);
   EXPECT_TRUE(s.事件解决);
-  ASSERT_EQ(out.events.size(), 3u);
+  ASSERT_EQ(out.events.size(), 4u);
   EXPECT_EQ(out.events[0], events::WithId(VoyageEvent::Kind::EventAnswered, 1001, 1));
   EXPECT_EQ(out.events[1], events::Changed(Attribute::健康, -200, -50));
-  EXPECT_EQ(out.events[2], events::Ended(false, EndCause::健康归零));
+  EXPECT_EQ(out.events[2], events::Of(VoyageEvent::Kind::DebuffsChecked));  // none on, none new
+  EXPECT_EQ(out.events[3], events::Ended(false, EndCause::健康归零));
   EXPECT_TRUE(有进行中的航行(c));  // saved before the end check; the end screen marks it over
-  ASSERT_EQ(out.tips.size(), 1u);
-  EXPECT_EQ(out.tips[0].Text(), "健康值 -200");
+  ASSERT_EQ(Shown(out).tips.size(), 1u);
+  EXPECT_EQ(Shown(out).tips[0].Text(), "健康值 -200");
   EXPECT_EQ(Shown(out).sounds, std::vector<音效>{音效::使用按钮});
   EXPECT_EQ(事件结果文字(*c.data.EDPool.find(1001), true), "结果一0");
 }
@@ -84,7 +85,7 @@ TEST_F(EventsTest, EffectThatDoesNothingStillAnswersAndShowsNoTip) {
   显示事件(s, 1003);  // option two: type 2, x 7
   const int health = s.健康;
   Outcome out = 选项使用(s, c, false);
-  EXPECT_TRUE(out.tips.empty());
+  EXPECT_TRUE(Shown(out).tips.empty());
   EXPECT_TRUE(s.事件解决);
   EXPECT_TRUE(store.HasKey("Playing"));
   EXPECT_EQ(s.健康, health);
@@ -97,11 +98,12 @@ TEST_F(EventsTest, StormOverADiseaseStartsBothAndThePromptListsBoth) {
   Outcome out = 选项使用(s, c, true);
   EXPECT_TRUE(s.健康Debuff);
   EXPECT_TRUE(s.体力Debuff);
-  ASSERT_TRUE(out.prompt);
-  EXPECT_TRUE(out.prompt->opens);
-  EXPECT_EQ(out.prompt->文字提示(), "疾病提示\n\n风暴提示\n\n");
-  ASSERT_EQ(out.prompt->sounds.size(), 1u);
-  EXPECT_EQ(out.prompt->sounds[0], 音效::风暴debuff);
+  const std::optional<DebuffPrompt> prompt = Shown(out).prompt;
+  ASSERT_TRUE(prompt);
+  EXPECT_TRUE(prompt->opens);
+  EXPECT_EQ(prompt->文字提示(), "疾病提示\n\n风暴提示\n\n");
+  ASSERT_EQ(prompt->sounds.size(), 1u);
+  EXPECT_EQ(prompt->sounds[0], 音效::风暴debuff);
 }
 
 TEST_F(EventsTest, PromptOpensOnlyForNewDebuffs) {
@@ -109,21 +111,21 @@ TEST_F(EventsTest, PromptOpensOnlyForNewDebuffs) {
   s.体力Debuff = true;
   初始化提示(s);
   s.健康Debuff = true;
-  DebuffPrompt p = 显示提示(s, c.data);
+  DebuffPrompt p = game::DebuffPromptOf(显示提示(s), c.data);
   EXPECT_TRUE(p.opens);
   EXPECT_EQ(p.文字提示(), "疾病提示\n\n风暴提示\n\n");
   EXPECT_EQ(p.sounds[0], 音效::疾病debuff);
   // Nothing new: lists them, does not open.
-  p = 显示提示(s, c.data);
+  p = game::DebuffPromptOf(显示提示(s), c.data);
   EXPECT_FALSE(p.opens);
   EXPECT_EQ(p.文字提示(), "疾病提示\n\n风暴提示\n\n");
   // A storm cured and caught again between two checks was never seen to end.
   s.体力Debuff = false;
   s.体力Debuff = true;
-  EXPECT_FALSE(显示提示(s, c.data).opens);
+  EXPECT_FALSE(game::DebuffPromptOf(显示提示(s), c.data).opens);
   // All three, famine between disease and storm.
   s.物资Debuff = true;
-  p = 显示提示(s, c.data);
+  p = game::DebuffPromptOf(显示提示(s), c.data);
   EXPECT_EQ(p.文字提示(), "疾病提示\n\n饥荒提示\n\n风暴提示\n\n");
   EXPECT_EQ(p.sounds[0], 音效::饥荒debuff);
 }

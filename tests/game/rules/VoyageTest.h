@@ -48,8 +48,10 @@ inline float ChangeOf(const Outcome& out, Attribute attribute) {
 }
 inline bool Ended(const Outcome& out) { return out.events.Ending() != nullptr; }
 
-// What the screens make of `out`: its events through the screen flow's table.
-inline game::ScreenDirections Shown(const Outcome& out) { return game::DirectionsOf(out.events); }
+// What the screens make of `out`: its events through the screen flow's table, over `tables`.
+inline game::ScreenDirections Shown(const Outcome& out, const DataPool& tables = FixtureData()) {
+  return game::DirectionsOf(out.events, tables);
+}
 // The console line the screens write for `out`, or "" for none.
 inline std::string ConsoleLine(const Outcome& out) {
   const game::ScreenDirections shown = Shown(out);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 #include "game/rules/VoyageLog.h"
@@ -31,7 +30,7 @@ class Driver {
 
   void Took(const Outcome& o) {
     if (_c.keepLog) AppendVoyageLog(_s.voyageLog, o.events);
-    if (const VoyageEvent* e = o.events.Ending(); e && !end) end = *e;
+    if (const VoyageEvent* e = o.events.Ending(); e && !end.reached) end = {true, e->won, e->cause};
   }
 
   // Answers the event `opened` reports, if any, with the policy's choice.
@@ -44,7 +43,14 @@ class Driver {
     Took(选项使用(_s, _c, policy.ChooseOption(_s, *event)));
   }
 
-  std::optional<VoyageEvent> end;
+  // The voyage's end, once an operation reported it (plain fields: GCC takes an optional's payload
+  // read after its check for an uninitialised one).
+  struct Ending {
+    bool reached = false;
+    bool won = false;
+    EndCause cause = EndCause::完成旅程;
+  };
+  Ending end;
 
  private:
   VoyageState& _s;
@@ -62,7 +68,7 @@ VoyageResult PlayChosenVoyageAs(VoyageState& s, VoyageContext& c, Policy& policy
     throw std::logic_error("three different traits must be chosen before a voyage starts");
   }
   detail::Driver driver(s, c);
-  const std::optional<VoyageEvent>& end = driver.end;
+  const detail::Driver::Ending& end = driver.end;
   {
     const Outcome start = 开始新游戏(s, c);
     driver.Took(start);
@@ -70,9 +76,9 @@ VoyageResult PlayChosenVoyageAs(VoyageState& s, VoyageContext& c, Policy& policy
   }
 
   const int firstDay = s.游戏天数;
-  while (!end && s.游戏天数 - firstDay < maxDays) {
+  while (!end.reached && s.游戏天数 - firstDay < maxDays) {
     // One day: the policy's actions until it ends the day or the voyage ends.
-    while (!end) {
+    while (!end.reached) {
       const VoyagePolicy::Action action = policy.NextAction(s, c.data);
       if (action.kind == Kind::NextDay) break;
       if (action.kind == Kind::Draw) {
@@ -85,10 +91,10 @@ VoyageResult PlayChosenVoyageAs(VoyageState& s, VoyageContext& c, Policy& policy
         driver.Took(action.kind == Kind::UseCard ? 使用卡片(s, c, action.card) : 宝箱按钮方法(s, c));
       }
     }
-    if (end) break;
+    if (end.reached) break;
     const Outcome day = 进入下一天(s, c);
     driver.Took(day);
-    if (end) break;
+    if (end.reached) break;
     driver.Took(进入下一天后半(s, c));
     // The day's event opened with its advance; the second half only shows it.
     driver.AnswerEvent(policy, day);
@@ -99,10 +105,10 @@ VoyageResult PlayChosenVoyageAs(VoyageState& s, VoyageContext& c, Policy& policy
   result.days = s.游戏天数;
   result.draws = s.抽卡次数;
   result.cures = s.解决事件次数;
-  if (end) {
+  if (end.reached) {
     显示结束故事(s, c);
-    result.胜利 = end->won;
-    result.cause = end->cause;
+    result.胜利 = end.won;
+    result.cause = end.cause;
     result.score = VoyageScore(s, c.Constants().pointSuccess, result.胜利);
     result.points = s.游戏结束获得积分;
   }
