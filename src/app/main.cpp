@@ -1,5 +1,8 @@
 // The game's entry point: launch options, paths, prefs store, backend choice and the frame loop.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +53,16 @@ static_assert(StartInitSequence::kDataLoadFailedExitCode == 6, "listed in the RE
   static constexpr char kLine[] = "voyage: out of memory; the game stopped, the saves keep their last commit\n";
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
   ::_exit(kOutOfMemory);
+}
+
+// Blocks of 128 KB and more (sprite and text textures, pictures, sound clips) are mapped from the
+// system and handed back when freed. Left to glibc's sliding threshold they come from the heap once
+// a first one is freed, and the heap keeps the pages of its busiest moment for the rest of the run
+// (4 MB more after a few voyages). The few maps a new screen costs are not measurable in a frame.
+void HandLargeBlocksBack() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 // --accept-terms: taps the agreement page's accept button once, when the page has fully faded in,
@@ -108,6 +121,7 @@ std::shared_ptr<int> CountDaysSailed(engine::Runtime& runtime) {
 
 int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
+  HandLargeBlocksBack();
   std::variant<LaunchOptions, int> read = ReadLaunchOptions(argc, argv);
   if (const int* exitNow = std::get_if<int>(&read)) return *exitNow;
   LaunchOptions& options = std::get<LaunchOptions>(read);

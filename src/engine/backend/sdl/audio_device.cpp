@@ -42,11 +42,16 @@ AudioDevice::AudioDevice() {
   std::string reason = SDL_GetError();
   if (OpenWith("dummy")) {
     _usable = true;
-    DebugLog::Warning("Audio: no sound device (" + reason + "); using SDL's dummy driver, the game runs silent");
+    _openingProblem = "Audio: no sound device (" + reason + "); using SDL's dummy driver, the game runs silent";
     return;
   }
-  DebugLog::Warning("Audio: no sound device and no dummy driver (" + std::string(SDL_GetError()) +
-                    "); the game runs silent");
+  _openingProblem = "Audio: no sound device and no dummy driver (" + std::string(SDL_GetError()) + "); the game runs silent";
+}
+
+void AudioDevice::PrepareOpeningOffMainThread() {
+  // SDL keeps its hints in a list it never locks: the audio driver's entry is made here, so the
+  // opening thread only changes its value and the main thread's lookups walk an unchanged list.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, SDL_GetHint(SDL_HINT_AUDIODRIVER));
 }
 
 AudioDevice::~AudioDevice() {

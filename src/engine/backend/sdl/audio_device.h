@@ -1,7 +1,9 @@
 // AudioDevice: the SDL sound device the window backend mixes into (float32 stereo at 48 kHz, pulled
 // by SDL's audio thread through AudioOutput::Render). When no device opens (no sound card, as on CI)
-// it falls back to SDL's "dummy" driver with one line in the debug log: the game never fails to
-// start for lack of audio. SDL's audio thread wakes for every buffer even while paused, so a device
+// it falls back to SDL's "dummy" driver and says so in openingProblem(), for one line in the debug
+// log: the game never fails to start for lack of audio. Opening may take a while (a missing card
+// over 100 ms), so the window opens it on a thread of its own: the constructor touches nothing of
+// the game (no log), and PrepareOpeningOffMainThread() runs on the main thread first. SDL's audio thread wakes for every buffer even while paused, so a device
 // with nothing to play for a while is closed (the thread ends) and opened again for the next sound.
 #pragma once
 
@@ -20,6 +22,10 @@ class AudioDevice {
 
   // Seconds without a sound before the device is closed.
   static constexpr double kSleepAfterSeconds = 2.0;
+
+  // What went wrong while opening, for the caller to log; empty when the device opened at once.
+  const std::string& openingProblem() const { return _openingProblem; }
+  static void PrepareOpeningOffMainThread();
 
   bool isOpen() const { return _device != 0; }
   const std::string& driver() const { return _driver; }
@@ -40,6 +46,7 @@ class AudioDevice {
   int _rate = kSampleRate;
   bool _subsystem = false;
   std::string _driver;
+  std::string _openingProblem;
   bool _usable = false;  // a driver opened once: the device may be opened again later
   double _lastPlaying = 0;
 };

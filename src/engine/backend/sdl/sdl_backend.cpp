@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include "engine/backend/redraw_pacer.h"
@@ -101,6 +103,7 @@ struct SdlBackend::Impl {
   bool vsync = false;
   std::unique_ptr<SdlPainter> painter;
   std::unique_ptr<AudioDevice> audio;  // opened once the first frame is on the screen
+  std::future<std::unique_ptr<AudioDevice>> audioOpening;  // the opening, on its own thread
   bool audioLocked = false;
   const TextMetrics* metrics = nullptr;
   bool fingerDown = false;
@@ -112,6 +115,8 @@ struct SdlBackend::Impl {
 
   ~Impl() {
     if (audioLocked && audio) audio->Unlock();
+    if (audioOpening.valid()) audioOpening.wait();  // its device closes with the future
+    audioOpening = {};
     audio.reset();  // stop the mixer before the runtime's sources go away
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -305,11 +310,32 @@ void SdlBackend::EndFrame() {
     m.audioLocked = false;
   }
   if (m.presentThisFrame) SDL_RenderPresent(m.renderer);  // may wait for the display: the mixer runs meanwhile
-  // Opening the sound device takes a while (a missing card longer): the first picture comes first.
-  if (!m.audio && m.presentThisFrame) m.audio = std::make_unique<AudioDevice>();
+  if (!m.audio) OpenAudioAfterFirstPicture();
   if (m.audio)
     m.audio->KeepAwake(AudioOutput::AnyPlaying(),
                        static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency());
+}
+
+// Opening the sound device takes a while (a missing card over 100 ms): the first picture comes
+// first, and the frames go on while it opens. The browser has no threads: it opens in place, and
+// quickly (the page made the audio context already).
+void SdlBackend::OpenAudioAfterFirstPicture() {
+  Impl& m = *_impl;
+  if (!m.audioOpening.valid()) {
+    if (!m.presentThisFrame) return;
+#ifdef __EMSCRIPTEN__
+    m.audio = std::make_unique<AudioDevice>();
+#else
+    AudioDevice::PrepareOpeningOffMainThread();
+    m.audioOpening = std::async(std::launch::async, [] { return std::make_unique<AudioDevice>(); });
+    return;
+#endif
+  } else if (m.audioOpening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    m.audio = m.audioOpening.get();
+  } else {
+    return;
+  }
+  if (!m.audio->openingProblem().empty()) DebugLog::Warning(m.audio->openingProblem());
 }
 
 void SdlBackend::Run(int maxFrames, double) {

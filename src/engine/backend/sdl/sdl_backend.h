@@ -29,6 +29,7 @@ class SdlBackend final : public Backend {
   void EndFrame() override;
 
  private:
+  void OpenAudioAfterFirstPicture();
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };
