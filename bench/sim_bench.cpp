@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "Inputs.h"
 #include "Simulation.h"
@@ -145,15 +146,28 @@ void BM_SimulatorBesideFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatorBesideFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Spread over N threads. Beside the voyages per second (which a busy machine holds down), the
+// CPU time of all threads per voyage: flat from one thread to N when the threads share nothing.
 void BM_SimulateVoyages(benchmark::State& state) {
   sim::SimOptions options;
   options.jobs = static_cast<int>(state.range(0));
   options.voyages = 4000 * options.jobs;
   std::uint64_t seed = 0;
+  double cpuSeconds = 0;
   for (auto _ : state) {
     options.seed = ++seed;
+    const double before = ProcessSeconds();
     benchmark::DoNotOptimize(sim::Simulate(Shipped(), options));
+    cpuSeconds += ProcessSeconds() - before;
   }
+  const double voyages = static_cast<double>(state.iterations()) * static_cast<double>(options.voyages);
+  state.counters["cpu_us_per_voyage"] = cpuSeconds / voyages * 1e6;
   state.SetItemsProcessed(state.iterations() * options.voyages);
 }
 BENCHMARK(BM_SimulateVoyages)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -27,14 +27,14 @@ bool WriteIcon(const std::string& path, int size, float bleed) {
   bool ok = renderer && icon;
   if (ok) {
     engine::SdlPainter painter(renderer, nullptr);  // no text in the picture: no fonts
-    painter.BeginFrame(size, tall, look::kAbyss);
     const engine::Rect square{0, 420, 1080, 1080};
     const float out = square.width * bleed;
     const engine::Rect box{square.x - out, square.y - out, square.width + 2 * out, square.height + 2 * out};
-    painter.PushClip(square);
-    look::EventPicture(0).draw(painter, box, engine::Color::White());
-    painter.PopClip();
-    painter.EndFrame();
+    painter.DrawFrame(size, tall, look::kAbyss, [&](engine::Painter& p) {
+      p.PushClip(square);
+      look::EventPicture(0).draw(p, box, engine::Color::White());
+      p.PopClip();
+    });
     SDL_RenderPresent(renderer);
     const engine::Vec2 topLeft = painter.CanvasToPixel({square.x, square.y + square.height});
     SDL_Rect cut{0, static_cast<int>(std::lround(topLeft.y)), size, size};
