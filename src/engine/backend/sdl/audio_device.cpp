@@ -35,42 +35,23 @@ void SilenceAlsaErrors() {
 
 AudioDevice::AudioDevice() {
   SilenceAlsaErrors();
-  if (OpenWith(nullptr)) {
+  _subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (_subsystem && OpenDevice()) {
+    const char* name = SDL_GetCurrentAudioDriver();
+    _driver = name ? name : "";
     _usable = true;
     return;
   }
-  std::string reason = SDL_GetError();
-  if (OpenWith("dummy")) {
-    _usable = true;
-    _openingProblem = "Audio: no sound device (" + reason + "); using SDL's dummy driver, the game runs silent";
-    return;
-  }
-  _openingProblem = "Audio: no sound device and no dummy driver (" + std::string(SDL_GetError()) + "); the game runs silent";
-}
-
-void AudioDevice::PrepareOpeningOffMainThread() {
-  // SDL keeps its hints in a list it never locks: the audio driver's entry is made here, so the
-  // opening thread only changes its value and the main thread's lookups walk an unchanged list.
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, SDL_GetHint(SDL_HINT_AUDIODRIVER));
+  // Without a card there is nothing to hear: no stand-in device mixing into nowhere (SDL's dummy
+  // driver woke 47 times a second for every piece of music). Sources keep time as ever.
+  _openingProblem = std::string("Audio: no sound device (") + SDL_GetError() + "); the game runs silent";
+  if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  _subsystem = false;
 }
 
 AudioDevice::~AudioDevice() {
   if (_device) SDL_CloseAudioDevice(_device);
   if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool AudioDevice::OpenWith(const char* driver) {
-  if (_subsystem) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    _subsystem = false;
-  }
-  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  _subsystem = true;
-  if (!OpenDevice()) return false;
-  const char* name = SDL_GetCurrentAudioDriver();
-  _driver = name ? name : "";
-  return true;
 }
 
 bool AudioDevice::OpenDevice() {

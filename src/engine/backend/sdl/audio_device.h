@@ -1,9 +1,9 @@
 // AudioDevice: the SDL sound device the window backend mixes into (float32 stereo at 48 kHz, pulled
 // by SDL's audio thread through AudioOutput::Render). When no device opens (no sound card, as on CI)
-// it falls back to SDL's "dummy" driver and says so in openingProblem(), for one line in the debug
-// log: the game never fails to start for lack of audio. Opening may take a while (a missing card
-// over 100 ms), so the window opens it on a thread of its own: the constructor touches nothing of
-// the game (no log), and PrepareOpeningOffMainThread() runs on the main thread first. SDL's audio thread wakes for every buffer even while paused, so a device
+// the game runs silent with no device at all and says so in openingProblem(), for one line in the
+// debug log: it never fails to start for lack of audio (SDL_AUDIODRIVER=dummy still picks SDL's
+// stand-in). Opening may take a while (a missing card over 100 ms), so the window opens it on a
+// thread of its own: the constructor touches nothing of the game (no log, no SDL hint). SDL's audio thread wakes for every buffer even while paused, so a device
 // with nothing to play for a while is closed (the thread ends) and opened again for the next sound.
 #pragma once
 
@@ -25,7 +25,6 @@ class AudioDevice {
 
   // What went wrong while opening, for the caller to log; empty when the device opened at once.
   const std::string& openingProblem() const { return _openingProblem; }
-  static void PrepareOpeningOffMainThread();
 
   bool isOpen() const { return _device != 0; }
   const std::string& driver() const { return _driver; }
@@ -38,7 +37,6 @@ class AudioDevice {
   void Unlock();
 
  private:
-  bool OpenWith(const char* driver);
   bool OpenDevice();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
 

@@ -326,7 +326,6 @@ void SdlBackend::OpenAudioAfterFirstPicture() {
 #ifdef __EMSCRIPTEN__
     m.audio = std::make_unique<AudioDevice>();
 #else
-    AudioDevice::PrepareOpeningOffMainThread();
     m.audioOpening = std::async(std::launch::async, [] { return std::make_unique<AudioDevice>(); });
     return;
 #endif
