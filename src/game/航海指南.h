@@ -8,7 +8,7 @@ namespace engine {
 class ScrollRect;
 class Text;
 }  // namespace engine
-struct DataPool;
+class DataPool;
 
 class 航海指南 : public engine::Component {
  public:

@@ -15,7 +15,7 @@ namespace engine {
 class Text;
 }  // namespace engine
 class ISaveStore;
-struct DataPool;
+class DataPool;
 
 class 首航提示界面 : public engine::Component {
  public:

@@ -23,7 +23,7 @@ class Debuff提示界面;
 class 货仓界面;
 class 航海指南;
 class 首航提示界面;
-struct DataPool;
+class DataPool;
 
 namespace layouts {
 
