@@ -91,7 +91,8 @@ void BannerExpressAdListener::OnExpressAdLoad(const std::vector<std::shared_ptr<
   if (ads.empty() || !ads.front() || type != kBannerAdType) return;
   auto banner = _banner.lock();
   if (!banner) return;
-  DebugLog::Info(DynamicTypeName(typeid(*banner)) + " load banner ad success, can show");
+  const auto& shown = *banner;  // typeid of a plain reference: no call inside it
+  DebugLog::Info(DynamicTypeName(typeid(shown)) + " load banner ad success, can show");
   banner->SetBannerAdInstance(ads.front());
 }
 
