@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -236,6 +237,70 @@ TEST_F(OffscreenTest, AFrameStartedFromItsKeptBeginningLooksAsOneDrawnWhole) {
     for (int i = 0; i < 3; ++i) whole.Render();
     const Difference d = Compare(Pixels(whole), Pixels(shot), shot.width());
     EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
+  }
+}
+
+// Largest difference of a colour channel between the 16 × 16 pixel blocks' averages of two frames.
+int BlockDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {
+  const int height = static_cast<int>(a.size()) / width;
+  int most = 0;
+  for (int by = 0; by + 16 <= height; by += 16)
+    for (int bx = 0; bx + 16 <= width; bx += 16)
+      for (int shift : {16, 8, 0}) {
+        int sum = 0;
+        for (int y = by; y < by + 16; ++y)
+          for (int x = bx; x < bx + 16; ++x)
+            sum += static_cast<int>((a[y * width + x] >> shift) & 0xFF) - static_cast<int>((b[y * width + x] >> shift) & 0xFF);
+        most = std::max(most, std::abs(sum) / 256);
+      }
+  return most;
+}
+
+// A card that grows in and fades, with its caption, is drawn from its full-size picture and text
+// moved, scaled and faded: each frame of it looks like the card drawn afresh at that size and fade
+// (block by block: a scaled edge falls up to a pixel away), in the right place.
+TEST_F(OffscreenTest, AGrowingFadingCardLooksLikeItsArtDrawnAtEachSize) {
+  const Sprite art{"test/card", [](Painter& p, const Rect& r, Color tint) {
+                     auto tinted = [tint](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
+                     p.FillCircle({r.x + r.width * 0.3f, r.center().y}, r.width * 0.25f, tinted(Color::Hex(0xE0872F)));
+                     p.FillRect({r.x + r.width * 0.6f, r.y + 20, r.width * 0.35f, r.height - 40}, tinted(Color::Hex(0x2E8B57)));
+                   }};
+  const auto build = [&] {
+    Node* canvas = rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+    Node* card = Place(canvas, "Card", {290, 700, 500, 400});
+    card->rect().pivot = {0.5f, 0.5f};
+    card->rect().anchoredPosition = {540, 900};
+    card->AddComponent<CanvasGroup>();
+    card->AddComponent<Image>()->sprite = art;
+    auto* caption = Place(card, "Caption", {0, -100, 500, 90})->AddComponent<Text>();
+    caption->text = "补给卡";
+    caption->fontSize = 64;
+    caption->color = Color::Hex(0xFFF7E8);
+    return card;
+  };
+  const auto pose = [](Node* card, float scale, float alpha) {
+    card->rect().localScale = {scale, scale, scale};
+    card->GetComponent<CanvasGroup>()->alpha = alpha;
+  };
+  const std::pair<float, float> frames[] = {{0.6f, 0.1f}, {0.68f, 0.35f}, {0.8f, 0.6f}, {0.93f, 0.9f}, {1, 1}};
+  std::vector<std::vector<std::uint32_t>> afresh;
+  for (const auto& [scale, alpha] : frames) {
+    OffscreenBackend still(540, 960);
+    rt.scenes().LoadSceneNow("Panel", false);
+    pose(build(), scale, alpha);
+    still.Render();
+    still.Render();  // standing at that size and fade: drawn at it, not scaled
+    afresh.push_back(Pixels(still));
+  }
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel", false);
+  Node* card = build();
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    SCOPED_TRACE("scale " + std::to_string(frames[i].first));
+    pose(card, frames[i].first, frames[i].second);
+    rt.Tick(1.0 / 60);
+    EXPECT_LE(BlockDifference(afresh[i], Pixels(shot), shot.width()), 12);  // a pixel of edge: 188 / 16
   }
 }
 

@@ -45,20 +45,19 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   return open.font;
 }
 
-float FontLibrary::Advance(TTF_Font* font, int key, char32_t c) {
+float FontLibrary::Advance(int fontSize, bool bold, char32_t c) {
+  const int key = std::max(fontSize, 1) * 2 + (bold ? 1 : 0);
   std::uint64_t id = (static_cast<std::uint64_t>(key) << 22) | c;
   auto it = _advances.find(id);
   if (it != _advances.end()) return it->second;
   int advance = 0;
-  if (TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+  if (TTF_GlyphMetrics32(Get(fontSize, bold), c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
   _advances.emplace(id, static_cast<float>(advance));
   return static_cast<float>(advance);
 }
 
 std::vector<TextLine> FontLibrary::Layout(std::string_view text, int fontSize, bool bold, float wrapWidth) {
-  TTF_Font* font = Get(fontSize, bold);
-  const int key = std::max(fontSize, 1) * 2 + (bold ? 1 : 0);
-  return BreakLines(text, wrapWidth, [&](char32_t c) { return Advance(font, key, c); });
+  return BreakLines(text, wrapWidth, [&](char32_t c) { return Advance(fontSize, bold, c); });
 }
 
 Vec2 FontLibrary::Measure(std::string_view text, int fontSize, bool bold, float wrapWidth, float lineSpacing) {

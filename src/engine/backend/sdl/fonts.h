@@ -55,7 +55,10 @@ class FontLibrary {
     TTF_Font* font = nullptr;
     int pixelSize = 0;
   };
-  float Advance(TTF_Font* font, int key, char32_t c);
+  // Sizes the font only when the advance is not known yet: a text drawn at its pixel size after
+  // being laid out at its canvas size then finds the font still at that pixel size, with SDL_ttf's
+  // glyphs of it (sizing a font forgets them).
+  float Advance(int fontSize, bool bold, char32_t c);
   std::array<Open, 2> _fonts;                            // regular, bold
   std::unordered_map<std::uint64_t, float> _advances;  // (size, bold, code point) → advance
 };

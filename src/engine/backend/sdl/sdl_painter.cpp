@@ -83,6 +83,17 @@ void Unpremultiply(SDL_Surface* s) {
   }
 }
 
+// SDL's blending over an opaque pixel loses a step of alpha now and then (253 after a few shapes
+// over a background): inside the box, such pixels are the opaque ones they would be on the frame,
+// so a picture's middle is copied without blending.
+void Solidify(SDL_Surface* s, const SDL_Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if ((row[x] >> 24) >= 252) row[x] |= 0xFF000000u;
+  }
+}
+
 // Whether every pixel of `r` is opaque.
 bool Opaque(const SDL_Surface* s, const SDL_Rect& r) {
   if (r.w <= 0 || r.h <= 0) return false;
@@ -101,6 +112,12 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The whole pixels nearest a rectangle's edges (a renderer would cut them towards the top left).
+SDL_Rect Rounded(float x, float y, float w, float h) {
+  const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+  return {x0, y0, static_cast<int>(std::lround(x + w)) - x0, static_cast<int>(std::lround(y + h)) - y0};
 }
 
 int Aligned(HAlign a, int room, int size) {
@@ -219,20 +236,42 @@ void SdlPainter::ForgetTextures() {
 size_t SdlPainter::cachedSprites() const {
   size_t n = 0;
   for (auto& [key, sprite] : _sprites) n += sprite.texture != nullptr;
+  for (auto& [key, look] : _looks) n += look.picture.texture != nullptr;
+  return n;
+}
+
+size_t SdlPainter::cachedTexts() const {
+  size_t n = 0;
+  for (auto& [key, text] : _texts) n += text.texture != nullptr;
   return n;
 }
 
 void SdlPainter::ForgetSprites(bool keepThisFrame) {
+  ForgetSpritesIf([this, keepThisFrame](long lastUsed) { return !keepThisFrame || lastUsed != _frame; });
+}
+
+void SdlPainter::ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale) {
+  const auto drop = [this](CachedSprite& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    _spriteBytes -= 4L * entry.width * entry.height;
+    entry.texture = nullptr;
+  };
   for (auto it = _sprites.begin(); it != _sprites.end();) {
-    if (keepThisFrame && it->second.lastUsed == _frame) {
+    if (!stale(it->second.lastUsed)) {
       ++it;
       continue;
     }
-    if (it->second.texture) {
-      SDL_DestroyTexture(it->second.texture);
-      _spriteBytes -= 4L * it->second.width * it->second.height;
-    }
+    drop(it->second);
     it = _sprites.erase(it);
+  }
+  for (auto it = _looks.begin(); it != _looks.end();) {
+    if (!stale(it->second.picture.lastUsed)) {
+      ++it;
+      continue;
+    }
+    drop(it->second.picture);
+    it = _looks.erase(it);
   }
 }
 
@@ -270,11 +309,66 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
   CachedSprite& entry = it->second;
   const bool seenBefore = !added && entry.lastUsed < _frame;
   entry.lastUsed = _frame;
-  if (!entry.texture && seenBefore) BuildSprite(entry, sprite, m, box, tint, originX, originY);
+  // Its look: whether it was drawn in the frame before under another key (it moves, scales or
+  // fades), or appears smaller than its size (it grows in).
+  const std::size_t drawnAs = std::hash<std::string>{}(_key);
+  const SDL_Color c = ToSdl(tint);
+  char colour[16];
+  std::snprintf(colour, sizeof colour, "%02x%02x%02x", c.r, c.g, c.b);
+  _key.assign(sprite.name);
+  _key += '\x1e';
+  _key += std::to_string(box.x) + ',' + std::to_string(box.y) + ',' + std::to_string(box.width) + ',' +
+          std::to_string(box.height) + ',' + colour;
+  auto [lookAt, newLook] = _looks.try_emplace(_key);
+  SpriteLook& look = lookAt->second;
+  if (newLook || look.picture.lastUsed < _frame) {
+    const bool drawnLastFrame = !newLook && look.picture.lastUsed == _frame - 1;
+    look.moving = drawnLastFrame ? look.drawnAs != drawnAs : m.a < 1 || m.d < 1;
+    look.drawnAs = drawnAs;
+    look.picture.lastUsed = _frame;
+  }
+  if (!entry.texture && seenBefore && !look.moving) BuildSprite(entry, sprite, m, box, tint, originX, originY);
   if (!entry.texture) {
-    Painter::DrawSprite(sprite, m, box, tint);
+    if (!look.moving || !DrawMoving(look, sprite, m, box, tint)) Painter::DrawSprite(sprite, m, box, tint);
     return;
   }
+  Copy(entry, originX, originY);
+}
+
+bool SdlPainter::DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
+  CachedSprite& picture = look.picture;
+  if (!picture.texture || look.scaleX < m.a * 0.999f || look.scaleY < m.d * 0.999f) {
+    if (picture.texture) {
+      SDL_DestroyTexture(picture.texture);
+      _spriteBytes -= 4L * picture.width * picture.height;
+      picture.texture = nullptr;
+    }
+    // Unfaded (it is faded as a whole when drawn), at its box's own size or the larger one asked for.
+    const Affine at{std::max(m.a, 1.0f), 0, 0, std::max(m.d, 1.0f), m.tx, m.ty};
+    const Vec2 corner = CanvasToPixel({at.tx, at.ty});
+    const int originX = static_cast<int>(std::floor(corner.x)), originY = static_cast<int>(std::floor(corner.y));
+    BuildSprite(picture, sprite, at, box, tint.WithAlpha(1), originX, originY);
+    if (!picture.texture) return false;
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    const Affine toBox = at.Inverse();
+    const Vec2 topLeft = toBox.Apply(PixelToCanvas(
+        {static_cast<float>(originX + picture.x), static_cast<float>(originY + picture.y)}));
+    const Vec2 bottomRight = toBox.Apply(PixelToCanvas({static_cast<float>(originX + picture.x + picture.width),
+                                                        static_cast<float>(originY + picture.y + picture.height)}));
+    look.local = {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    look.scaleX = at.a;
+    look.scaleY = at.d;
+  }
+  FlushGeometry();
+  const Vec2 topLeft = CanvasToPixel(m.Apply({look.local.x, look.local.y + look.local.height}));
+  const Vec2 bottomRight = CanvasToPixel(m.Apply({look.local.x + look.local.width, look.local.y}));
+  const SDL_Rect at = Rounded(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+  SDL_SetTextureAlphaMod(picture.texture, ToSdl(tint).a);
+  SDL_RenderCopy(_renderer, picture.texture, nullptr, &at);
+  return true;
+}
+
+void SdlPainter::Copy(const CachedSprite& entry, int originX, int originY) {
   FlushGeometry();
   const SDL_Rect solid{entry.solid.x, entry.solid.y, entry.solid.w, entry.solid.h};
   if (solid.w <= 0) {
@@ -324,7 +418,6 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     local.Painter::DrawSprite(sprite, m, box, tint);
     local.FlushGeometry();
     SDL_RenderFlush(renderer);
-    Unpremultiply(surface);
     // The sprite's own box, a pixel in from its edges: opaque for backgrounds and plain faces.
     const Vec2 inTopLeft = local.CanvasToPixel(m.Apply({box.x, box.y + box.height}));
     const Vec2 inBottomRight = local.CanvasToPixel(m.Apply({box.x + box.width, box.y}));
@@ -332,6 +425,8 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     inner.w = static_cast<int>(std::floor(inBottomRight.x)) - 1 - inner.x;
     inner.h = static_cast<int>(std::floor(inBottomRight.y)) - 1 - inner.y;
     inner = Intersect(inner, {0, 0, w, h});
+    Solidify(surface, inner);
+    Unpremultiply(surface);
     if (Opaque(surface, inner)) entry.solid = {inner.x, inner.y, inner.w, inner.h};
     entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (entry.texture) {
@@ -537,17 +632,7 @@ void SdlPainter::ForgetKept(size_t from) {
 void SdlPainter::EndFrame() {
   ++_frame;
   if (_frame % 30 != 0) return;
-  for (auto it = _sprites.begin(); it != _sprites.end();) {
-    if (_frame - it->second.lastUsed > kTextIdleFrames) {
-      if (it->second.texture) {
-        SDL_DestroyTexture(it->second.texture);
-        _spriteBytes -= 4L * it->second.width * it->second.height;
-      }
-      it = _sprites.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetSpritesIf([this](long lastUsed) { return _frame - lastUsed > kTextIdleFrames; });
   for (auto it = _texts.begin(); it != _texts.end();) {
     if (_frame - it->second.lastUsed > kTextIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -696,18 +781,48 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& box, const TextSt
     if (it != _texts.end()) it->second.lastUsed = _frame;  // under the kept picture, still in use
     return;
   }
-  if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
+  // A label drawn smaller than its size for the first time (a card or page growing or shrinking)
+  // is its full-size texture scaled down, which it will show once it stands; the size is built
+  // only if it is drawn at it again in a later frame.
+  float drawnScale = 1;
+  const int fullSize = static_cast<int>(std::lround(style.fontSize * _scale));
+  if (it == _texts.end() && scale < 1 && fullSize > pixelSize) {
+    _texts.emplace(_key, CachedText{.lastUsed = _frame, .asked = true});
+    TextKey(utf8, style, fullSize, wrapWidth);
+    it = _texts.find(_key);
+    if (it == _texts.end()) it = _texts.emplace(_key, Build(utf8, style, fullSize, wrapWidth)).first;
+    drawnScale = static_cast<float>(pixelSize) / fullSize;
+  } else if (it == _texts.end()) {
+    it = _texts.emplace(_key, Build(utf8, style, pixelSize, wrapWidth)).first;
+  } else if (it->second.asked && it->second.lastUsed < _frame) {
+    it->second = Build(utf8, style, pixelSize, wrapWidth);
+  } else if (it->second.asked) {
+    return;  // asked for twice in one frame: drawn scaled the first time only
+  }
   CachedText& text = it->second;
   text.lastUsed = _frame;
   if (!text.texture) return;
-  SDL_Rect area = ToPixels(*this, box);
-  int y = style.vAlign == VAlign::Top      ? area.y
-          : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
-                                           : area.y + (area.h - text.height) / 2;
-  SDL_Rect dst{area.x + Aligned(style.hAlign, area.w, text.width), y, text.width, text.height};
+  const SDL_Rect area = ToPixels(*this, box);
   SDL_Color c = ToSdl(style.color);
   SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(text.texture, c.a);
+  if (drawnScale == 1) {
+    int y = style.vAlign == VAlign::Top      ? area.y
+            : style.vAlign == VAlign::Bottom ? area.y + area.h - text.height
+                                             : area.y + (area.h - text.height) / 2;
+    SDL_Rect dst{area.x + Aligned(style.hAlign, area.w, text.width), y, text.width, text.height};
+    SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
+    return;
+  }
+  const float w = text.width * drawnScale, h = text.height * drawnScale;
+  const float x = style.hAlign == HAlign::Left    ? area.x
+                  : style.hAlign == HAlign::Right ? area.x + area.w - w
+                                                  : area.x + (area.w - w) / 2;
+  const float y = style.vAlign == VAlign::Top      ? area.y
+                  : style.vAlign == VAlign::Bottom ? area.y + area.h - h
+                                                   : area.y + (area.h - h) / 2;
+  const SDL_Rect dst = Rounded(x, y, w, h);
+  SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
   SDL_RenderCopy(_renderer, text.texture, nullptr, &dst);
 }
 

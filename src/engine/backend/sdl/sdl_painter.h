@@ -54,7 +54,7 @@ class SdlPainter final : public Painter {
   }
   // Pixels per canvas unit.
   float scale() const { return _scale; }
-  size_t cachedTexts() const { return _texts.size(); }
+  size_t cachedTexts() const;
   // Sprites kept as textures.
   size_t cachedSprites() const;
 
@@ -74,6 +74,7 @@ class SdlPainter final : public Painter {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     long lastUsed = 0;
+    bool asked = false;  // asked for once, drawn scaled from another size's texture: built when asked again
   };
   struct CachedSprite {
     SDL_Texture* texture = nullptr;  // none yet: drawn directly until it is drawn alike again
@@ -83,6 +84,15 @@ class SdlPainter final : public Painter {
     struct {
       int x = 0, y = 0, w = 0, h = 0;
     } solid;
+  };
+  // A sprite's look (its name, box and colour, wherever and however large and faded it is drawn)
+  // and the picture it moves, scales and fades as while it does.
+  struct SpriteLook {
+    CachedSprite picture;    // drawn unfaded, at the largest scale asked for (at least the box's own)
+    Rect local;              // the part of the sprite's box the picture covers
+    float scaleX = 0, scaleY = 0;  // the scale it was drawn at
+    std::size_t drawnAs = 0;  // the key it was last drawn under (a hash)
+    bool moving = false;      // drawn in the frame before under another key, or appearing smaller
   };
   // The pixel rectangles and vertex buffers of the frame, in SDL's types (kept out of this header).
   struct PixelState;
@@ -130,6 +140,10 @@ class SdlPainter final : public Painter {
   void BuildSprite(CachedSprite& entry, const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint,
                    int originX, int originY);
   void ForgetSprites(bool keepThisFrame);
+  void ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale);
+  // A moving, scaling or fading sprite: its look's picture, moved, scaled and faded (false: none).
+  bool DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint);
+  void Copy(const CachedSprite& entry, int originX, int originY);
   // The key of a sprite drawn upright, and the whole pixel its drawing is placed from.
   void SpriteKey(const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint, int& originX,
                  int& originY);
@@ -151,6 +165,7 @@ class SdlPainter final : public Painter {
   std::unordered_map<std::string, CachedText> _texts;
   std::unordered_map<int, std::array<SDL_Texture*, 4>> _corners;
   std::unordered_map<std::string, CachedSprite> _sprites;
+  std::unordered_map<std::string, SpriteLook> _looks;
   long _spriteBytes = 0;
   std::string _key;
   long _frame = 0;
