@@ -3,7 +3,8 @@
 // SDL_RenderSetClipRect, and text through cached textures keyed by everything that shapes them, so
 // an unchanged label costs one texture copy per frame. Sprites drawn upright are kept the same way:
 // drawn once into a texture (after they were drawn alike in an earlier frame, so a moving or
-// fading sprite is not kept frame after frame) and copied while nothing that shapes them changes.
+// fading sprite is not kept frame after frame) and copied while nothing that shapes them changes;
+// a moving, scaling or fading one is one picture of its look, moved, scaled and faded.
 // On a software renderer a whole frame's unchanged beginning is kept too (see DrawFrame).
 #pragma once
 
