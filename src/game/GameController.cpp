@@ -251,7 +251,7 @@ void GameController::SeedVoyage() {
 }
 
 void GameController::进入航线(const rules::VoyageCode& code) {
-  if (首界面::instance && 首界面::instance->故事显示) 首界面::instance->故事显示->SetActive(false);
+  if (homeScreen && homeScreen->故事显示) homeScreen->故事显示->SetActive(false);
   Present(rules::进入航线(voyage, context(), code));
 }
 

@@ -317,7 +317,7 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
     return prompt->node()->activeInHierarchy() || (hint != rules::首航提示::事件 && event->node()->activeInHierarchy());
   };
   controller->首航提示 = voyage.hints;
-  BuildAchievementBanner(overlays);
+  achievements->banner = BuildAchievementBanner(overlays);
 
   // Value tips belong to the screen's numbers, text tips to its moment: both under the cover, which
   // hides them with the screen.

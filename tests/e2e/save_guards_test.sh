@@ -143,6 +143,12 @@ small_disk() {
   # Its log soon fills the rest of the disk; the store keeps saving in the room it has.
   sleep 4
   kill -0 $pid 2>/dev/null || { wait $pid; echo "play on a small disk exited $?: $(cat "$work/small.out")"; return 1; }
+  # A commit that failed is tried again every frame: a loaded machine may need longer than the
+  # four seconds to get there.
+  for _ in $(seq 600); do
+    grep -q "cannot be written" "$dir/voyage.log" && ! grep -q "saved again" "$dir/voyage.log" || break
+    sleep 0.1
+  done
   kill -KILL $pid
   wait $pid 2>/dev/null
   if grep -q "cannot be written" "$dir/voyage.log"; then

@@ -33,10 +33,10 @@ inline int Trunc(double v) {
 
 // a + b without overflowing: amounts come from the data tables.
 inline int Add(int a, int b) {
-  std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > INT_MAX) return INT_MAX;
-  if (sum < INT_MIN) return INT_MIN;
-  return static_cast<int>(sum);
+  int sum;
+  if (__builtin_add_overflow(a, b, &sum)) [[unlikely]]
+    return b > 0 ? INT_MAX : INT_MIN;
+  return sum;
 }
 
 // An event comes on the days that are a multiple of this (the first day of a voyage included).
@@ -59,9 +59,11 @@ struct Watched {
   float 里程 = 0;
   bool 疾病 = false, 风暴 = false, 饥荒 = false;
 
+  static constexpr EventKinds kReported{VoyageEvent::Kind::AttributeChanged, VoyageEvent::Kind::DebuffCaught,
+                                        VoyageEvent::Kind::DebuffCured};
+
   static Watched Of(const VoyageState& s, const VoyageEvents& out) {
-    using Kind = VoyageEvent::Kind;
-    if (!out.Keeps(Kind::AttributeChanged) && !out.Keeps(Kind::DebuffCaught) && !out.Keeps(Kind::DebuffCured)) return {};
+    if (!out.KeepsAnyOf(kReported)) return {};
     return {true, s.健康, s.体力, s.物资, s.行动点数, s.里程, s.健康Debuff, s.体力Debuff, s.物资Debuff};
   }
   // AttributeChanged for each value that moved, then DebuffCaught or DebuffCured for each flag.

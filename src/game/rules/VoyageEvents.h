@@ -83,6 +83,8 @@ class EventKinds {
   static constexpr EventKinds All() { return EventKinds(~std::uint32_t{0}); }
 
   constexpr bool Has(Kind k) const { return (_bits & Bit(k)) != 0; }
+  // Whether the two share a kind besides the end.
+  constexpr bool Overlaps(EventKinds other) const { return (_bits & other._bits & ~Bit(Kind::VoyageEnded)) != 0; }
   constexpr EventKinds operator|(EventKinds other) const { return EventKinds(_bits | other._bits); }
   friend constexpr bool operator==(EventKinds, EventKinds) = default;
 
@@ -116,8 +118,8 @@ class VoyageEvents {
     return *this;
   }
 
-  // Whether an event of `kind` would be kept: worth working out at all.
-  bool Keeps(VoyageEvent::Kind kind) const { return _kept.Has(kind); }
+  // Whether an event of any of `kinds` (the end aside) would be kept: worth working out at all.
+  bool KeepsAnyOf(EventKinds kinds) const { return _kept.Overlaps(kinds); }
 
   void push_back(const VoyageEvent& event) {
     if (!_kept.Has(event.kind)) return;

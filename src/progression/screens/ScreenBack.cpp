@@ -20,8 +20,8 @@ void Hide(engine::Node* screen) {
 
 }  // namespace
 
-bool CloseTopProgressionScreen() {
-  if (加点界面* tree = 加点界面::instance; Open(tree)) {
+bool CloseTopProgressionScreen(加点界面* tree, 成就界面* list) {
+  if (Open(tree)) {
     std::vector<设置界面*> popups;
     tree->node()->GetComponentsInChildren(popups);  // active ones only
     if (!popups.empty()) {
@@ -35,7 +35,7 @@ bool CloseTopProgressionScreen() {
     Hide(tree->node());
     return true;
   }
-  if (成就界面* list = 成就界面::instance; Open(list)) {
+  if (Open(list)) {
     Hide(list->node());
     return true;
   }

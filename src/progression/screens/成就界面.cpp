@@ -22,7 +22,7 @@
 
 void 成就界面::Announce() {
   for (const std::string& name : model.TakeAnnouncements())
-    if (成就提示::instance) 成就提示::instance->添加成就(name);
+    if (banner) banner->添加成就(name);
 }
 
 void 成就界面::BuildRows() {

@@ -15,6 +15,7 @@ namespace engine {
 class Node;
 }
 class 成就按钮;
+class 成就提示;
 
 class 成就界面 : public engine::Component {
  public:
@@ -32,6 +33,7 @@ class 成就界面 : public engine::Component {
   engine::Prefab 单个成就按钮;               // one row (carries a 成就按钮)
   engine::Node* 成就栏父物体 = nullptr;       // the list's content, with its 成就栏
   std::vector<成就按钮*> 行;                  // the rows made, one per entry of 成就群, same order
+  成就提示* banner = nullptr;                 // where reached achievements are announced
 
   // The counter by key, as the store gives it.
   int 读取成就(std::string_view 编号) const { return model.读取成就(编号); }

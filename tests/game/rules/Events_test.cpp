@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "VoyageTest.h"
 
 namespace rules::testing {
@@ -59,6 +61,29 @@ TEST_F(EventsTest, EffectsChangeTheirFieldWithoutClamping) {
     VoyageContext ctx{data, clock, progression, store, cipher, log};
     选项使用(s, ctx, true);
     EXPECT_EQ(s.*k.field, k.expected) << k.type << "/" << k.x << " from " << before;
+  }
+}
+
+// Data amounts may be anything: a sum past the int's ends stops there.
+TEST_F(EventsTest, EffectsStopAtTheEndsOfTheIntRange) {
+  struct Case {
+    int start, y, expected;
+  };
+  const Case cases[] = {
+      {100, INT_MAX, INT_MAX},      {INT_MAX, 1, INT_MAX},        {-1, INT_MIN, INT_MIN},
+      {INT_MIN, -1, INT_MIN},       {100, INT_MIN, INT_MIN + 100}, {-100, INT_MAX, INT_MAX - 100},
+      {INT_MAX, INT_MIN, -1},       {INT_MAX - 5, 5, INT_MAX},
+  };
+  for (const Case& k : cases) {
+    NewVoyage();
+    s.健康 = k.start;
+    Events_Data e = Event(1, 1, k.y);
+    e.event_id = s.当前事件;
+    DataPool data = FixtureData();
+    *data.EDPool.find(s.当前事件) = e;
+    VoyageContext ctx{data, clock, progression, store, cipher, log};
+    选项使用(s, ctx, true);
+    EXPECT_EQ(s.健康, k.expected) << k.start << " + " << k.y;
   }
 }
 

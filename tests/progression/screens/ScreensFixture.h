@@ -83,6 +83,7 @@ class ScreensTest : public test_support::CleanStateTest {
       engine::Node* overlays = rt.scenes().ActiveScene().CreateRoot("Overlays");
       overlays->rect().Stretch();
       banner = BuildAchievementBanner(overlays);
+      achievements->banner = banner;
       BuildTipLayer(rt.scenes().ActiveScene());
     }
     models->Restore();

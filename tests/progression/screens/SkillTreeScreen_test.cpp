@@ -199,17 +199,17 @@ TEST_F(SkillTreeScreenTest, EscapeClosesTheTopmostPanelFirst) {
   Tap(Cell(0));
   Seconds(0.7);
   ASSERT_TRUE(DialogShown());
-  EXPECT_TRUE(CloseTopProgressionScreen());
+  EXPECT_TRUE(CloseTopProgressionScreen(tree, achievements));
   Seconds(0.7);
   EXPECT_FALSE(DialogShown());
   EXPECT_TRUE(tree->node()->activeSelf());
   tree->节点[0]->显示介绍();
-  EXPECT_TRUE(CloseTopProgressionScreen());
+  EXPECT_TRUE(CloseTopProgressionScreen(tree, achievements));
   EXPECT_FALSE(TreeNode("DescriptionLayer/Description")->activeSelf());
   EXPECT_TRUE(tree->node()->activeSelf());
-  EXPECT_TRUE(CloseTopProgressionScreen());
+  EXPECT_TRUE(CloseTopProgressionScreen(tree, achievements));
   EXPECT_FALSE(tree->node()->activeSelf());
-  EXPECT_FALSE(CloseTopProgressionScreen()) << "nothing of ours is open: the caller goes on";
+  EXPECT_FALSE(CloseTopProgressionScreen(tree, achievements)) << "nothing of ours is open: the caller goes on";
 }
 
 }  // namespace
