@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +40,17 @@ void KeepDrawing(GameHarness& game, engine::Button* draw) {
   draw->Press();
 }
 
-void Percentiles(benchmark::State& state, std::vector<double>& us) {
+void Percentiles(benchmark::State& state, const char* prefix, std::vector<double>& us) {
   std::sort(us.begin(), us.end());
-  state.counters["p50_ms"] = us[us.size() / 2] / 1000;
-  state.counters["p99_ms"] = us[us.size() * 99 / 100] / 1000;
+  state.counters[std::string(prefix) + "p50_ms"] = us[us.size() / 2] / 1000;
+  state.counters[std::string(prefix) + "p99_ms"] = us[us.size() * 99 / 100] / 1000;
+}
+
+// This thread's CPU time: on a shared machine a frame's wall time also holds the waits for a core.
+double ThreadCpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 // The game as the binary launches it for a returning player (the terms accepted, the logos seen):
@@ -56,18 +64,22 @@ std::unique_ptr<GameHarness> Launched() {
   return game;
 }
 
-// Whole frames (updates, the pointer dispatch, the draw, rasterised), timed one by one.
+// Whole frames (updates, the pointer dispatch, the draw, rasterised), timed one by one: wall time
+// and the thread's CPU time.
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, GameHarness& game, BeforeFrame before) {
   engine::Runtime& rt = game.runtime();
-  std::vector<double> us;
+  std::vector<double> us, cpu;
   for (auto _ : state) {
     before();
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuMicroseconds();
     rt.Tick(1.0 / 60);
+    cpu.push_back(ThreadCpuMicroseconds() - cpuStart);
     us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
-  Percentiles(state, us);
+  Percentiles(state, "", us);
+  Percentiles(state, "cpu_", cpu);
   state.counters["kept_sprites"] = static_cast<double>(game.offscreen()->cachedSprites());
   state.counters["kept_calls"] = static_cast<double>(game.offscreen()->keptCalls());  // of the last frame
 }

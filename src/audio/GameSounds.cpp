@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -296,9 +297,12 @@ class LoopComposer {
     _notes.clear();
     float loudest = 0;
     for (float v : _data) loudest = std::max(loudest, std::fabs(v));
-    if (loudest > 0)
-      for (float& v : _data) v *= peak / loudest;
-    return std::make_shared<const engine::AudioClip>(std::move(name), std::move(_data), 1, kMusicRate);
+    // Kept as 16-bit samples: a piece of 20 seconds in 0.9 MB rather than 1.8.
+    const float scale = loudest > 0 ? peak / loudest / engine::AudioClip::kPcm16Unit : 0;
+    std::vector<std::int16_t> pcm(_data.size());
+    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>(std::lround(_data[i] * scale));
+    _data = {};
+    return std::make_shared<const engine::AudioClip>(std::move(name), std::move(pcm), 1, kMusicRate);
   }
 
  private:

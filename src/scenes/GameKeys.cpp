@@ -14,6 +14,7 @@
 #include "game/货仓界面.h"
 #include "game/选择天赋.h"
 #include "game/首界面.h"
+#include "progression/screens/ScreenBack.h"
 #include "progression/screens/加点界面.h"
 #include "progression/screens/成就栏.h"
 #include "progression/screens/成就界面.h"
@@ -87,7 +88,7 @@ void GameKeys::OnKey(Key k) {
 
 void GameKeys::OnAchievements(Key k) {
   if (k == Key::Escape) {
-    achievements->node()->SetActive(false);
+    CloseTopProgressionScreen(skillTree, achievements);
     return;
   }
   // A row a step, a window's worth (less a row) a page.
@@ -111,8 +112,8 @@ void GameKeys::OnAchievements(Key k) {
 }
 
 void GameKeys::OnSkillTree(Key k) {
-  if (k == Key::Escape) {
-    skillTree->node()->SetActive(false);
+  if (k == Key::Escape) {  // the description box first, with the back button's sound
+    CloseTopProgressionScreen(skillTree, achievements);
     return;
   }
   if (!Navigate(k) && IsConfirm(k) && focus) focus->Press();

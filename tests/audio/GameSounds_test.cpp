@@ -18,19 +18,19 @@ using engine::AudioClipPtr;
 
 // Sign changes per second over [from, to) of the clip, a rough pitch (bright sounds cross often).
 double CrossingsPerSecond(const AudioClip& clip, float from, float to) {
-  const auto& d = clip.data();
   const int ch = clip.channels();
   const size_t a = static_cast<size_t>(from * clip.frequency()), b = static_cast<size_t>(to * clip.frequency());
   int crossings = 0;
   for (size_t i = a + 1; i < b && i < static_cast<size_t>(clip.samples()); ++i)
-    if ((d[i * ch] >= 0) != (d[(i - 1) * ch] >= 0)) ++crossings;
+    if ((clip.At(i * ch) >= 0) != (clip.At((i - 1) * ch) >= 0)) ++crossings;
   return crossings / (to - from);
 }
 
 double Rms(const AudioClip& clip) {
+  const size_t values = static_cast<size_t>(clip.samples()) * clip.channels();
   double sum = 0;
-  for (float v : clip.data()) sum += static_cast<double>(v) * v;
-  return std::sqrt(sum / static_cast<double>(clip.data().size()));
+  for (size_t i = 0; i < values; ++i) sum += static_cast<double>(clip.At(i)) * clip.At(i);
+  return std::sqrt(sum / static_cast<double>(values));
 }
 
 TEST(GameSoundsTest, EveryClipOfBothPlayersIsARealUnclippedSound) {
@@ -55,7 +55,8 @@ TEST(GameSoundsTest, EveryClipOfBothPlayersIsARealUnclippedSound) {
     EXPECT_GT(clip->length(), 0.005f);
     EXPECT_GE(clip->Peak(), 0.3f);
     EXPECT_LE(clip->Peak(), 0.9f);
-    for (float v : clip->data()) ASSERT_TRUE(std::isfinite(v));
+    for (size_t i = 0; i < static_cast<size_t>(clip->samples()) * clip->channels(); ++i)
+      ASSERT_TRUE(std::isfinite(clip->At(i)));
   }
 }
 
@@ -66,11 +67,12 @@ TEST(GameSoundsTest, MusicLoopsLastAtLeastSixteenSecondsWithoutASeam) {
     EXPECT_GE(music.length(), 16);
     EXPECT_GT(Rms(music), 0.03) << "quiet stretches are fine, a silent loop is not";
     // Across the seam the wave moves no more than it does between any two neighbours inside.
-    const auto& d = music.data();
+    const size_t n = static_cast<size_t>(music.samples()) * music.channels();
+    ASSERT_GT(n, 1u);
     float steepest = 0;
-    for (size_t i = 1; i < d.size(); ++i) steepest = std::max(steepest, std::fabs(d[i] - d[i - 1]));
-    EXPECT_LE(std::fabs(d.front() - d.back()), steepest);
-    EXPECT_GT(std::fabs(d.front()), 0.0f) << "the last bar rings on into the first";
+    for (size_t i = 1; i < n; ++i) steepest = std::max(steepest, std::fabs(music.At(i) - music.At(i - 1)));
+    EXPECT_LE(std::fabs(music.At(0) - music.At(n - 1)), steepest);
+    EXPECT_GT(std::fabs(music.At(0)), 0.0f) << "the last bar rings on into the first";
   }
 }
 

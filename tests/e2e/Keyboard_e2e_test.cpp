@@ -171,6 +171,12 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   game.Advance(1);    // it slides away
   EXPECT_EQ(tree.所有按钮.at(0).当前等级, 1) << "a skill bought";
   EXPECT_LT(tree.剩余点数, before + 3 * earned);
+  ASSERT_TRUE(TabTo("Info"));
+  Press(Key::Enter);  // a skill's description; Esc closes it before the tree
+  ASSERT_TRUE(Shown("Progression/SkillTree/DescriptionLayer/Description"));
+  Press(Key::Escape);
+  EXPECT_FALSE(Shown("Progression/SkillTree/DescriptionLayer/Description"));
+  ASSERT_TRUE(Shown("Progression/SkillTree"));
   Press(Key::Escape);
   ASSERT_FALSE(Shown("Progression/SkillTree"));
 

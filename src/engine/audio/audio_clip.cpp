@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,16 +8,26 @@ namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : _name(std::move(name)), _data(std::move(samples)), _channels(channels), _frequency(frequency) {
-  if (channels != 1 && channels != 2)
+  Check();
+}
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
+    : _name(std::move(name)), _pcm16(std::move(samples)), _channels(channels), _frequency(frequency) {
+  Check();
+}
+
+void AudioClip::Check() const {
+  if (_channels != 1 && _channels != 2)
     throw std::invalid_argument("audio clip \"" + _name + "\": channels must be 1 or 2");
-  if (frequency <= 0) throw std::invalid_argument("audio clip \"" + _name + "\": sample rate must be positive");
-  if (_data.size() % static_cast<size_t>(channels) != 0)
+  if (_frequency <= 0) throw std::invalid_argument("audio clip \"" + _name + "\": sample rate must be positive");
+  if (values() % static_cast<size_t>(_channels) != 0)
     throw std::invalid_argument("audio clip \"" + _name + "\": sample count is not a whole number of frames");
 }
 
 float AudioClip::Peak() const {
   float peak = 0;
   for (float v : _data) peak = std::max(peak, std::fabs(v));
+  for (std::int16_t v : _pcm16) peak = std::max(peak, std::fabs(v * kPcm16Unit));
   return peak;
 }
 

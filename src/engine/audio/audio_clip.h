@@ -1,7 +1,11 @@
-// AudioClip: a finished piece of sound as interleaved float PCM (mono or stereo) at its own sample
-// rate. Clips never change once made, so sources and the sound device share them freely.
+// AudioClip: a finished piece of sound as interleaved PCM (mono or stereo) at its own sample rate,
+// as floats or, for long pieces such as music, as 16-bit samples in half the memory (their steps
+// lie 96 dB under full scale). Clips never change once made, so sources and the sound device share
+// them freely.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,23 +14,35 @@ namespace engine {
 
 class AudioClip {
  public:
+  static constexpr float kPcm16Unit = 1.0f / 32767;  // a 16-bit sample's step
+
   // `samples` interleaved, channels 1 or 2, frequency in Hz; throws std::invalid_argument otherwise.
   AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
+  // The same from 16-bit samples (full scale ±32767).
+  AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency);
 
   const std::string& name() const { return _name; }
   int channels() const { return _channels; }
   int frequency() const { return _frequency; }
   // Sample frames (one value per channel each).
-  int samples() const { return static_cast<int>(_data.size()) / _channels; }
+  int samples() const { return static_cast<int>(values()) / _channels; }
   // Seconds.
   float length() const { return static_cast<float>(samples()) / static_cast<float>(_frequency); }
+  // Interleaved value `index` (frame × channels + channel), -1..1, whichever way the clip is held.
+  float At(std::size_t index) const { return _pcm16.empty() ? _data[index] : _pcm16[index] * kPcm16Unit; }
+  // The float samples; empty for a 16-bit clip, whose samples are pcm16().
   const std::vector<float>& data() const { return _data; }
+  const std::vector<std::int16_t>& pcm16() const { return _pcm16; }
   // Largest absolute sample value.
   float Peak() const;
 
  private:
+  std::size_t values() const { return _pcm16.empty() ? _data.size() : _pcm16.size(); }
+  void Check() const;
+
   std::string _name;
   std::vector<float> _data;
+  std::vector<std::int16_t> _pcm16;
   int _channels;
   int _frequency;
 };

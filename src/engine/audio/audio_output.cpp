@@ -13,12 +13,13 @@ namespace {
 
 // Adds one voice into the buffer, reading its clip with linear interpolation at the device's rate.
 // Gains glide from the last buffer's to this one's, so volume steps (fades at frame rate) don't click.
-void MixVoice(detail::Voice& v, float groupGain, float* out, int frames, int sampleRate) {
-  if (!v.playing || !v.clip || v.clip->samples() == 0) return;
+// `data` is the clip's samples as floats or 16-bit values, `unit` what one of them is worth.
+template <typename Sample>
+void MixSamples(detail::Voice& v, const Sample* data, float unit, float groupGain, float* out, int frames,
+                int sampleRate) {
   const AudioClip& clip = *v.clip;
   const int length = clip.samples();
   const int channels = clip.channels();
-  const float* data = clip.data().data();
 
   const float gain = v.gain * groupGain;
   const float left = gain * (v.pan > 0 ? 1 - v.pan : 1);
@@ -43,10 +44,13 @@ void MixVoice(detail::Voice& v, float groupGain, float* out, int frames, int sam
     const float f = static_cast<float>(pos - i0);
     float l, r;
     if (channels == 1) {
-      l = r = data[i0] + (data[i1] - data[i0]) * f;
+      const float a = data[i0] * unit, b = data[i1] * unit;
+      l = r = a + (b - a) * f;
     } else {
-      l = data[2 * i0] + (data[2 * i1] - data[2 * i0]) * f;
-      r = data[2 * i0 + 1] + (data[2 * i1 + 1] - data[2 * i0 + 1]) * f;
+      const float al = data[2 * i0] * unit, bl = data[2 * i1] * unit;
+      const float ar = data[2 * i0 + 1] * unit, br = data[2 * i1 + 1] * unit;
+      l = al + (bl - al) * f;
+      r = ar + (br - ar) * f;
     }
     const float k = static_cast<float>(i) * ramp;
     out[2 * i] += l * (fromLeft + (left - fromLeft) * k);
@@ -54,6 +58,15 @@ void MixVoice(detail::Voice& v, float groupGain, float* out, int frames, int sam
     pos += step;
   }
   v.cursor = pos;
+}
+
+void MixVoice(detail::Voice& v, float groupGain, float* out, int frames, int sampleRate) {
+  if (!v.playing || !v.clip || v.clip->samples() == 0) return;
+  const AudioClip& clip = *v.clip;
+  if (!clip.pcm16().empty())
+    MixSamples(v, clip.pcm16().data(), AudioClip::kPcm16Unit, groupGain, out, frames, sampleRate);
+  else
+    MixSamples(v, clip.data().data(), 1.0f, groupGain, out, frames, sampleRate);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -105,6 +106,34 @@ TEST_F(AudioOutputTest, ClipIsResampledToTheDeviceRate) {
   EXPECT_NEAR(out.Left(7999), 0.5f, 1e-6);
   EXPECT_EQ(out.Left(8000), 0);
   EXPECT_EQ(out.Right(9999), 0);
+}
+
+TEST_F(AudioOutputTest, SixteenBitClipMixesAsItsFloatTwin) {
+  // A ramp through both signs, mono and stereo, resampled to twice its rate: the 16-bit clip's
+  // mix differs from the float one's by no more than a 16-bit step.
+  for (int channels : {1, 2}) {
+    std::vector<float> ramp;
+    std::vector<std::int16_t> pcm;
+    for (int i = 0; i < 400 * channels; ++i) {
+      const float v = 0.8f * std::sin(0.05f * static_cast<float>(i));
+      ramp.push_back(v);
+      pcm.push_back(static_cast<std::int16_t>(std::lround(v * 32767)));
+    }
+    a->SetClip(std::make_shared<const AudioClip>("float", ramp, channels, kRate));
+    a->Play();
+    const Buffer expected = Render(800, 2 * kRate);
+    a->Stop();
+    a->SetClip(std::make_shared<const AudioClip>("pcm16", pcm, channels, kRate));
+    EXPECT_NEAR(a->clip()->Peak(), expected.Peak(), 1e-4) << channels << " channels";
+    a->Play();
+    const Buffer got = Render(800, 2 * kRate);
+    a->Stop();
+    ASSERT_GT(expected.Peak(), 0.5f);
+    for (int i = 0; i < 800; ++i) {
+      EXPECT_NEAR(got.Left(i), expected.Left(i), 1.0f / 32767) << channels << " channels, frame " << i;
+      EXPECT_NEAR(got.Right(i), expected.Right(i), 1.0f / 32767) << channels << " channels, frame " << i;
+    }
+  }
 }
 
 TEST_F(AudioOutputTest, LoudSumIsHeldUnderTheCeiling) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 using namespace engine;
@@ -138,7 +139,10 @@ TEST(SynthTest, BadFormatsAreRefused) {
   EXPECT_THROW(Score::Loop(0), std::invalid_argument);
   EXPECT_THROW(Score::OneShot(0), std::invalid_argument);
   EXPECT_THROW(Score::OneShot(8000, 3), std::invalid_argument);
-  EXPECT_THROW(AudioClip("x", {0, 0, 0}, 2, 8000), std::invalid_argument);
+  EXPECT_THROW(AudioClip("x", std::vector<float>{0, 0, 0}, 2, 8000), std::invalid_argument);
+  EXPECT_THROW(AudioClip("x", std::vector<std::int16_t>{0, 0, 0}, 2, 8000), std::invalid_argument);
+  EXPECT_THROW(AudioClip("x", std::vector<std::int16_t>{0, 0}, 3, 8000), std::invalid_argument);
+  EXPECT_THROW(AudioClip("x", std::vector<std::int16_t>{0, 0}, 1, 0), std::invalid_argument);
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ TEST_F(TickBoxScreenshotTest, TheOutlineIsWholeAtEveryPlace) {
         const int y = static_cast<int>(topLeft.y + (bottomRight.y - topLeft.y) * at);
         const int x = static_cast<int>(topLeft.x + (bottomRight.x - topLeft.x) * at);
         EXPECT_EQ(InkRuns(shot, x0, y, 1, 0, w), 2) << "across at row " << y;
-        if (!placements[i].ticked || at < 0.5f)  // the tick's stroke ends near the right side
+        if (!placements[i].ticked || at < 0.5f) {  // the tick's stroke ends near the right side
           EXPECT_EQ(InkRuns(shot, x, y0, 0, 1, h), 2) << "down at column " << x;
+        }
       }
     }
   }

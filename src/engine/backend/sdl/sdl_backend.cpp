@@ -326,7 +326,11 @@ void SdlBackend::OpenAudioAfterFirstPicture() {
 #ifdef __EMSCRIPTEN__
     m.audio = std::make_unique<AudioDevice>();
 #else
-    m.audioOpening = std::async(std::launch::async, [] { return std::make_unique<AudioDevice>(); });
+    m.audioOpening = std::async(std::launch::async, [] {
+      auto device = std::make_unique<AudioDevice>();
+      SDL_TLSCleanup();  // SDL's per-thread error text: a thread SDL did not start must free it
+      return device;
+    });
     return;
 #endif
   } else if (m.audioOpening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -3,7 +3,8 @@
 // SDL_RenderSetClipRect, and text through cached textures keyed by everything that shapes them, so
 // an unchanged label costs one texture copy per frame. Sprites drawn upright are kept the same way:
 // drawn once into a texture (after they were drawn alike in an earlier frame, so a moving or
-// fading sprite is not kept frame after frame) and copied while nothing that shapes them changes.
+// fading sprite is not kept frame after frame) and copied while nothing that shapes them changes;
+// a moving, scaling or fading one is one picture of its look, moved, scaled and faded.
 // On a software renderer a whole frame's unchanged beginning is kept too (see DrawFrame).
 #pragma once
 
@@ -38,8 +39,9 @@ class SdlPainter final : public Painter {
   // pixel is the CPU's work, the calls the last two frames began alike are kept as a picture of the
   // whole output, taken in the next frame once those calls are drawn; a frame that begins with the
   // same calls again skips them and starts from the picture (a screen-size copy instead of the
-  // background, panels and labels beneath what moves). A frame that begins otherwise is drawn
-  // again from the start, and the picture goes.
+  // background, panels and labels beneath what moves). Two are kept at most, the shortest and the
+  // longest; a frame that begins otherwise is drawn again from the longest that still holds (or
+  // from nothing), and the pictures it left go.
   void DrawFrame(int width, int height, Color clear, const std::function<void(Painter&)>& scene);
   // Drops every texture (the renderer lost them).
   void ForgetTextures();
