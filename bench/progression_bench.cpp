@@ -26,16 +26,20 @@ struct Progress {
   }
 };
 
+// The progression of a running game: the skill tree and the achievements over a restored store.
+struct Loaded : Progress {
+  SkillTree tree{context};
+  AchievementStore achievements{context, tree};
+  Loaded() { achievements.读取成就(); }
+};
+
 // One counter stored, as the card draw does ("7*0" + 1): announcements checked, the save left due.
 void BM_StoreCounter(benchmark::State& state) {
-  Progress p;
-  SkillTree tree(p.context);
-  AchievementStore achievements(p.context, tree);
-  achievements.读取成就();
+  Loaded p;
   int draws = 0;
   for (auto _ : state) {
-    achievements.存储成就("7*0", ++draws);
-    if (achievements.HasAnnouncements()) benchmark::DoNotOptimize(achievements.TakeAnnouncements());
+    p.achievements.存储成就("7*0", ++draws);
+    if (p.achievements.HasAnnouncements()) benchmark::DoNotOptimize(p.achievements.TakeAnnouncements());
   }
 }
 BENCHMARK(BM_StoreCounter);
@@ -43,15 +47,12 @@ BENCHMARK(BM_StoreCounter);
 // A frame of the voyage that stores `range(0)` counters (a draw stores one, a draw that passes a
 // hundred mileage two, a card use one), then the frame's end writes the save that was left due.
 void BM_FrameOfCounters(benchmark::State& state) {
-  Progress p;
-  SkillTree tree(p.context);
-  AchievementStore achievements(p.context, tree);
-  achievements.读取成就();
+  Loaded p;
   int draws = 0;
   for (auto _ : state) {
-    for (int i = 0; i < state.range(0); ++i) achievements.存储成就("7*0", ++draws);
-    if (achievements.HasAnnouncements()) benchmark::DoNotOptimize(achievements.TakeAnnouncements());
-    tree.SaveIfDue();
+    for (int i = 0; i < state.range(0); ++i) p.achievements.存储成就("7*0", ++draws);
+    if (p.achievements.HasAnnouncements()) benchmark::DoNotOptimize(p.achievements.TakeAnnouncements());
+    p.tree.SaveIfDue();
   }
 }
 BENCHMARK(BM_FrameOfCounters)->Arg(1)->Arg(3);
