@@ -202,7 +202,7 @@ void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
 // A uniform permutation of every event id, and its record "12#3#7#": each step draws one of the
 // events left, in table order, and moves it to the front of those left.
 void ShuffleEvents(VoyageState& s, VoyageContext& c) {
-  const VoyageConstants& k = c.Constants();
+  VoyageConstants& k = c.LoadedConstants();
   const int n = static_cast<int>(k.eventIds.size());
   // Positions in the table first; ids and the record once the order stands.
   std::vector<int>& order = s.事件触发顺序;
@@ -215,17 +215,15 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
     std::move_backward(order.begin() + i, order.begin() + i + index, order.begin() + i + index + 1);
     order[i] = picked;
   }
-  std::string& record = s.事件顺序记录;
-  // An id and its "#" take at most 12 characters; the last token's copy runs 3 over.
-  record.resize(static_cast<std::size_t>(n) * 12 + 3);
-  char* out = record.data();
+  char* const room = k.orderRoom.data();
+  char* out = room;
   for (int& entry : order) {
     const VoyageConstants::OrderToken& token = k.eventTokens[static_cast<std::size_t>(entry)];
     std::memcpy(out, token.text, sizeof token.text);
     out += token.size;
     entry = k.eventIds[static_cast<std::size_t>(entry)];
   }
-  record.resize(static_cast<std::size_t>(out - record.data()));
+  s.事件顺序记录.assign(room, static_cast<std::size_t>(out - room));
 }
 
 void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {

@@ -50,6 +50,8 @@ void VoyageConstants::Load(const DataPool& data) {
     token.size = static_cast<std::uint8_t>(end - token.text);
     eventTokens.push_back(token);
   }
+  // An id and its "#" take at most 12 characters; the last token's copy runs 3 over.
+  orderRoom.assign(eventTokens.size() * 12 + 3, '\0');
   loaded = true;
 }
 

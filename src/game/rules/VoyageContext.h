@@ -92,6 +92,9 @@ struct VoyageConstants {
   };
   std::vector<int> eventIds;
   std::vector<OrderToken> eventTokens;
+  // Room for a new voyage's order record, written token by token and then copied whole into the
+  // voyage (one copy instead of filling the voyage's own text first).
+  std::string orderRoom;
 
   void Load(const DataPool& data);
 };
@@ -109,7 +112,8 @@ struct VoyageContext {
   EventKinds reported = EventKinds::All();
   VoyageConstants constants{};  // filled by the rules
 
-  const VoyageConstants& Constants() {
+  const VoyageConstants& Constants() { return LoadedConstants(); }
+  VoyageConstants& LoadedConstants() {
     if (!constants.loaded) constants.Load(data);
     return constants;
   }
