@@ -92,8 +92,11 @@ struct VoyageConstants {
   };
   std::vector<int> eventIds;
   std::vector<OrderToken> eventTokens;
-  // Room for a new voyage's order record, written token by token and then copied whole into the
-  // voyage (one copy instead of filling the voyage's own text first).
+  // Room a new voyage's shuffle works in, so that it allocates and fills nothing of its own: the
+  // table positions 0 … n - 1 the events left start from, those left, and the order record,
+  // written token by token before it is copied whole into the voyage.
+  std::vector<int> tablePositions;
+  std::vector<int> eventsLeft;
   std::string orderRoom;
 
   void Load(const DataPool& data);
