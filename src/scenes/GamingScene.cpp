@@ -71,8 +71,9 @@ constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 // An event's answer: between its outcome text and the line that says a tap goes on, two tips high.
 constexpr float kEventTips = 780, kEventTipRoom = 330;
-// The cargo hold: over the card's picture, never up to the hold's header.
-constexpr float kCargoTips = 1160, kCargoTipRoom = 440;
+// The cargo hold: the lane between the hold's header and its first row of cards, three tips high
+// (the detail panel sits below it too).
+constexpr float kCargoTips = 1310, kCargoTipRoom = 380;
 
 // Owns the game session on the scene's first root, so it outlives every screen it was handed to,
 // and lends it to the data loading for as long as it lives. At the end of every frame, just before

@@ -158,22 +158,27 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
   };
   GameController& c = game.controller();
   const auto top = [this](const char* path) { return [this, p = std::string(path)] { return game.Find(p)->rect().WorldRect().y; }; };
-  const auto useCards = [&](std::vector<int> cards) {
+  // Uses each card through its detail panel; the panel of the last stays open when asked.
+  const auto useCards = [&](std::vector<int> cards, bool lastDetailOpen = false) {
     c.voyage.健康 = c.voyage.体力 = c.voyage.物资 = 20;
     c.voyage.拥有健康卡 = c.voyage.拥有体力卡 = c.voyage.拥有物资卡 = 9;
     ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
     game.Settle();
-    for (int card : cards) {
-      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(card)));
+    for (size_t i = 0; i < cards.size(); ++i) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(cards[i])));
       game.Advance(0.1);
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use"));
       game.Settle();  // the first use's hint goes with a tap
+      if (lastDetailOpen && i + 1 == cards.size()) break;
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
       game.Advance(0.1);
     }
     game.Advance(0.8);  // the newest has risen
   };
   const auto closeCargo = [&] {
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Detail")) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
+    }
     if (game.Shown("Screens/Voyage/Bg/Cargo/Panel/Back")) {
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
     }
@@ -208,6 +213,25 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
          useCards({0, 1, 2, 0, 1});
        },
        [] { return std::string(); }, top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+      {"tip_cargo_detail_open",
+       [&] {
+         closeCargo();
+         useCards({2, 0, 1}, true);
+       },
+       [] { return std::string(); }, top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+  };
+  // What the open hold must keep in sight under its tips: each card with its count, and over them
+  // the detail panel's picture, name and count.
+  const auto cargoInSight = [this] {
+    std::vector<engine::Node*> out;
+    const std::string panel = "Screens/Voyage/Bg/Cargo/Panel/", detail = "Screens/Voyage/Bg/Cargo/Detail/Panel/";
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Detail")) {
+      for (const char* part : {"Picture", "Name", "Count"}) out.push_back(game.Find(detail + part));
+    } else if (game.Shown("Screens/Voyage/Bg/Cargo/Panel")) {
+      for (int i = 0; i < 6; ++i)
+        for (const char* part : {"Card", "Count"}) out.push_back(game.Find(panel + part + std::to_string(i)));
+    }
+    return out;
   };
   StartVoyage();
   for (const Moment& m : moments) {
@@ -221,6 +245,12 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
     for (const ShownTip& t : tips) {
       found = found || t.text == wanted;
       EXPECT_LE(t.place.y + t.place.height, m.ceiling()) << t.text;
+      for (engine::Node* n : cargoInSight()) {
+        const engine::Rect r = n->rect().WorldRect();
+        const bool overlaps = t.place.x < r.x + r.width && r.x < t.place.x + t.place.width &&
+                              t.place.y < r.y + r.height && r.y < t.place.y + t.place.height;
+        EXPECT_FALSE(overlaps) << t.text << " over " << n->name;
+      }
     }
     EXPECT_TRUE(found) << wanted;
     // The open hold covers the attribute texts: no amount of theirs floats over its cards.
