@@ -63,10 +63,12 @@ using engine::Button;
 using engine::Node;
 
 // Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
-// header of the talent cards, over the event picture on the voyage screen (just above the debuff
-// line), over the picture above the title on the end screen.
+// event picture on the voyage screen (just above the debuff line), over the picture above the
+// title on the end screen.
 constexpr float kHomeTips = 1100;
-constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
+// The talent screen: under the ad's caption at the foot of the screen, one tip high (its cards and
+// buttons leave no other free band).
+constexpr float kTalentTips = 10, kTalentTipRoom = 170;
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 // An event's answer: between its outcome text and the line that says a tap goes on, two tips high.
@@ -332,10 +334,11 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   cover->SetActive(false);
 
   // Each screen's tips rise where none of the buttons the player needs next are.
-  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
-                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {voyage.screen->node(), kVoyageTips},
+                               {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
-  for (auto [panel, baseY, room] : {std::tuple{voyage.event->node(), kEventTips, kEventTipRoom},
+  for (auto [panel, baseY, room] : {std::tuple{talent->node(), kTalentTips, kTalentTipRoom},
+                                    {voyage.event->node(), kEventTips, kEventTipRoom},
                                     {voyage.cargo->node(), kCargoTips, kCargoTipRoom}}) {
     auto* band = panel->AddComponent<TipBand>();
     band->baseY = baseY;

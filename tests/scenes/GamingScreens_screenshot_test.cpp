@@ -137,6 +137,10 @@ std::vector<ShownTip> ShownTips(GameHarness& game) {
   return out;
 }
 
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // The floating amounts on show (the value-tip layer).
 std::vector<std::string> ShownValueTips(GameHarness& game) {
   std::vector<std::string> out;
@@ -245,12 +249,8 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
     for (const ShownTip& t : tips) {
       found = found || t.text == wanted;
       EXPECT_LE(t.place.y + t.place.height, m.ceiling()) << t.text;
-      for (engine::Node* n : cargoInSight()) {
-        const engine::Rect r = n->rect().WorldRect();
-        const bool overlaps = t.place.x < r.x + r.width && r.x < t.place.x + t.place.width &&
-                              t.place.y < r.y + r.height && r.y < t.place.y + t.place.height;
-        EXPECT_FALSE(overlaps) << t.text << " over " << n->name;
-      }
+      for (engine::Node* n : cargoInSight())
+        EXPECT_FALSE(Overlap(t.place, n->rect().WorldRect())) << t.text << " over " << n->name;
     }
     EXPECT_TRUE(found) << wanted;
     // The open hold covers the attribute texts: no amount of theirs floats over its cards.
@@ -273,6 +273,44 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
     for (int x = 0; x < off->width(); x += 16) lit += (off->PixelAt(x, y) & 0xFFFFFF) != 0;
   EXPECT_EQ(lit, 0) << "nothing over the fade";
   engine::Time::presentationSpeed = 20;
+}
+
+// The talent screen's refusals: the tip stays off the cards, the buttons and their captions, and
+// on the canvas.
+TEST_F(GamingScreenshots, TalentTipsStayClearOfTheCardsAndButtons) {
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  const std::string bg = "Screens/Talent/Bg/";
+  struct Moment {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Moment moments[] = {
+      {"confirm_with_none", [&] { ASSERT_TRUE(game.Click(bg + "Confirm")); }},
+      {"a_fourth_trait",
+       [&] {
+         for (int i = 0; i < 4; ++i) ASSERT_TRUE(game.Click(bg + "Trait" + std::to_string(i)));
+       }},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    m.act();
+    game.Advance(0.8);  // risen
+    Shoot(std::string("gaming_tip_talent_") + m.name);
+    const std::vector<ShownTip> tips = ShownTips(game);
+    ASSERT_FALSE(tips.empty());
+    for (const ShownTip& t : tips) {
+      EXPECT_GE(t.place.y, 0) << t.text;
+      for (const char* part : {"Trait0", "Trait1", "Trait2", "Trait3", "Redeal", "Confirm", "RedealHint", "Back", "Sail"})
+        EXPECT_FALSE(Overlap(t.place, game.Find(bg + part)->rect().WorldRect())) << t.text << " over " << part;
+    }
+  }
 }
 
 TEST_F(GamingScreenshots, HomeTalentAndVoyage) {
