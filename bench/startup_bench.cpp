@@ -6,7 +6,7 @@
 //   drawn (in a window: presented); that frame shows the studio's name, so both draw text; the
 //   time to exit is reported beside it (goal: window ≤ 1.2 × the minimal program);
 // - a returning player's launch in a window to the interactive home screen (the line
-//   "interactive", after the frame that ends the start-up; goal ≤ 1.5 s);
+//   "interactive", after the frame in which the home screen starts taking taps; goal ≤ 1.5 s);
 // - peak memory (max RSS of the child, from wait4) at the home screen, drawn offscreen, and after
 //   200+ days of voyages played by the careful autoplay, every frame drawn offscreen (several
 //   voyages of one seed in one process add up the days); goal ≤ 2 × the minimal program;

@@ -84,8 +84,8 @@ void PressAcceptWhenShown(engine::Runtime& runtime) {
 }
 
 // --mark-first-frame: "first frame" after the backend's end of the first frame (the window has
-// presented by then), "interactive" after the frame that ended the start-up (the home screen
-// takes taps from the next one).
+// presented by then), "interactive" after the frame in which the start-up handed the screen to
+// the game scene (the home screen takes taps from the next one, under the loading page's fade-out).
 void MarkFirstFrame(engine::Runtime& runtime) {
   auto marked = std::make_shared<int>(0);
   engine::Ref<StartInitSequence> driver = runtime.scenes().FindObjectOfType<StartInitSequence>();
@@ -93,7 +93,7 @@ void MarkFirstFrame(engine::Runtime& runtime) {
     if (*marked == 0) {
       std::puts("first frame");
       *marked = 1;
-    } else if (*marked == 1 && (!driver || driver->finished())) {
+    } else if (*marked == 1 && (!driver || driver->handedOver())) {
       std::puts("interactive");
       *marked = 2;
     } else {

@@ -7,6 +7,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "engine/widgets/controls.h"
 #include "startup/InitLoadPage.h"
 #include "startup/LogoShow.h"
 #include "startup/StartInitSequence.h"
@@ -33,13 +34,22 @@ engine::Routine InitializeSteps::OnCheckAndroidPermission() {
   co_await step.StartCheck();
 }
 
+namespace {
+// The last logo stays at full strength while the loading page fades in over it; once the page
+// covers the screen the logos leave it.
+engine::Routine HideLogosOnceCovered(LogoShow* logos, InitLoadPage* page) {
+  co_await engine::Wait::Until{[page] { return page->IsShowing() && page->CanvasGroup()->alpha >= 1; }};
+  logos->HideChain();
+}
+}  // namespace
+
 engine::Routine InitializeSteps::OnShowLogo() {
   const auto start = std::chrono::steady_clock::now();
   LogoShow* logos = _startInit->FirstShowLogo();
   logos->SetChainSkippable(engine::Prefs::GetInt(LogoShow::kSeenKey, 0) != 0);
   co_await logos->Show();
   co_await engine::Wait::Until{[] { return GameState::PlayLogoEnd; }};
-  logos->HideChain();
+  _startInit->StartRoutine(HideLogosOnceCovered(logos, _startInit->hotInitLoadPage));
   engine::Prefs::SetInt(LogoShow::kSeenKey, 1);
   _startInit->logoWait = std::chrono::steady_clock::now() - start;
 }
@@ -92,7 +102,10 @@ engine::Routine InitializeSteps::OnLoadGameData() {
 
 engine::Routine InitializeSteps::OnLoadPlayerSave() { co_await engine::Wait::EndOfFrame(); }
 
-engine::Routine InitializeSteps::OnHideLoading() { co_await _startInit->hotInitLoadPage->OnHide(); }
+engine::Routine InitializeSteps::OnHideLoading() {
+  _startInit->HandOverToGame();
+  co_await _startInit->hotInitLoadPage->OnHide();
+}
 
 engine::Routine InitializeSteps::OnShowMainMenu() { co_return; }
 

@@ -46,8 +46,8 @@ class LogoShow : public engine::Component {
   engine::Routine Show();
   // Whether this logo and the ones after it give way to a tap or a key.
   void SetChainSkippable(bool skippable);
-  // Takes this logo and the ones after it off the screen once the chain has played: a logo at
-  // the faint alpha of its last frame would otherwise stay under every later frame.
+  // Takes this logo and the ones after it off the screen once the chain has played and is covered:
+  // a logo left at the alpha of its last frame would otherwise be drawn under every later frame.
   void HideChain();
 
  protected:

@@ -1,6 +1,7 @@
 #include "startup/StartInitSequence.h"
 
 #include "engine/platform/host.h"
+#include "engine/widgets/controls.h"
 #include "startup/InitLoadPage.h"
 #include "ui/tools/GameState.h"
 #include "ui/tools/Log.h"
@@ -36,6 +37,14 @@ engine::Routine StartInitSequence::Run() {
 
 void StartInitSequence::ShowInitStep(const std::string& step) {
   if (hotInitLoadPage) hotInitLoadPage->UpdatePrompt(step);
+}
+
+void StartInitSequence::HandOverToGame() {
+  if (engine::CanvasGroup* group = hotInitLoadPage ? hotInitLoadPage->CanvasGroup() : nullptr) {
+    group->interactable = false;
+    group->blocksRaycasts = false;
+  }
+  _handedOver = true;
 }
 
 LanguageType StartInitSequence::LanguageOfTag(const std::string& language) {

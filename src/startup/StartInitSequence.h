@@ -47,11 +47,17 @@ class StartInitSequence : public MonoSingle<StartInitSequence> {
   const InitializeQueue* queue() const { return _initializeQueue.get(); }
   // True once the last step has completed.
   bool finished() const { return _finished; }
+  // True from the frame the loading page starts fading out over the game scene: taps go through
+  // it to the home screen from then on (the game scene's keys have reached it since it loaded).
+  bool handedOver() const { return _handedOver; }
   // When the last step completed, on the wall clock.
   std::chrono::steady_clock::time_point finishedAt() const { return _finishedAt; }
 
   // The prompt line of the loading page.
   void ShowInitStep(const std::string& step);
+  // The loading page lets taps through to the game scene beneath for its fade-out: the player
+  // need not wait for the fade to end.
+  void HandOverToGame();
   // Host entry points.
   void GetLanguageType(const std::string& language);
   void CheckSelfReadPermissionEnd() { CheckReadPermission = true; }
@@ -73,5 +79,6 @@ class StartInitSequence : public MonoSingle<StartInitSequence> {
 
   std::unique_ptr<DefaultInitialize> _initializeQueue;
   bool _finished = false;
+  bool _handedOver = false;
   std::chrono::steady_clock::time_point _finishedAt{};
 };

@@ -18,10 +18,13 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-// Half a second a logo, so a launch is not spent waiting on them. The first one is there from the
-// first frame (the window shows the studio's name at once), then fades; the next fades in too.
-const AlphaCurve kFirstLogoCurve{{{0, 1}, {0.38f, 1}, {0.5f, 0}}};
-const AlphaCurve kLogoCurve{{{0, 0}, {0.12f, 1}, {0.38f, 1}, {0.5f, 0}}};
+// Under half a second a logo, so a launch is not spent waiting on them, and no dip to black
+// between them: all three pages lie on the same sea, so each fades in over the one before, which
+// stays at full strength beneath it. The studio's name is there from the first frame; the title
+// card fades in over it; the loading page fades in over the title card (the logos are taken off
+// the screen once it covers them).
+const AlphaCurve kFirstLogoCurve{{{0, 1}, {0.4f, 1}}};
+const AlphaCurve kLogoCurve{{{0, 0}, {0.15f, 1}, {0.45f, 1}}};
 
 Vec2 Polar(Vec2 c, float radius, float degrees) {
   const float a = degrees * 3.14159265f / 180;
@@ -73,6 +76,13 @@ void AddGameTitle(Node* bg) {
   look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
 }
 
+// The health advisory, handed over the same way: it stays readable from the title card's fade-in
+// until the loading page fades out over the home screen.
+void AddHealthAdvisory(Node* bg) {
+  look::AddLabel(bg, "Health", "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32, look::kMist, {0, -820},
+                 {1000, 60});
+}
+
 }  // namespace
 
 LogoShow* BuildStudioLogo(Node* parent) {
@@ -92,8 +102,7 @@ LogoShow* BuildTitleCard(Node* parent) {
   Node* bg = logo->node()->Find("Bg");
   AddGameTitle(bg);
   look::AddLabel(bg, "Tagline", "扬帆出海，在风暴、疾病与饥荒之间求生。", 44, look::kMist, {0, -20}, {960, 80});
-  look::AddLabel(bg, "Health", "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32, look::kMist, {0, -820},
-                 {1000, 60});
+  AddHealthAdvisory(bg);
   return logo;
 }
 
@@ -104,6 +113,7 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   auto* page = root->AddComponent<InitLoadPage>();
   page->_isFade = true;
   AddGameTitle(bg);
+  AddHealthAdvisory(bg);
 
   Node* loader = bg->AddChild("Loading");
   loader->rect().Place({0.5f, 0.5f}, {0, -170}, {180, 180});

@@ -26,6 +26,11 @@ for run in 1 2 3; do "$app" --headless --frames 5 --data-dir "$work/ok" > /dev/n
 # What the start-up benchmark times by: the first frame is told once; an autoplay run tells the days.
 "$app" --offscreen --frames 5 --mark-first-frame --data-dir "$work/ok" > "$work/mark.out" 2>&1 || fail "marked run exited $?"
 [ "$(grep -c '^first frame$' "$work/mark.out")" -eq 1 ] || fail "the first frame was not told once: $(cat "$work/mark.out")"
+# ... and the home screen's taking taps once, after it (the terms accepted, the logos played through).
+"$app" --offscreen --frames 300 --accept-terms --mark-first-frame --data-dir "$work/marked" > "$work/marked.out" 2>&1 ||
+  fail "marked launch exited $?"
+[ "$(grep -E '^(first frame|interactive)$' "$work/marked.out" | tr '\n' ' ')" = "first frame interactive " ] ||
+  fail "first frame, then interactive, were not told once each: $(cat "$work/marked.out")"
 "$app" --headless --frames 6000 --accept-terms --autoplay --seed 3 --data-dir "$work/auto" > "$work/auto.out" 2>&1 || fail "autoplay exited $?"
 grep -Eq '^Autoplay sailed [1-9][0-9]* days?$' "$work/auto.out" || fail "autoplay did not tell the days sailed: $(cat "$work/auto.out")"
 

@@ -10,6 +10,7 @@
 
 #include "StartupFixture.h"
 #include "engine/platform/host.h"
+#include "engine/widgets/event_system.h"
 #include "progression/data/DataPool.h"
 #include "startup/LogoShow.h"
 #include "startup/pages/YinsiShow.h"
@@ -141,6 +142,32 @@ TEST_F(StartupFixture, TheLoadingPageShowsOnceAndNamesTheSceneLoadUntilTheDataIs
   EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "InitLoadPage fade show start"), 1);
   EXPECT_FALSE(loading->IsRotating());  // the loader stops with the page
 }
+
+// A key pressed while the studio's logo shows: a returning player goes straight on to the loading
+// page; on the first launch the logos play through.
+class LogoSkipTest : public StartupFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(LogoSkipTest, AKeyDuringTheLogosSkipsThemOnlyOnceTheyHaveBeenSeen) {
+  const bool seen = GetParam();
+  Prefs::SetInt("AgreeProtocol", 1);
+  if (seen) Prefs::SetInt(LogoShow::kSeenKey, 1);
+  Launch();
+  const LogoShow* studio = driver->FirstShowLogo();
+  const double chain = studio->_alphaCurve.LastKeyTime() + studio->_next->_alphaCurve.LastKeyTime();
+  constexpr double kBeforeTheKey = 0.1;
+  rt.Advance(kBeforeTheKey);
+  ASSERT_FALSE(GameState::PlayLogoEnd);
+  engine::Keyboard::Press(engine::Key::Other);
+  int frames = 0;
+  ASSERT_TRUE(Until([&] { return driver->hotInitLoadPage->IsShowing() || (++frames, false); }));
+  if (seen)
+    EXPECT_LE(frames, 3) << "the loading page follows the key at once";
+  else
+    EXPECT_GE(frames / 60.0, chain - kBeforeTheKey - 3 / 60.0) << "the first launch ignores the key";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOrLaterLaunch, LogoSkipTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Seen" : "FirstTime"; });
 
 class BrokenBundleTest : public StartupFixture {
  protected:

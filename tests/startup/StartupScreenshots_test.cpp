@@ -53,6 +53,18 @@ class StartupScreenshots : public test_support::CleanStateTest {
     const engine::Vec2 p = backend.CanvasToPixel(canvas);
     return backend.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF;
   }
+  // The home screen's settings button (found by its label, as a player finds it), or none.
+  engine::Button* HomeSettingsButton() {
+    for (auto& scene : rt.scenes().loaded())
+      for (auto& root : scene->roots()) {
+        std::vector<engine::Text*> labels;
+        root->GetComponentsInChildren(labels);
+        for (engine::Text* label : labels)
+          if (label->text == "设置" && label->node()->parent())
+            if (auto* button = label->node()->parent()->GetComponent<engine::Button>()) return button;
+      }
+    return nullptr;
+  }
   static int Brightness(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
 
   engine::Runtime rt;
@@ -102,18 +114,22 @@ TEST_F(StartupScreenshots, LogosLoadingPageAndTheHomeScreenAfterIt) {
   EXPECT_FALSE(loading->IsShowing());
 }
 
-// From the title card to the loading page the player sees one title, in one place (the card fades
-// out as the page fades in over the same name), and the page's prompt line from its first frame.
+// From the title card to the loading page the player sees one title and one health advisory, in
+// one place (the page fades in over the card, which stays at full strength beneath it: no dip to
+// the backdrop), and the page's prompt line from its first frame. Once the page covers the
+// screen, the logos leave it.
 TEST_F(StartupScreenshots, TheTitleCardHandsOverToTheLoadingPageWithOneTitle) {
   Prefs::SetInt("AgreeProtocol", 1);
   Launch();
   LogoShow* title = driver->FirstShowLogo()->_next;
   InitLoadPage* loading = driver->hotInitLoadPage;
-  auto* cardName = title->node()->Find("Bg/Name")->GetComponent<engine::Text>();
-  auto* pageName = loading->node()->Find("Bg/Name")->GetComponent<engine::Text>();
-  EXPECT_EQ(cardName->text, pageName->text);
-  EXPECT_EQ(cardName->node()->rect().WorldRect(), pageName->node()->rect().WorldRect());
-  EXPECT_EQ(cardName->fontSize, pageName->fontSize);
+  for (const char* path : {"Bg/Name", "Bg/Health"}) {
+    auto* onCard = title->node()->Find(path)->GetComponent<engine::Text>();
+    auto* onPage = loading->node()->Find(path)->GetComponent<engine::Text>();
+    EXPECT_EQ(onCard->text, onPage->text) << path;
+    EXPECT_EQ(onCard->node()->rect().WorldRect(), onPage->node()->rect().WorldRect()) << path;
+    EXPECT_EQ(onCard->fontSize, onPage->fontSize) << path;
+  }
   ASSERT_TRUE(Until([&] { return title->_canvas->alpha >= 1; }));
   bool shot = false;
   for (int frame = 0; frame < 600 && !Shown(loading); ++frame) {
@@ -121,6 +137,8 @@ TEST_F(StartupScreenshots, TheTitleCardHandsOverToTheLoadingPageWithOneTitle) {
     const float page = loading->node()->activeInHierarchy() ? loading->CanvasGroup()->alpha : 0;
     if (page <= 0) continue;
     EXPECT_FALSE(loading->_downPrompt->text.empty()) << "frame " << frame << ": the prompt line shows with the page";
+    EXPECT_TRUE(title->node()->activeInHierarchy() && title->_canvas->alpha >= 1)
+        << "frame " << frame << ": the card stays whole under the fading page";
     if (!shot && page > 0.4f) {
       Shoot("loading_fading_in");
       shot = true;
@@ -128,6 +146,34 @@ TEST_F(StartupScreenshots, TheTitleCardHandsOverToTheLoadingPageWithOneTitle) {
   }
   EXPECT_TRUE(shot);
   EXPECT_TRUE(Shown(loading));
+  rt.Tick(1.0 / 60);
+  for (LogoShow* logo = driver->FirstShowLogo(); logo; logo = logo->_next)
+    EXPECT_FALSE(logo->node()->activeSelf()) << logo->node()->name << " is covered: not drawn any more";
+}
+
+// The start-up hands the screen over as the loading page starts to fade out: a tap on the home
+// screen from then on is the home's, not the fading page's; before it, the page takes every tap.
+TEST_F(StartupScreenshots, TheHomeTakesATapWhileTheLoadingPageFadesOut) {
+  Prefs::SetInt("AgreeProtocol", 1);
+  Launch();
+  InitLoadPage* loading = driver->hotInitLoadPage;
+  ASSERT_TRUE(Until([&] { return rt.scenes().GetSceneByName("Gaming") && HomeSettingsButton(); }));
+  ASSERT_FALSE(driver->handedOver());
+  Tap(HomeSettingsButton());  // the loading page still covers the home: the tap is the page's
+  const auto settingsOpen = [&] {
+    设置界面* settings = rt.scenes().FindObjectOfType<设置界面>();
+    return settings && settings->node()->activeInHierarchy();
+  };
+  ASSERT_TRUE(Until([&] { return driver->handedOver(); }));
+  EXPECT_FALSE(settingsOpen()) << "a tap before the hand-over reached the home";
+
+  Shoot("loading_fading_out");
+  Tap(HomeSettingsButton());
+  EXPECT_TRUE(loading->IsShowing() && loading->CanvasGroup()->alpha > 0.3f) << "the tap came during the fade";
+  EXPECT_FALSE(driver->finished());
+  rt.Advance(1);
+  EXPECT_TRUE(driver->finished());
+  EXPECT_TRUE(settingsOpen()) << "the home's settings button took the tap";
 }
 
 TEST_F(StartupScreenshots, NoNetworkPromptOverTheLoadingPage) {
@@ -162,16 +208,7 @@ TEST_F(StartupScreenshots, TermsPageOverTheGameScenesSettingsPanel) {
   Prefs::SetInt("AgreeProtocol", 1);
   Launch();
   ASSERT_TRUE(Until([&] { return driver->finished(); }));
-  // The home screen's settings button, tapped as a player would.
-  engine::Button* open = nullptr;
-  for (auto& scene : rt.scenes().loaded())
-    for (auto& root : scene->roots()) {
-      std::vector<engine::Text*> labels;
-      root->GetComponentsInChildren(labels);
-      for (engine::Text* label : labels)
-        if (label->text == "设置" && label->node()->parent() && !open)
-          open = label->node()->parent()->GetComponent<engine::Button>();
-    }
+  engine::Button* open = HomeSettingsButton();
   ASSERT_NE(open, nullptr);
   Tap(open);
   rt.Advance(1);

@@ -3,7 +3,6 @@
 #include "storage/bundles/ReadAssetbundle.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "progression/data/DataPool.h"
 #include "storage/AesCipher.h"
 #include "support/CleanStateTest.h"
+#include "support/ZipWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -70,11 +70,9 @@ class DataLoadTest : public test_support::CleanStateTest {
   }
   std::string Bundle(const std::map<std::string, std::string>& entries) {
     std::string path = (dir / "data.assetbundle").string();
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    for (auto& [name, text] : entries)
-      zip_file_add(z, name.c_str(), zip_source_buffer(z, text.data(), text.size(), 0), ZIP_FL_OVERWRITE);
-    zip_close(z);
+    std::vector<test_support::ZipEntry> zipped;
+    for (auto& [name, text] : entries) zipped.push_back({name, text});
+    test_support::WriteZip(path, zipped);
     return path;
   }
   // Runs the loading routine on a fresh host for `session`; returns the error it ended with.

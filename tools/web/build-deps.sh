@@ -40,7 +40,7 @@ fetch() {
 
 # Runs "build_<name> SRC" unless the stamp says this version and recipe are already built (the
 # recipe: the library's build function and the helpers it calls).
-libraries=(zlib:zlib mbedtls:mbedtls sqlite:sqlite3 freetype:freetype libzip:libzip sdl2:libsdl2
+libraries=(zlib:zlib mbedtls:mbedtls sqlite:sqlite3 freetype:freetype sdl2:libsdl2
            sdl2_ttf:libsdl2-ttf sdl2_image:libsdl2-image gtest:googletest)
 library() {
   local name=$1 pkg=$2 number=$3 src stamp recipe
@@ -114,18 +114,6 @@ FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
   cmake_lib "$2/source" "$2/build" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
-}
-
-build_libzip() {  # zlib compression only; CMake's type-size checks are wrong under emscripten
-  emcmake cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
-    -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
-    -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
-  sed -i -E 's/^#define SIZEOF_OFF_T .*/#define SIZEOF_OFF_T 8/; s/^#define SIZEOF_SIZE_T .*/#define SIZEOF_SIZE_T 4/' \
-    "$2/config.h"
-  cmake --build "$2" -j "$jobs"
-  cmake --install "$2"
 }
 
 # For size, and without the parts the game never uses in a browser (joysticks, haptics, sensors,

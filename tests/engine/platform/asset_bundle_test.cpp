@@ -1,26 +1,25 @@
 #include "engine/platform/asset_bundle.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "support/ZipWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
+using test_support::ZipBytes;
+using test_support::ZipEntry;
 
 namespace {
 
 std::string MakeZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
   fs::create_directories(file.parent_path());
-  fs::remove(file);
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  for (auto& [name, text] : entries) {
-    zip_source_t* s = zip_source_buffer(z, text.data(), text.size(), 0);
-    zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
+  std::vector<ZipEntry> zipped;
+  for (auto& [name, text] : entries) zipped.push_back({name, text});
+  test_support::WriteZip(file.string(), zipped);
   return file.string();
 }
 
@@ -56,32 +55,120 @@ TEST(AssetBundleTest, MissingOrNonZipFilesFailWithTheirName) {
 }
 
 TEST(AssetBundleTest, ContentChangedOnDiskFailsItsChecksumInsteadOfLoading) {
-  const std::string text = "{\"Mileage\":1200}";
-  fs::path file = fs::path(TEST_TMP_DIR) / "flipped.zip";
-  fs::create_directories(file.parent_path());
-  fs::remove(file);
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  zip_int64_t i = zip_file_add(z, "Ship_Data", zip_source_buffer(z, text.data(), text.size(), 0), 0);
-  zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);  // bytes stored as they are
-  zip_close(z);
-  std::string bytes;
-  {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  const size_t at = bytes.find("1200");
+  std::vector<unsigned char> bytes = ZipBytes({{"Ship_Data", "{\"Mileage\":1200}", /*deflate=*/false}});
+  const std::string text(bytes.begin(), bytes.end());
+  const size_t at = text.find("1200");
   ASSERT_NE(at, std::string::npos);
   bytes[at] = '9';  // same size, different content: only the CRC can tell
-  { std::ofstream(file, std::ios::binary) << bytes; }
+  fs::path file = fs::path(TEST_TMP_DIR) / "flipped.zip";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
   auto b = AssetBundle::LoadFromFile(file.string());
   EXPECT_THROW(b->LoadTextAsset("Ship_Data"), BundleError);
 }
 
+// An archive the reader refuses when opened: the message names it and says why.
+TEST(AssetBundleTest, DamagedArchivesAreRefusedWhenOpened) {
+  const std::vector<unsigned char> good = ZipBytes({{"Event_Tips", "{\"tips\":[]}"}, {"Ship_Data", "{}"}});
+  const size_t end = good.size() - test_support::kZipEndRecordBytes;
+  const auto put32 = [](std::vector<unsigned char>& b, size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<unsigned char>&)> damage;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"empty", [](auto& b) { b.clear(); }, "not a zip archive"},
+      {"the end record cut short", [](auto& b) { b.pop_back(); }, "not a zip archive"},
+      {"cut in half", [](auto& b) { b.resize(b.size() / 2); }, "not a zip archive"},
+      {"bytes after the end record", [](auto& b) { b.push_back(0); }, "not a zip archive"},
+      {"a directory past the end", [&](auto& b) { put32(b, end + 16, static_cast<std::uint32_t>(b.size())); },
+       "outside the archive"},
+      {"a directory larger than the archive", [&](auto& b) { put32(b, end + 12, 0x7fffffff); }, "outside the archive"},
+      {"more entries than the directory holds", [&](auto& b) { b[end + 8] = b[end + 10] = 3; }, "ends before entry 2"},
+      // The last entry's name length: its record (46 bytes and "Ship_Data") ends where the end record starts.
+      {"an entry's name running past the directory", [&](auto& b) { b[end - 46 - 9 + 28] = 0xff; },
+       "ends inside entry 1"},
+      {"split over disks", [&](auto& b) { b[end + 4] = 1; }, "split"},
+      {"zip64 records", [&](auto& b) { put32(b, end + 16, 0xffffffff); }, "zip64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> bytes = good;
+    c.damage(bytes);
+    try {
+      AssetBundle::LoadFromMemory(bytes, "damaged.assetbundle");
+      ADD_FAILURE() << "opened";
+    } catch (const BundleError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("damaged.assetbundle"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(AssetBundle::LoadFromMemory(good)->LoadTextAsset("Ship_Data"), std::optional<std::string>("{}"));
+}
+
+// An entry whose headers lie opens, but reading it fails with a message naming it; the entries
+// beside it still read.
+TEST(AssetBundleTest, EntriesWhoseHeadersLieFailWhenRead) {
+  const std::string text = "{\"Event\":[1,2,3,4,5,6,7,8,9,10]}";
+  struct Case {
+    const char* what;
+    ZipEntry entry;
+    const char* says;
+  };
+  const auto lie = [&](bool deflate, auto&& change) {
+    ZipEntry e{"Event_Data", text, deflate};
+    change(e);
+    return e;
+  };
+  const auto size = static_cast<std::uint32_t>(text.size());
+  const Case cases[] = {
+      {"deflated, larger than it unpacks to", lie(true, [&](ZipEntry& e) { e.size = size + 1; }), "does not unpack"},
+      {"deflated, smaller than it unpacks to", lie(true, [&](ZipEntry& e) { e.size = size - 1; }), "does not unpack"},
+      {"deflated, no size at all", lie(true, [&](ZipEntry& e) { e.size = 0; }), "does not unpack"},
+      {"deflated, packed bytes cut short", lie(true, [&](ZipEntry& e) { e.packedSize = 3; }), "does not unpack"},
+      {"stored, sizes that disagree", lie(false, [&](ZipEntry& e) { e.size = size - 1; }), "sizes disagree"},
+      {"packed bytes past the archive's end", lie(false, [&](ZipEntry& e) { e.packedSize = e.size = 1u << 20; }),
+       "past the archive's end"},
+      {"a wrong checksum", lie(true, [&](ZipEntry& e) { e.crc = 12345; }), "checksum"},
+      {"stored bytes read as deflated", lie(false, [&](ZipEntry& e) { e.method = 8; }), "damaged"},
+      {"packed another way", lie(true, [&](ZipEntry& e) { e.method = 12; }), "method 12"},
+      {"encrypted", lie(false, [&](ZipEntry& e) { e.flags = 1; }), "encrypted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto b = AssetBundle::LoadFromMemory(ZipBytes({{"Ship_Data", "{}"}, c.entry, {"Event_Tips", "[]"}}), "lies");
+    try {
+      b->LoadTextAsset("Event_Data");
+      ADD_FAILURE() << "read";
+    } catch (const BundleError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("Event_Data"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+    }
+    EXPECT_EQ(b->LoadTextAsset("Ship_Data"), std::optional<std::string>("{}"));
+    EXPECT_EQ(b->LoadTextAsset("Event_Tips"), std::optional<std::string>("[]"));
+  }
+}
+
+TEST(AssetBundleTest, AnEntryWhoseHeaderIsMissingFailsWhenRead) {
+  std::vector<unsigned char> bytes = ZipBytes({{"Event_Data", "{}"}});
+  bytes[0] = 'X';  // the local header's signature
+  auto b = AssetBundle::LoadFromMemory(bytes);
+  EXPECT_THROW(b->LoadTextAsset("Event_Data"), BundleError);
+}
+
+TEST(AssetBundleTest, TwoEntriesOfOneNameRefuseTheBundle) {
+  EXPECT_THROW(AssetBundle::LoadFromMemory(ZipBytes({{"Event_Data", "{}"}, {"Event_Data", "[]"}})), BundleError);
+}
+
 TEST(AssetBundleTest, EntryNamesThatLeaveTheFolderRefuseTheWholeBundle) {
-  for (const std::string bad : {"../Event_Data", "/etc/Event_Data", "tables/../../Event_Data", "..", "a\\..\\b",
-                                "C:Event_Data"}) {
+  for (const std::string& bad : std::vector<std::string>{"../Event_Data", "/etc/Event_Data", "tables/../../Event_Data", "..", "a\\..\\b",
+                                "C:Event_Data", std::string("Event_Data\0/../x", 16)}) {
     SCOPED_TRACE(bad);
     auto path = MakeZip(fs::path(TEST_TMP_DIR) / "escape.zip", {{"Event_Tips", "{}"}, {bad, "{}"}});
     try {

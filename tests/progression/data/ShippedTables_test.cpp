@@ -9,8 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include <zip.h>
-
+#include "engine/platform/asset_bundle.h"
 #include "support/CleanStateTest.h"
 
 namespace {
@@ -24,29 +23,15 @@ std::string ReadSource(const std::string& assetName) {
 
 class ShippedTablesTest : public test_support::CleanStateTest {
  protected:
-  void SetUp() override {
-    int error = 0;
-    _zip.reset(zip_open(VOYAGE_BUNDLE_PATH, ZIP_RDONLY, &error));
-    ASSERT_NE(_zip, nullptr) << "cannot open " << VOYAGE_BUNDLE_PATH << " (" << error << ")";
-  }
+  void SetUp() override { _bundle = engine::AssetBundle::LoadFromFile(VOYAGE_BUNDLE_PATH); }
 
-  std::string Entry(const char* name) {
-    zip_stat_t stat;
-    if (zip_stat(_zip.get(), name, 0, &stat) != 0) return "<missing>";
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(_zip.get(), name, 0),
-                                                            zip_fclose);
-    std::string text(stat.size, '\0');
-    if (!file || zip_fread(file.get(), text.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
-      return "<unreadable>";
-    }
-    return text;
-  }
+  std::string Entry(const char* name) { return _bundle->LoadTextAsset(name).value_or("<missing>"); }
 
-  std::unique_ptr<zip_t, decltype(&zip_discard)> _zip{nullptr, zip_discard};
+  std::unique_ptr<engine::AssetBundle> _bundle;
 };
 
 TEST_F(ShippedTablesTest, TheBundleHoldsEveryTableUnderItsAssetName) {
-  EXPECT_EQ(zip_get_num_entries(_zip.get(), 0), static_cast<zip_int64_t>(kDataTables.size()));
+  EXPECT_EQ(_bundle->GetAllAssetNames().size(), kDataTables.size());
   for (const DataTable& table : kDataTables) {
     SCOPED_TRACE(table.assetName);
     EXPECT_EQ(Entry(table.assetName), ReadSource(table.assetName));
