@@ -29,7 +29,7 @@ const DataPool& Shipped() {
 class Floor {
  public:
   explicit Floor(const DataPool& data) : _data(data), _counter(data) {
-    _context.reported = {VoyageEvent::Kind::CardDrawn, VoyageEvent::Kind::EventOpened, VoyageEvent::Kind::EventAwaited};
+    _context.reported = {VoyageEvent::Kind::EventOpened, VoyageEvent::Kind::EventAwaited};
   }
 
   sim::Tally Run(std::uint64_t baseSeed, std::int64_t voyages, int maxDays) {
@@ -58,12 +58,13 @@ class Floor {
         _counter.Look(s);
         const VoyagePolicy::Action action = _policy.NextAction(s, _data);
         if (action.kind == VoyagePolicy::Action::Kind::NextDay) break;
+        const int drawsBefore = s.抽卡次数;
         const Outcome done = action.kind == VoyagePolicy::Action::Kind::Draw      ? 抽卡动作(s, _context)
                              : action.kind == VoyagePolicy::Action::Kind::UseCard ? 使用卡片(s, _context, action.card)
                                                                                    : 宝箱按钮方法(s, _context);
         if (action.kind == VoyagePolicy::Action::Kind::Draw) 抽卡显示结束(s, _context);
         end = done.events.Ending();
-        if (action.kind == VoyagePolicy::Action::Kind::Draw && !done.events.Has(VoyageEvent::Kind::CardDrawn)) break;
+        if (action.kind == VoyagePolicy::Action::Kind::Draw && s.抽卡次数 == drawsBefore) break;
       }
       if (end) break;
       day = 进入下一天(s, _context);

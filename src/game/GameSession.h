@@ -25,8 +25,8 @@ namespace game {
 // the list of traits ever chosen in the data pool.
 class SessionProgression final : public rules::IProgression {
  public:
-  SessionProgression(progression::Progression& models, DataPool& data) : _models(models), _data(data) {}
-  const SkillBonus& 加成() const override { return _models.skills; }
+  SessionProgression(progression::Progression& models, DataPool& data)
+      : IProgression(models.skills), _models(models), _data(data) {}
   void 获取点数(int 加点) override;
   // Points without the skill tree's tip (the end screen's extra shares).
   void AddPointsSilently(int 加点) { _models.skills.获取点数(加点, 0); }

@@ -77,7 +77,9 @@ class alignas(64) VoyageRunner {
     const std::uint64_t seed = VoyageSeed(_options.seed, voyage);
     _progression.Reset(_options.skills);
     _counter.NewVoyage();
-    VoyageState s;
+    // A fresh state in the buffers of the last one (the event order and its record).
+    VoyageState& s = _state;
+    s = _fresh;
     rules::SeedVoyage(s, seed);
     rules::VoyageResult r;
     // The random policy taps from a stream of its own, apart from the voyage's draws.
@@ -102,6 +104,8 @@ class alignas(64) VoyageRunner {
   const DataPool& _data;
   const SimOptions& _options;
   VoyageCounter _counter;
+  const VoyageState _fresh{};
+  VoyageState _state;
   FixedClock _clock{1'766'620'800};
   MemorySaveStore _store;
   PlainTextCipher _cipher;

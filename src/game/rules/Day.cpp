@@ -88,9 +88,10 @@ bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
 
 // What the overlay's second half changes: the day's event opens and the reward box counts down.
 // It is done with the day advance, in the same save, so a voyage closed or killed under the
-// overlay continues with the day's event open and the box where it was.
-void SettleNewDay(VoyageState& s, VoyageContext& c) {
-  if (IsEventDay(s, c)) 显示事件(s, EventOfDay(s));
+// overlay continues with the day's event open and the box where it was. `eventDay`: IsEventDay of
+// the new day.
+void SettleNewDay(VoyageState& s, VoyageContext& c, bool eventDay) {
+  if (eventDay) 显示事件(s, EventOfDay(s));
   s.宝箱天数 = Add(s.宝箱天数, -1);
   if (s.宝箱天数 > 0) return;
   s.宝箱天数 = 0;
@@ -204,7 +205,7 @@ Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   s.游戏天数 = Add(s.游戏天数, 1);
   before.ReportChanges(s, out.events);
   const bool eventDay = IsEventDay(s, c);
-  SettleNewDay(s, c);
+  SettleNewDay(s, c, eventDay);
   if (eventDay) out.events.push_back(events::WithId(VoyageEvent::Kind::EventOpened, s.当前事件));
   储存游戏进度(s, c);
   return out;

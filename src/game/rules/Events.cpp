@@ -104,23 +104,16 @@ void 初始化提示(VoyageState& s) {
 }
 
 VoyageEvent 显示提示(VoyageState& s) {
-  struct Flags {
-    bool VoyageState::*flag;
-    bool VoyageState::*record;
-    Debuff debuff;
-  };
-  static constexpr Flags kDebuffs[] = {
-      {&VoyageState::健康Debuff, &VoyageState::健康记录, Debuff::疾病},
-      {&VoyageState::体力Debuff, &VoyageState::体力记录, Debuff::风暴},
-      {&VoyageState::物资Debuff, &VoyageState::物资记录, Debuff::饥荒},
-  };
   VoyageEvent checked = events::Of(VoyageEvent::Kind::DebuffsChecked);
-  for (const Flags& d : kDebuffs) {
-    if (!(s.*d.flag)) continue;
-    const int bit = 1 << static_cast<int>(d.debuff);
-    checked.id |= bit;
-    if (!(s.*d.record)) checked.amount |= bit;
-  }
+  // Written out for each debuff: it runs after every day and every answer.
+  const auto check = [&checked](bool on, bool recorded, Debuff debuff) {
+    const int bit = 1 << static_cast<int>(debuff);
+    if (on) checked.id |= bit;
+    if (on && !recorded) checked.amount |= bit;
+  };
+  check(s.健康Debuff, s.健康记录, Debuff::疾病);
+  check(s.体力Debuff, s.体力记录, Debuff::风暴);
+  check(s.物资Debuff, s.物资记录, Debuff::饥荒);
   初始化提示(s);
   return checked;
 }

@@ -200,32 +200,38 @@ void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
 }
 
 // A uniform permutation of every event id, and its record "12#3#7#": each step draws one of the
-// events left, in table order, and moves it to the front of those left.
+// events left, in table order. Those left stand in table order between `first` and `last`; the one
+// drawn leaves by the shorter shift, of those before it or of those after it.
 void ShuffleEvents(VoyageState& s, VoyageContext& c) {
-  const VoyageConstants& k = c.Constants();
+  VoyageConstants& k = c.LoadedConstants();
   const int n = static_cast<int>(k.eventIds.size());
   // Positions in the table first; ids and the record once the order stands.
   std::vector<int>& order = s.事件触发顺序;
   order.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) order[i] = i;
+  int* first = k.eventsLeft.data();
+  int* last = std::copy(k.tablePositions.begin(), k.tablePositions.end(), first);
   for (int i = 0; i < n; ++i) {
-    const int left = n - i;
+    const int left = static_cast<int>(last - first);
     const int index = std::clamp(s.random.Int(0, left), 0, left - 1);
-    const int picked = order[i + index];
-    std::move_backward(order.begin() + i, order.begin() + i + index, order.begin() + i + index + 1);
-    order[i] = picked;
+    int* const drawn = first + index;
+    order[i] = *drawn;
+    if (index < left - 1 - index) {
+      std::move_backward(first, drawn, drawn + 1);
+      ++first;
+    } else {
+      std::move(drawn + 1, last, drawn);
+      --last;
+    }
   }
-  std::string& record = s.事件顺序记录;
-  // An id and its "#" take at most 12 characters; the last token's copy runs 3 over.
-  record.resize(static_cast<std::size_t>(n) * 12 + 3);
-  char* out = record.data();
+  char* const room = k.orderRoom.data();
+  char* out = room;
   for (int& entry : order) {
     const VoyageConstants::OrderToken& token = k.eventTokens[static_cast<std::size_t>(entry)];
     std::memcpy(out, token.text, sizeof token.text);
     out += token.size;
     entry = k.eventIds[static_cast<std::size_t>(entry)];
   }
-  record.resize(static_cast<std::size_t>(out - record.data()));
+  s.事件顺序记录.assign(room, static_cast<std::size_t>(out - room));
 }
 
 void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {

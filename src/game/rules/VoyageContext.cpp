@@ -50,6 +50,11 @@ void VoyageConstants::Load(const DataPool& data) {
     token.size = static_cast<std::uint8_t>(end - token.text);
     eventTokens.push_back(token);
   }
+  tablePositions.resize(eventIds.size());
+  for (std::size_t i = 0; i < tablePositions.size(); ++i) tablePositions[i] = static_cast<int>(i);
+  eventsLeft.resize(eventIds.size());
+  // An id and its "#" take at most 12 characters; the last token's copy runs 3 over.
+  orderRoom.assign(eventTokens.size() * 12 + 3, '\0');
   loaded = true;
 }
 

@@ -24,8 +24,9 @@ namespace rules {
 class IProgression {
  public:
   virtual ~IProgression() = default;
-  // The skill tree's bonus values now (read at the moment of use).
-  virtual const SkillBonus& 加成() const = 0;
+  // The skill tree's bonus values now (read at the moment of use: the values the tree holds, which
+  // buying a skill changes in place). Not virtual: every draw reads it.
+  const SkillBonus& 加成() const { return _bonus; }
   // Points earned by a voyage; the skill tree shows its "获得技能点 x" tip itself.
   virtual void 获取点数(int 加点) = 0;
   // Writes the progression save ("Save").
@@ -40,12 +41,21 @@ class IProgression {
   // it at the end, returning the list's new length.
   virtual bool 已选过天赋(int 天赋编号) const = 0;
   virtual int 记录天赋(int 天赋编号) = 0;
+
+ protected:
+  // `bonus` is the implementation's own live bonus values, outliving the progression.
+  explicit IProgression(const SkillBonus& bonus) : _bonus(bonus) {}
+  IProgression(const IProgression&) = delete;
+  IProgression& operator=(const IProgression&) = delete;
+
+ private:
+  const SkillBonus& _bonus;
 };
 
 // A progression held in memory: tests, the simulator and the benchmark.
 class MemoryProgression final : public IProgression {
  public:
-  const SkillBonus& 加成() const override { return bonus; }
+  MemoryProgression() : IProgression(bonus) {}
   void 获取点数(int 加点) override { points += 加点; }
   void 储存数据() override { ++saves; }
   int 读取成就(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
@@ -82,6 +92,12 @@ struct VoyageConstants {
   };
   std::vector<int> eventIds;
   std::vector<OrderToken> eventTokens;
+  // Room a new voyage's shuffle works in, so that it allocates and fills nothing of its own: the
+  // table positions 0 … n - 1 the events left start from, those left, and the order record,
+  // written token by token before it is copied whole into the voyage.
+  std::vector<int> tablePositions;
+  std::vector<int> eventsLeft;
+  std::string orderRoom;
 
   void Load(const DataPool& data);
 };
@@ -99,7 +115,8 @@ struct VoyageContext {
   EventKinds reported = EventKinds::All();
   VoyageConstants constants{};  // filled by the rules
 
-  const VoyageConstants& Constants() {
+  const VoyageConstants& Constants() { return LoadedConstants(); }
+  VoyageConstants& LoadedConstants() {
     if (!constants.loaded) constants.Load(data);
     return constants;
   }

@@ -1,4 +1,5 @@
 #include "VoyageTest.h"
+#include "game/rules/policy/CarefulPolicy.h"
 #include "game/rules/policy/PolicyHelpers.h"
 #include "game/rules/policy/Policies.h"
 #include "game/rules/policy/RandomPolicy.h"
@@ -81,6 +82,28 @@ TEST(Policies, RecklessDrawsAndSailsWithoutCuring) {
         EXPECT_LT(a.card, kMeasureCardOffset);
       }
     }
+  }
+}
+
+TEST(Policies, CarefulTakesTheThreeRarestOffersTheEarlierOnATie) {
+  // Trait ids 10000 + 4 × group + rarity.
+  struct Case {
+    std::array<int, 4> offers;
+    std::array<int, 3> chosen;
+  };
+  const Case cases[] = {
+      {{10000, 10001, 10002, 10003}, {3, 2, 1}},  // rising rarity: taken from the back
+      {{10007, 10006, 10005, 10004}, {0, 1, 2}},  // falling: the first three
+      {{10004, 10008, 10012, 10016}, {0, 1, 2}},  // all common: in offer order
+      {{10001, 10003, 10005, 10007}, {1, 3, 0}},  // two legends first, then the earlier rare
+      {{10000, 10006, 10002, 10010}, {1, 2, 3}},  // a tie at the top and the lone common left out
+      {{10003, 10000, 10000, 10000}, {0, 1, 2}},  // one legend, then the earlier commons
+  };
+  CarefulPolicy careful;
+  for (const Case& k : cases) {
+    VoyageState s;
+    s.天赋候选 = k.offers;
+    EXPECT_EQ(careful.ChooseTraits(s, FixtureData()), k.chosen) << k.offers[0] << " " << k.offers[1];
   }
 }
 

@@ -14,8 +14,9 @@ namespace rules {
 
 namespace detail {
 
-// The events the driver reads itself; with the log, every kind.
-inline constexpr EventKinds kDriverReads{VoyageEvent::Kind::CardDrawn, VoyageEvent::Kind::EventOpened};
+// The events the driver reads itself; with the log, every kind. (Whether a draw drew a card it
+// reads from the draw count: a card drawn is the one event of every draw.)
+inline constexpr EventKinds kDriverReads{VoyageEvent::Kind::EventOpened};
 
 // What the driver keeps of the operations while it plays: the log when the context asks for it,
 // and the voyage's end. The operations report what the caller reads and what the driver reads.
@@ -82,11 +83,11 @@ VoyageResult PlayChosenVoyageAs(VoyageState& s, VoyageContext& c, Policy& policy
       const VoyagePolicy::Action action = policy.NextAction(s, c.data);
       if (action.kind == Kind::NextDay) break;
       if (action.kind == Kind::Draw) {
-        const Outcome drawn = 抽卡动作(s, c);
-        driver.Took(drawn);
+        const int drawsBefore = s.抽卡次数;
+        driver.Took(抽卡动作(s, c));
         抽卡显示结束(s, c);
         // A refused draw: nothing more to draw with today.
-        if (!drawn.events.Has(VoyageEvent::Kind::CardDrawn)) break;
+        if (s.抽卡次数 == drawsBefore) break;
       } else {
         driver.Took(action.kind == Kind::UseCard ? 使用卡片(s, c, action.card) : 宝箱按钮方法(s, c));
       }
