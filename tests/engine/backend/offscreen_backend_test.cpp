@@ -200,6 +200,56 @@ TEST_F(OffscreenTest, AKeptSpriteLooksAsItDidWhenDrawnDirectly) {
   EXPECT_LE(d.most, 3) << "at pixel " << d.x << "," << d.y;
 }
 
+// Past their budget (four screens' pixels with the kept frame pictures) the sprites drawn longest
+// ago go first: a screen that comes back finds what it drew lately kept, and the badge drawn on
+// every screen stays. A plain rectangle is never kept: it is filled as fast as it would be copied.
+TEST_F(OffscreenTest, PastTheBudgetTheSpritesDrawnLongestAgoGoFirst) {
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel");
+  Node* canvas = rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+  const auto art = [](Color top) {
+    return [top](Painter& p, const Rect& r, Color) {
+      p.FillVerticalGradient(r, top, Color::Hex(0x081A33));
+      p.FillCircle(r.center(), r.height / 3, Color::Hex(0xE0872F, 0.5f));
+    };
+  };
+  auto* badge = Place(canvas, "Badge", {900, 1700, 120, 120})->AddComponent<Image>();
+  badge->sprite = {"test/badge", art(Color::Hex(0xFFF7E8))};
+  auto* veil = Place(canvas, "Veil", {0, 0, 1080, 1920})->AddComponent<Image>();
+  veil->sprite = {"test/veil", [](Painter& p, const Rect& r, Color) { p.FillRect(r, Color::Hex(0x081A33, 0.3f)); }};
+  // A quarter of a screen each (about 0.5 MB): beside the sea and the two pictures, three fit.
+  std::vector<Node*> screens;
+  for (int i = 0; i < 8; ++i) {
+    Node* n = Place(canvas, "Quarter", {0, 0, 1080, 480});
+    n->AddComponent<Image>()->sprite = {"test/quarter" + std::to_string(i), art(Color::Hex(0x1B4F7A + 0x10 * i))};
+    n->SetSiblingIndex(1);
+    n->SetActive(false);
+    screens.push_back(n);
+  }
+  for (Node* n : screens) {
+    n->SetActive(true);
+    for (int f = 0; f < 4; ++f) rt.Tick(1.0 / 60);
+    n->SetActive(false);
+  }
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shot.keepsSprite("test/quarter" + std::to_string(i)), i >= 5) << "the last three kept, the older gone";
+  }
+  EXPECT_TRUE(shot.keepsSprite("test/badge"));
+  EXPECT_FALSE(shot.keepsSprite("test/veil"));
+
+  // The oldest of those comes back from its texture: the same pixels as drawing it afresh.
+  screens[5]->SetActive(true);
+  rt.Tick(1.0 / 60);
+  const std::vector<std::uint32_t> back = Pixels(shot);
+  EXPECT_TRUE(shot.keepsSprite("test/quarter5"));
+  OffscreenBackend whole(540, 960);
+  for (int i = 0; i < 3; ++i) whole.Render();
+  const Difference d = Compare(back, Pixels(whole), shot.width());
+  EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
+}
+
 // A frame that starts from the kept picture of its unchanged beginning looks as the same frame
 // drawn whole by a backend that never kept one, whatever changed: the first call, one in the
 // middle, one inside a clip (the picture ends while it is pushed), the last, or nothing.
