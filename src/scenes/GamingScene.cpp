@@ -169,12 +169,12 @@ void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& sess
     home->刷新首界面();
     TipQueue::ShowTipAction.Invoke("存档已导入");
   });
-  look::AddButton(bg, "Export", "导出存档", false, {-230, -890}, {400, 122}, 44)->onClick.Add([&session] {
+  look::AddButton(bg, "Export", "导出存档", false, {-230, -870}, {400, 122}, 44)->onClick.Add([&session] {
     session.SaveProgressionIfDue();
     engine::Clipboard::SetText(progression::ExportProgress(session.services.store, session.services.cipher));
     TipQueue::ShowTipAction.Invoke("存档已复制到剪贴板");
   });
-  look::AddButton(bg, "Import", "导入存档", false, {230, -890}, {400, 122}, 44)
+  look::AddButton(bg, "Import", "导入存档", false, {230, -870}, {400, 122}, 44)
       ->onClick.Add([pending, &session, panel = question.panel] {
         *pending = progression::ReadProgressExport(engine::Clipboard::Text(), session.services.cipher);
         if (pending->problem != progression::ImportProblem::None)

@@ -414,6 +414,33 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   Shoot("gaming_home_after_voyage");
 }
 
+// The statistics page after a voyage: its chart clear of the two transfer buttons at its foot,
+// and those on the canvas with room to spare.
+TEST_F(GamingScreenshots, StatisticsChartClearOfTheTransferButtons) {
+  StartVoyage();
+  CloseEvent();
+  game.controller().voyage.健康 = 0;
+  game.controller().判断游戏结束();
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/End/Bg/Port"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/History"));
+  game.Advance(0.5);
+  engine::Node* page = game.Find("Progression/Statistics");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(game.Click("Progression/History/Bg/Header/Statistics"));
+  game.Advance(0.5);
+  Shoot("gaming_statistics");
+  const engine::Rect chart = game.Find("Progression/Statistics/Bg/ChartPanel")->rect().WorldRect();
+  for (const char* button : {"Export", "Import"}) {
+    SCOPED_TRACE(button);
+    const engine::Rect r = game.Find(std::string("Progression/Statistics/Bg/") + button)->rect().WorldRect();
+    EXPECT_FALSE(Overlap(r, chart));
+    EXPECT_GE(r.y, 20) << "off the canvas's foot";
+  }
+}
+
 TEST_F(GamingScreenshots, HomeWithASavedVoyageAndSettings) {
   StartVoyage();
   CloseEvent();

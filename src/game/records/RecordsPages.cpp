@@ -404,12 +404,14 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   pages.stats->figures->lineSpacing = 1.25f;
   pages.stats->favourites = look::AddLabel(panel, "Favourites", "", 38, look::kMutedInk, {0, -430}, {860, 100});
   pages.stats->chartCaption = look::AddLabel(stats.bg, "ChartCaption", "", 38, look::kMist, {0, -360}, {960, 60});
-  Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -620}, {960, 420});
+  // Low enough to leave the caption its line, high enough to clear the two transfer buttons the
+  // scene puts at the foot of the page.
+  Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -585}, {960, 340});
   Node* half = chartPanel->AddChild("Half");  // the 50 % line, under the bars
   half->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 2});
   half->AddComponent<engine::Image>()->color = look::kMutedInk;
   pages.stats->chart = chartPanel->AddChild("Chart");
-  pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 360});
+  pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 280});
   TakeKeys(stats.root);
   stats.root->SetActive(false);
 
