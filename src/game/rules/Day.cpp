@@ -112,6 +112,18 @@ void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
   c.progression.储存数据();
 }
 
+// 判断游戏结束, inline where it follows every mileage gain.
+inline bool EndCheck(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (const auto emptied = EmptiedAttribute(s)) {
+    Defeat(c, out, *emptied);
+  } else if (s.里程 >= kVoyageLength) {
+    out.events.push_back(events::Ended(true, EndCause::完成旅程));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
@@ -156,11 +168,6 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   return out;
 }
 
-void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
-  储存游戏进度(s, c);
-  s._isPromptCard = false;
-}
-
 void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
   s.里程数 += 增加里程;
   const int hundreds = Trunc(s.里程数) / 100;
@@ -168,7 +175,7 @@ void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) 
     c.progression.存储成就(Counter::里程, hundreds);
     c.progression.储存数据();
   }
-  判断游戏结束(s, c, out);
+  EndCheck(s, c, out);
 }
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
@@ -233,16 +240,7 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
   return out;
 }
 
-bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
-  if (const auto emptied = EmptiedAttribute(s)) {
-    Defeat(c, out, *emptied);
-  } else if (s.里程 >= kVoyageLength) {
-    out.events.push_back(events::Ended(true, EndCause::完成旅程));
-  } else {
-    return false;
-  }
-  return true;
-}
+bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) { return EndCheck(s, c, out); }
 
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
   if (s.里程 < kVoyageLength) return 结束游戏(s, c, false);
