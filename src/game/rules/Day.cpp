@@ -124,6 +124,17 @@ inline bool EndCheck(VoyageState& s, VoyageContext& c, Outcome& out) {
   return true;
 }
 
+// 前进, inline in the draw that brings the mileage.
+inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
+  s.里程数 += 增加里程;
+  const int hundreds = Trunc(s.里程数) / 100;
+  if (hundreds > c.progression.读取成就(Counter::里程)) {
+    c.progression.存储成就(Counter::里程, hundreds);
+    c.progression.储存数据();
+  }
+  EndCheck(s, c, out);
+}
+
 }  // namespace
 
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
@@ -164,19 +175,11 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   s.里程 += gain;
   out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
   out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
-  前进(s, c, gain, out);
+  Advance(s, c, gain, out);
   return out;
 }
 
-void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
-  s.里程数 += 增加里程;
-  const int hundreds = Trunc(s.里程数) / 100;
-  if (hundreds > c.progression.读取成就(Counter::里程)) {
-    c.progression.存储成就(Counter::里程, hundreds);
-    c.progression.储存数据();
-  }
-  EndCheck(s, c, out);
-}
+void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) { Advance(s, c, 增加里程, out); }
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out(c.reported);
