@@ -1,4 +1,5 @@
-// Offscreen renders of a test panel: Chinese text really drawn, inside its label, the same every run.
+// Offscreen renders of a test panel: Chinese text really drawn, inside its label, the same every run;
+// and the window drawing as the offscreen frame does where it has no GPU.
 #include "engine/backend/sdl/offscreen_backend.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/node.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/debug_log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "support/CleanStateTest.h"
+#include "support/ScopedEnv.h"
 
 using namespace engine;
 
@@ -89,11 +94,25 @@ class OffscreenTest : public test_support::CleanStateTest {
       for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) count += Near(shot.PixelAt(x, y), kInk, 3);
     return count;
   }
-  std::vector<std::uint32_t> Pixels(OffscreenBackend& shot) {
+  template <class Shown>
+  std::vector<std::uint32_t> Pixels(Shown& shown, int width, int height) {
     std::vector<std::uint32_t> all;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x) all.push_back(shot.PixelAt(x, y));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) all.push_back(shown.PixelAt(x, y));
     return all;
+  }
+  std::vector<std::uint32_t> Pixels(OffscreenBackend& shot) { return Pixels(shot, shot.width(), shot.height()); }
+  // The panel with a list clipped by its scroll view and the gauge drawn last, loaded anew.
+  Node& ChangingPanel() {
+    rt.scenes().LoadSceneNow("Panel", false);
+    Node& canvas = *rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+    Node* list = Place(&canvas, "List", {600, 1500, 380, 200});
+    list->AddComponent<ScrollRect>();
+    auto* line = Place(list, "Line", {0, 120, 380, 60})->AddComponent<Text>();
+    line->text = "淡水 12 桶";
+    line->color = Color::Hex(0xFFF7E8);
+    canvas.Find("Gauge")->SetSiblingIndex(static_cast<int>(canvas.children().size()) - 1);
+    return canvas;
   }
 
   Runtime rt;
@@ -200,37 +219,87 @@ TEST_F(OffscreenTest, AKeptSpriteLooksAsItDidWhenDrawnDirectly) {
   EXPECT_LE(d.most, 3) << "at pixel " << d.x << "," << d.y;
 }
 
+// Past their budget (four screens' pixels with the kept frame pictures) the sprites drawn longest
+// ago go first: a screen that comes back finds what it drew lately kept, and the badge drawn on
+// every screen stays. A plain rectangle is never kept: it is filled as fast as it would be copied.
+TEST_F(OffscreenTest, PastTheBudgetTheSpritesDrawnLongestAgoGoFirst) {
+  OffscreenBackend shot(540, 960);
+  shot.Attach(rt);
+  rt.scenes().LoadSceneNow("Panel");
+  Node* canvas = rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
+  const auto art = [](Color top) {
+    return [top](Painter& p, const Rect& r, Color) {
+      p.FillVerticalGradient(r, top, Color::Hex(0x081A33));
+      p.FillCircle(r.center(), r.height / 3, Color::Hex(0xE0872F, 0.5f));
+    };
+  };
+  auto* badge = Place(canvas, "Badge", {900, 1700, 120, 120})->AddComponent<Image>();
+  badge->sprite = {"test/badge", art(Color::Hex(0xFFF7E8))};
+  auto* veil = Place(canvas, "Veil", {0, 0, 1080, 1920})->AddComponent<Image>();
+  veil->sprite = {"test/veil", [](Painter& p, const Rect& r, Color) { p.FillRect(r, Color::Hex(0x081A33, 0.3f)); }};
+  // A quarter of a screen each (about 0.5 MB): beside the sea and the two pictures, three fit.
+  std::vector<Node*> screens;
+  for (int i = 0; i < 8; ++i) {
+    Node* n = Place(canvas, "Quarter", {0, 0, 1080, 480});
+    n->AddComponent<Image>()->sprite = {"test/quarter" + std::to_string(i), art(Color::Hex(0x1B4F7A + 0x10 * i))};
+    n->SetSiblingIndex(1);
+    n->SetActive(false);
+    screens.push_back(n);
+  }
+  for (Node* n : screens) {
+    n->SetActive(true);
+    for (int f = 0; f < 4; ++f) rt.Tick(1.0 / 60);
+    n->SetActive(false);
+  }
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shot.keepsSprite("test/quarter" + std::to_string(i)), i >= 5) << "the last three kept, the older gone";
+  }
+  EXPECT_TRUE(shot.keepsSprite("test/badge"));
+  EXPECT_FALSE(shot.keepsSprite("test/veil"));
+
+  // The oldest of those comes back from its texture: the same pixels as drawing it afresh.
+  screens[5]->SetActive(true);
+  rt.Tick(1.0 / 60);
+  const std::vector<std::uint32_t> back = Pixels(shot);
+  EXPECT_TRUE(shot.keepsSprite("test/quarter5"));
+  OffscreenBackend whole(540, 960);
+  for (int i = 0; i < 3; ++i) whole.Render();
+  const Difference d = Compare(back, Pixels(whole), shot.width());
+  EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
+}
+
+// Changes to the panel that ChangingPanel builds, at the frame's first call, in its middle, inside a
+// clip (a kept picture ends while it is pushed) and at its last; `changed` false puts it back.
+struct Change {
+  const char* what;
+  std::function<void(Node& canvas, bool changed)> apply;
+};
+const Change kChanges[] = {
+    {"nothing", [](Node&, bool) {}},
+    {"the sea's tint, drawn first",
+     [](Node& c, bool changed) { c.Find("Sea")->GetComponent<Image>()->color = Color::Hex(changed ? 0xC0D0FF : 0xFFFFFF); }},
+    {"the title, in the middle",
+     [](Node& c, bool changed) { c.Find("Title")->GetComponent<Text>()->text = changed ? "第二天 · 起风了" : "第一天 · 风平浪静"; }},
+    {"a line inside the clipped list",
+     [](Node& c, bool changed) { c.Find("List/Line")->rect().anchoredPosition.y = changed ? 157 : 120; }},
+    {"the gauge, drawn last",
+     [](Node& c, bool changed) { c.Find("Gauge")->GetComponent<Image>()->fillAmount = changed ? 0.3f : 0.7f; }},
+};
+
 // A frame that starts from the kept picture of its unchanged beginning looks as the same frame
 // drawn whole by a backend that never kept one, whatever changed: the first call, one in the
 // middle, one inside a clip (the picture ends while it is pushed), the last, or nothing.
 TEST_F(OffscreenTest, AFrameStartedFromItsKeptBeginningLooksAsOneDrawnWhole) {
-  struct Change {
-    const char* what;
-    std::function<void(Node& canvas)> apply;
-  };
-  const Change changes[] = {
-      {"nothing", [](Node&) {}},
-      {"the sea's tint, drawn first", [](Node& c) { c.Find("Sea")->GetComponent<Image>()->color = Color::Hex(0xC0D0FF); }},
-      {"the title, in the middle", [](Node& c) { c.Find("Title")->GetComponent<Text>()->text = "第二天 · 起风了"; }},
-      {"a line inside the clipped list", [](Node& c) { c.Find("List/Line")->rect().anchoredPosition.y += 37; }},
-      {"the gauge, drawn last", [](Node& c) { c.Find("Gauge")->GetComponent<Image>()->fillAmount = 0.3f; }},
-  };
-  for (const Change& change : changes) {
+  for (const Change& change : kChanges) {
     SCOPED_TRACE(change.what);
     OffscreenBackend whole(540, 960);
     OffscreenBackend shot(540, 960);
     shot.Attach(rt);
-    rt.scenes().LoadSceneNow("Panel", false);
-    Node& canvas = *rt.scenes().GetSceneByName("Panel")->FindRoot("Canvas");
-    Node* list = Place(&canvas, "List", {600, 1500, 380, 200});
-    list->AddComponent<ScrollRect>();
-    auto* line = Place(list, "Line", {0, 120, 380, 60})->AddComponent<Text>();
-    line->text = "淡水 12 桶";
-    line->color = Color::Hex(0xFFF7E8);
-    canvas.Find("Gauge")->SetSiblingIndex(static_cast<int>(canvas.children().size()) - 1);
+    Node& canvas = ChangingPanel();
     for (int i = 0; i < 4; ++i) rt.Tick(1.0 / 60);
     EXPECT_GT(shot.keptCalls(), 0u) << "a still frame starts from its kept picture";
-    change.apply(canvas);
+    change.apply(canvas, true);
     for (int i = 0; i < 4; ++i) rt.Tick(1.0 / 60);  // the changed frame, then pictures kept again
     EXPECT_GT(shot.keptCalls(), 0u);
     // Drawn whole three times: the third takes every sprite from its kept texture, as the shot does.
@@ -238,6 +307,32 @@ TEST_F(OffscreenTest, AFrameStartedFromItsKeptBeginningLooksAsOneDrawnWhole) {
     const Difference d = Compare(Pixels(whole), Pixels(shot), shot.width());
     EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
   }
+}
+
+// Without a GPU the window draws with the same software renderer into its own pixels, and keeps
+// its frames' unchanged beginnings too: after each change, and after each change back (a picture
+// cycling on a still screen), it shows what a frame drawn whole shows.
+TEST_F(OffscreenTest, AWindowWithoutAGpuShowsWhatAFrameDrawnWholeShows) {
+  test_support::ScopedEnv video("SDL_VIDEODRIVER", "dummy"), sound("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;  // the window's own lines: its driver and renderer
+  std::optional<SdlBackend> window;
+  try {
+    window.emplace();
+  } catch (const NoDisplayError& e) {
+    GTEST_SKIP() << "SDL has no dummy video driver here: " << e.what();
+  }
+  window->Attach(rt);
+  Node& canvas = ChangingPanel();
+  for (bool changed : {true, false})
+    for (const Change& change : kChanges) {
+      SCOPED_TRACE(std::string(change.what) + (changed ? "" : ", back"));
+      change.apply(canvas, changed);
+      for (int i = 0; i < 4; ++i) rt.Tick(1.0 / 60);
+      OffscreenBackend whole(540, 960);
+      for (int i = 0; i < 3; ++i) whole.Render();
+      const Difference d = Compare(Pixels(whole), Pixels(*window, whole.width(), whole.height()), whole.width());
+      EXPECT_EQ(d.most, 0) << "at pixel " << d.x << "," << d.y;
+    }
 }
 
 // Largest difference of a colour channel between the 16 × 16 pixel blocks' averages of two frames.

@@ -5,9 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "engine/backend/sdl/audio_device.h"
 #include "engine/core/node.h"
@@ -18,34 +16,14 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
 #include "support/CleanStateTest.h"
+#include "support/ScopedEnv.h"
 
 using SdlBackendTest = test_support::CleanStateTest;
+using Env = test_support::ScopedEnv;
 
 using namespace engine;
 
 namespace {
-
-// Sets (or clears) an environment variable for the scope.
-class Env {
- public:
-  Env(const char* name, const char* value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~Env() {
-    if (_old)
-      setenv(_name, _old->c_str(), 1);
-    else
-      unsetenv(_name);
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
 
 TEST_F(SdlBackendTest, WithoutADisplayItSaysSo) {
   Env a("DISPLAY", nullptr), b("WAYLAND_DISPLAY", nullptr), c("SDL_VIDEODRIVER", nullptr);

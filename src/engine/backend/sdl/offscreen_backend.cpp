@@ -54,6 +54,7 @@ Vec2 OffscreenBackend::CanvasToPixel(Vec2 p) const { return _impl->painter->Canv
 
 size_t OffscreenBackend::cachedTexts() const { return _impl->painter->cachedTexts(); }
 size_t OffscreenBackend::cachedSprites() const { return _impl->painter->cachedSprites(); }
+bool OffscreenBackend::keepsSprite(const std::string& name) const { return _impl->painter->keepsSprite(name); }
 size_t OffscreenBackend::keptCalls() const { return _impl->painter->keptCalls(); }
 
 void OffscreenBackend::Render() {

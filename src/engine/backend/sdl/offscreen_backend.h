@@ -30,6 +30,8 @@ class OffscreenBackend final : public Backend {
   size_t cachedTexts() const;
   // Sprites kept as textures (see SdlPainter).
   size_t cachedSprites() const;
+  // Whether a texture of the sprite of this name is kept.
+  bool keepsSprite(const std::string& name) const;
   // How many drawing calls the last frame started from a kept picture for, instead of drawing them.
   size_t keptCalls() const;
   // Draws the loaded scenes now (what the render phase does each frame).

@@ -8,14 +8,18 @@
 #include <cstdlib>
 #include <future>
 #include <string>
+#include <string_view>
 
 #include "engine/backend/redraw_pacer.h"
+#include "engine/backend/software_gl.h"
 #include "engine/audio/audio_output.h"
 #include "engine/backend/sdl/audio_device.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/backend/sdl/browser_loop.h"
+#else
+#include <SDL_opengl.h>
 #endif
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/sdl_painter.h"
@@ -93,6 +97,40 @@ Key MapKey(SDL_Keycode k) {
   }
 }
 
+#ifndef __EMSCRIPTEN__
+// The name of the GL implementation behind an OpenGL renderer ("" for another renderer).
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl" ||
+      !SDL_GL_GetCurrentContext())
+    return {};
+  using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+#endif
+
+// A hardware renderer, unless its GL draws on the CPU (no GPU): then, as without one, SDL's
+// software renderer, which keeps what a frame did not change. `note` says why it is software.
+SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& note) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#ifndef __EMSCRIPTEN__
+  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {  // a renderer the player named is kept
+    const std::string gl = GlRendererName(renderer);
+    if (GlDrawsOnTheCpu(gl)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+      note = " (" + gl + " draws on the CPU)";
+    }
+  }
+#endif
+  if (renderer) return renderer;
+  // The window's pixels go to the display as they are, not through a GL texture of their own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -158,14 +196,14 @@ SdlBackend::SdlBackend(const char* title) : _impl(std::make_unique<Impl>()) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_impl->window) throw NoDisplayError(std::string("SDL could not open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(_impl->window, 270, 480);
-  _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+  std::string softwareNote;
+  _impl->renderer = CreateRenderer(_impl->window, softwareNote);
   if (!_impl->renderer) throw NoDisplayError(std::string("SDL could not create a renderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_impl->renderer, &info);
   // The software renderer reports vsync it does not have: only a real one paces the loop.
   _impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
-  DebugLog::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
+  DebugLog::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" + softwareNote +
                  (_impl->vsync ? ", vsync" : ""));
   _impl->painter = std::make_unique<SdlPainter>(_impl->renderer, _impl->fonts);
   auto metrics = std::make_unique<FontMetrics>(_impl->fonts);
@@ -215,6 +253,12 @@ void SdlBackend::ToggleFullscreen() {
   m.fullscreen = !m.fullscreen;
 #endif
   m.pacer.Invalidate();
+}
+
+std::uint32_t SdlBackend::PixelAt(int x, int y) {
+  const SDL_Rect at{x, y, 1, 1};
+  Uint32 pixel = 0;
+  return SDL_RenderReadPixels(_impl->renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) == 0 ? pixel : 0;
 }
 
 void SdlBackend::PollInput() {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "engine/widgets/graphic.h"
 
@@ -15,14 +17,19 @@ namespace engine {
 namespace {
 
 constexpr long kTextIdleFrames = 120;  // a text or sprite texture not drawn for two seconds is dropped
-constexpr long kSpriteBudgetBytes = 16L << 20;  // past this, sprites not drawn this frame are dropped
+// The sprites' textures and the kept frame pictures together, in output screens: two pictures and
+// somewhat more sprites than the busiest screen draws. Past it, those drawn longest ago go first.
+constexpr long kSpriteBudgetScreens = 4;
+constexpr long kLeastSpriteBudgetBytes = 1L << 20;
 constexpr int kLargestSpritePixels = 4096;      // wider or taller: drawn directly every frame
 
-// Where a drawing lands, in canvas units: the bounds of what it fills, inside its clips.
+// Where a drawing lands, in canvas units: the bounds of what it fills, inside its clips; and
+// whether it is one even-coloured pair of triangles (a plain rectangle fill).
 class BoundsPainter final : public Painter {
  public:
   explicit BoundsPainter(float pixelSize) : _pixelSize(pixelSize) {}
   void FillTriangles(const std::vector<Vertex>& vertices) override {
+    _plain = ++_calls == 1 && vertices.size() == 6 && _clips.empty() && UprightEvenQuad(vertices);
     for (const Vertex& v : vertices) {
       Vec2 p = v.position;
       if (!_clips.empty()) {
@@ -33,6 +40,8 @@ class BoundsPainter final : public Painter {
     }
   }
   void DrawText(const std::string&, const Rect& box, const TextStyle&, float) override {
+    _plain = false;
+    ++_calls;
     Add(box.min());
     Add(box.max());
   }
@@ -42,6 +51,8 @@ class BoundsPainter final : public Painter {
   }
   float pixelSize() const override { return _pixelSize; }
   bool empty() const { return _min.x > _max.x; }
+  // One call drew it all: an even-coloured quad (upright, as the sprite is).
+  bool plain() const { return _plain && _calls == 1; }
   Vec2 min() const { return _min; }
   Vec2 max() const { return _max; }
 
@@ -50,8 +61,28 @@ class BoundsPainter final : public Painter {
     _min = {std::min(_min.x, p.x), std::min(_min.y, p.y)};
     _max = {std::max(_max.x, p.x), std::max(_max.y, p.y)};
   }
+  // Six vertices of one colour on two columns and two rows.
+  static bool UprightEvenQuad(const std::vector<Vertex>& v) {
+    const Vertex& first = v.front();
+    float x2 = first.position.x, y2 = first.position.y;
+    for (const Vertex& p : v) {
+      const Color& c = p.color;
+      if (c.r != first.color.r || c.g != first.color.g || c.b != first.color.b || c.a != first.color.a) return false;
+      if (p.position.x != first.position.x) {
+        if (x2 != first.position.x && p.position.x != x2) return false;
+        x2 = p.position.x;
+      }
+      if (p.position.y != first.position.y) {
+        if (y2 != first.position.y && p.position.y != y2) return false;
+        y2 = p.position.y;
+      }
+    }
+    return x2 != first.position.x && y2 != first.position.y;
+  }
   float _pixelSize;
   std::vector<Rect> _clips;
+  int _calls = 0;
+  bool _plain = false;
   Vec2 _min{1e30f, 1e30f}, _max{-1e30f, -1e30f};
 };
 
@@ -229,7 +260,7 @@ void SdlPainter::ForgetTextures() {
     for (SDL_Texture* t : set)
       if (t) SDL_DestroyTexture(t);
   _corners.clear();
-  ForgetSprites(false);
+  ForgetSprites();
   ForgetKept(0);
 }
 
@@ -246,8 +277,20 @@ size_t SdlPainter::cachedTexts() const {
   return n;
 }
 
-void SdlPainter::ForgetSprites(bool keepThisFrame) {
-  ForgetSpritesIf([this, keepThisFrame](long lastUsed) { return !keepThisFrame || lastUsed != _frame; });
+bool SdlPainter::keepsSprite(const std::string& name) const {
+  // Keys are the name and then a separator below any name's characters.
+  const auto named = [&name](const std::string& key) {
+    return key.size() > name.size() && key.compare(0, name.size(), name) == 0 && key[name.size()] < ' ';
+  };
+  for (auto& [key, sprite] : _sprites)
+    if (sprite.texture && named(key)) return true;
+  for (auto& [key, look] : _looks)
+    if (look.picture.texture && named(key)) return true;
+  return false;
+}
+
+void SdlPainter::ForgetSprites() {
+  ForgetSpritesIf([](long) { return true; });
 }
 
 void SdlPainter::ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale) {
@@ -273,6 +316,33 @@ void SdlPainter::ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale
     drop(it->second.picture);
     it = _looks.erase(it);
   }
+}
+
+long SdlPainter::spriteBudget() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return kLeastSpriteBudgetBytes;
+  return std::max(kLeastSpriteBudgetBytes, kSpriteBudgetScreens * 4L * width * height);
+}
+
+void SdlPainter::MakeRoom(long bytes) {
+  const long over = _spriteBytes + keptBytes() + bytes - spriteBudget();
+  if (over <= 0) return;
+  // The frames the textures were last drawn in, oldest first; this frame's stay.
+  std::vector<std::pair<long, long>> used;  // last drawn, bytes
+  const auto add = [&](const CachedSprite& entry) {
+    if (entry.texture && entry.lastUsed != _frame) used.emplace_back(entry.lastUsed, 4L * entry.width * entry.height);
+  };
+  for (const auto& [key, entry] : _sprites) add(entry);
+  for (const auto& [key, look] : _looks) add(look.picture);
+  std::sort(used.begin(), used.end());
+  long freed = 0, until = -1;
+  for (const auto& [lastUsed, size] : used) {
+    if (freed >= over) break;
+    freed += size;
+    until = lastUsed;
+  }
+  // Whole frames go at a time: what a frame drew together is likely drawn together again.
+  if (until >= 0) ForgetSpritesIf([this, until](long lastUsed) { return lastUsed <= until && lastUsed != _frame; });
 }
 
 void SdlPainter::SpriteKey(const Sprite& sprite, const Affine& m, const Rect& box, Color tint, int& originX,
@@ -327,7 +397,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
     look.drawnAs = drawnAs;
     look.picture.lastUsed = _frame;
   }
-  if (!entry.texture && seenBefore && !look.moving) BuildSprite(entry, sprite, m, box, tint, originX, originY);
+  if (!entry.texture && !entry.plain && seenBefore && !look.moving) BuildSprite(entry, sprite, m, box, tint, originX, originY);
   if (!entry.texture) {
     if (!look.moving || !DrawMoving(look, sprite, m, box, tint)) Painter::DrawSprite(sprite, m, box, tint);
     return;
@@ -337,6 +407,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Affine& m, const Rect& b
 
 bool SdlPainter::DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine& m, const Rect& box, Color tint) {
   CachedSprite& picture = look.picture;
+  if (picture.plain) return false;
   if (!picture.texture || look.scaleX < m.a * 0.999f || look.scaleY < m.d * 0.999f) {
     if (picture.texture) {
       SDL_DestroyTexture(picture.texture);
@@ -396,6 +467,9 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
   BoundsPainter bounds(pixelSize());
   bounds.Painter::DrawSprite(sprite, m, box, tint);
   if (bounds.empty()) return;
+  // A plain rectangle is filled as fast as its texture would be copied: not worth its pixels.
+  entry.plain = bounds.plain();
+  if (entry.plain) return;
   // One pixel more on every side than the drawing reaches (smoothed edges).
   const Vec2 topLeft = CanvasToPixel({bounds.min().x, bounds.max().y});
   const Vec2 bottomRight = CanvasToPixel({bounds.max().x, bounds.min().y});
@@ -403,10 +477,23 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
   const int x1 = static_cast<int>(std::ceil(bottomRight.x)) + 1, y1 = static_cast<int>(std::ceil(bottomRight.y)) + 1;
   const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0 || w > kLargestSpritePixels || h > kLargestSpritePixels) return;
-  if (_spriteBytes + keptBytes() + 4L * w * h > kSpriteBudgetBytes) ForgetSprites(true);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return;
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  MakeRoom(4L * w * h);
+  // A software renderer's texture is a surface the sprite is drawn into in place; another
+  // renderer's is made from a surface drawn first (two copies while it is built).
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;
+  if (_software) {
+    texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      std::memset(pixels, 0, static_cast<size_t>(pitch) * static_cast<size_t>(h));
+      surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+  } else {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer) {
     // The same drawing as straight onto the frame, only moved by whole pixels.
     SdlPainter local(renderer, _fonts);
@@ -428,7 +515,12 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     Solidify(surface, inner);
     Unpremultiply(surface);
     if (Opaque(surface, inner)) entry.solid = {inner.x, inner.y, inner.w, inner.h};
-    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (texture) {
+      SDL_UnlockTexture(texture);
+      entry.texture = std::exchange(texture, nullptr);
+    } else {
+      entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    }
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       entry.x = x0 - originX;
@@ -440,7 +532,8 @@ void SdlPainter::BuildSprite(CachedSprite& entry, const Sprite& sprite, const Af
     local.ForgetTextures();
     SDL_DestroyRenderer(renderer);
   }
-  SDL_FreeSurface(surface);
+  if (surface) SDL_FreeSurface(surface);
+  if (texture) SDL_DestroyTexture(texture);  // not built
 }
 
 const std::array<SDL_Texture*, 4>& SdlPainter::Corners(int radius) {
@@ -602,7 +695,7 @@ void SdlPainter::Keep() {
   if (SDL_GetRendererOutputSize(_renderer, &picture.width, &picture.height) != 0) return;
   // Two at most: the shortest, which a change early in the frame still finds, and this one.
   while (_kept.size() > 1) ForgetKept(_kept.size() - 1);
-  if (_spriteBytes + keptBytes() + 4L * picture.width * picture.height > kSpriteBudgetBytes) ForgetSprites(true);
+  MakeRoom(4L * picture.width * picture.height);
   picture.texture =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
   if (!picture.texture) return;

@@ -59,6 +59,8 @@ class SdlPainter final : public Painter {
   size_t cachedTexts() const;
   // Sprites kept as textures.
   size_t cachedSprites() const;
+  // Whether a texture of the sprite of this name is kept (drawn where it stands or as its look).
+  bool keepsSprite(const std::string& name) const;
 
   void FillTriangles(const std::vector<Vertex>& vertices) override;
   void DrawText(const std::string& utf8, const Rect& box, const TextStyle& style, float scale) override;
@@ -82,6 +84,7 @@ class SdlPainter final : public Painter {
     SDL_Texture* texture = nullptr;  // none yet: drawn directly until it is drawn alike again
     int x = 0, y = 0, width = 0, height = 0;  // from the sprite's whole-pixel origin
     long lastUsed = 0;
+    bool plain = false;  // one even-coloured rectangle: always drawn directly
     // The opaque middle, copied without blending (texture pixels; none: w == 0).
     struct {
       int x = 0, y = 0, w = 0, h = 0;
@@ -141,7 +144,11 @@ class SdlPainter final : public Painter {
   // Draws the sprite into a texture of its own; `originX/Y`: the whole pixel its drawing is placed from.
   void BuildSprite(CachedSprite& entry, const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint,
                    int originX, int originY);
-  void ForgetSprites(bool keepThisFrame);
+  void ForgetSprites();
+  // Drops the sprites drawn longest ago (never this frame's) until `bytes` more fit the budget.
+  void MakeRoom(long bytes);
+  // The budget of the sprites' textures and the kept pictures, from the output's size.
+  long spriteBudget() const;
   void ForgetSpritesIf(const std::function<bool(long lastUsed)>& stale);
   // A moving, scaling or fading sprite: its look's picture, moved, scaled and faded (false: none).
   bool DrawMoving(SpriteLook& look, const Sprite& sprite, const Affine& toCanvas, const Rect& box, Color tint);
