@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "audio/AudioManager.h"
+#include "engine/widgets/controls.h"
 #include "engine/core/node.h"
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
@@ -183,6 +185,34 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   Press(Key::Enter);  // the second voyage: no story this time
   ChooseTraitsAndSail();
   EXPECT_EQ(c().voyage.抽卡次数, 0);
+}
+
+// The settings' two volumes are reached by the keys like every other control there; left and
+// right turn the focused one by a tenth, up and down go on to the next control.
+TEST_F(KeyboardEndToEnd, TheSettingsVolumesTurnByKeys) {
+  ASSERT_EQ(game.ScreenShown(), 0);
+  ASSERT_TRUE(TabTo("Settings"));
+  Press(Key::Enter);
+  game.Advance(1);  // it slides in
+  const std::string box = "Overlays/SettingsPanel/Box/";
+  struct Volume {
+    const char* name;
+    AudioType type;
+  };
+  for (const Volume& v : {Volume{"Music", AudioType::Music}, Volume{"Sfx", AudioType::UISFX}}) {
+    SCOPED_TRACE(v.name);
+    ASSERT_TRUE(TabTo(v.name));
+    auto* slider = game.Find(box + v.name)->GetComponent<engine::Slider>();
+    const float before = slider->value();
+    Press(Key::Left);
+    EXPECT_NEAR(slider->value(), before - 0.1f, 1e-4);
+    EXPECT_NEAR(AudioManager::GetSoundSet(v.type), slider->value(), 1e-4) << "the volume follows";
+    EXPECT_EQ(focus().focused()->node()->name, v.name) << "the focus stays on it";
+    Press(Key::Right);
+    EXPECT_NEAR(slider->value(), before, 1e-4);
+  }
+  Press(Key::Up);
+  EXPECT_EQ(focus().focused()->node()->name, "Music") << "up goes on to the control above";
 }
 
 }  // namespace
