@@ -28,10 +28,11 @@ constexpr int kMusicRate = 22050;
 // inlined code, the default list draws a false "may be used uninitialized" from GCC 12.
 const std::vector<Partial> kFundamental{{1, 1, 0}};
 
-// Each sound is made on its first call and shared afterwards.
+// Each sound is made on its first call and shared afterwards, held as 16-bit samples (half the
+// memory of floats; the effects are normalised well inside full scale, so nothing clips).
 template <AudioClipPtr (*Make)()>
 AudioClipPtr Once() {
-  static const AudioClipPtr clip = Make();
+  static const AudioClipPtr clip = engine::AudioClip::AsPcm16(Make());
   return clip;
 }
 

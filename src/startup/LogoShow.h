@@ -24,6 +24,9 @@ struct AlphaCurve {
   float Evaluate(float t) const;
   // Time of the last key (0 without keys).
   float LastKeyTime() const { return keys.empty() ? 0 : keys.back().time; }
+  // Until when the value stays what it is at `t`: `t` itself where the curve moves on at once,
+  // infinity from the last key on.
+  float HeldUntil(float t) const;
 };
 
 class LogoShow : public engine::Component {

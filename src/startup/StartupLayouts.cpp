@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/backend/redraw_pacer.h"
 #include "engine/core/node.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
@@ -24,7 +25,11 @@ using engine::Vec2;
 // card fades in over it; the loading page fades in over the title card (the logos are taken off
 // the screen once it covers them).
 const AlphaCurve kFirstLogoCurve{{{0, 1}, {0.4f, 1}}};
-const AlphaCurve kLogoCurve{{{0, 0}, {0.15f, 1}, {0.45f, 1}}};
+// The title card's hold is short of the frames after which a still window slows to its idle tick
+// (the start-up checks for the chain's end frame by frame meanwhile): the page follows on time.
+constexpr float kTitleFadeIn = 0.15f, kTitleHold = 0.2f;
+static_assert(kTitleHold * 60 < engine::RedrawPacer::kStillFramesBeforeIdle);
+const AlphaCurve kLogoCurve{{{0, 0}, {kTitleFadeIn, 1}, {kTitleFadeIn + kTitleHold, 1}}};
 
 Vec2 Polar(Vec2 c, float radius, float degrees) {
   const float a = degrees * 3.14159265f / 180;

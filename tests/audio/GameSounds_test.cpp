@@ -98,7 +98,7 @@ TEST(GameSoundsTest, TheWonVoyageRisesAndTheLostOneFalls) {
 TEST(GameSoundsTest, EachDebuffHasItsOwnSting) {
   const AudioClipPtr stings[] = {GameSounds::Storm(), GameSounds::Disease(), GameSounds::Famine()};
   for (size_t i = 0; i < 3; ++i)
-    for (size_t j = i + 1; j < 3; ++j) EXPECT_NE(stings[i]->data(), stings[j]->data());
+    for (size_t j = i + 1; j < 3; ++j) EXPECT_NE(stings[i]->pcm16(), stings[j]->pcm16());
   // Thunder is noise (it crosses zero all the time at its start); famine is the lowest and slowest.
   EXPECT_GT(CrossingsPerSecond(*stings[0], 0, 0.05f), CrossingsPerSecond(*stings[1], 0, 0.05f));
   EXPECT_LT(CrossingsPerSecond(*stings[2], 0.2f, 1.5f), CrossingsPerSecond(*stings[1], 0.2f, 1.5f));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/core/node.h"
@@ -108,6 +109,25 @@ TEST_F(LogoTest, AZeroLengthCurveSetsTheAlphaOnceAndEndsAfterOneFrame) {
   EXPECT_TRUE(GameState::PlayLogoEnd);
 }
 
+// A logo holding its alpha lets the window sleep to the hold's end (no frame-by-frame wait), and
+// its fade after the hold is drawn frame by frame from where the hold ended.
+TEST_F(LogoTest, AHoldLetsTheWindowSleepUntilItsEnd) {
+  rt.Tick(1.0 / 60);
+  LogoShow* logo = Logo({{{0, 1}, {0.4f, 1}, {0.5f, 0}}});
+  GameState::PlayLogoEnd = false;
+  logo->StartRoutine(logo->Show());
+  rt.Tick(1.0 / 60);
+  const double sleep = rt.QuietSeconds();
+  EXPECT_NEAR(sleep, 0.4 - 1.0 / 60, 1e-6);
+  rt.Tick(sleep);  // the window slept through the rest of it
+  EXPECT_FLOAT_EQ(logo->_canvas->alpha, 1);
+  EXPECT_EQ(rt.QuietSeconds(), 0) << "the fade goes frame by frame";
+  rt.Tick(1.0 / 60);
+  EXPECT_NEAR(logo->_canvas->alpha, 1 - (1.0f / 60) / 0.1f, 1e-3) << "one frame into the fade";
+  rt.Advance(0.2);
+  EXPECT_TRUE(GameState::PlayLogoEnd);
+}
+
 TEST_F(LogoTest, TwoChainedLogosHoldTheFlagDownUntilTheSecondHasEnded) {
   LogoShow* first = Logo({{{0, 0}, {0.5f, 1}, {1, 0}}});
   LogoShow* second = Logo({{{0, 1}, {1, 0}}});
@@ -164,6 +184,21 @@ TEST(AlphaCurve, StraightLinesBetweenKeysAndFlatOutside) {
   EXPECT_FLOAT_EQ(curve.Evaluate(3), 0);
   EXPECT_FLOAT_EQ(curve.LastKeyTime(), 2);
   EXPECT_FLOAT_EQ(AlphaCurve{}.LastKeyTime(), 0);
+}
+
+TEST(AlphaCurve, HeldUntilTheCurveLeavesTheValue) {
+  constexpr float kForever = std::numeric_limits<float>::infinity();
+  const AlphaCurve hold{{{0, 0}, {0.2f, 1}, {0.5f, 1}, {0.7f, 1}, {1, 0}}};
+  struct Case {
+    const AlphaCurve& curve;
+    float t, until;
+  };
+  const AlphaCurve flatStart{{{0.5f, 0.2f}, {1, 0.2f}, {2, 0}}};
+  const AlphaCurve none;
+  for (const Case& c : {Case{hold, 0, 0}, Case{hold, 0.1f, 0.1f}, Case{hold, 0.2f, 0.7f}, Case{hold, 0.6f, 0.7f},
+                        Case{hold, 0.8f, 0.8f}, Case{hold, 1, kForever}, Case{hold, 5, kForever},
+                        Case{flatStart, 0, 1}, Case{flatStart, 0.7f, 1}, Case{none, 0, kForever}})
+    EXPECT_FLOAT_EQ(c.curve.HeldUntil(c.t), c.until) << c.t;
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ void AudioClip::Check() const {
     throw std::invalid_argument("audio clip \"" + _name + "\": sample count is not a whole number of frames");
 }
 
+std::shared_ptr<const AudioClip> AudioClip::AsPcm16(std::shared_ptr<const AudioClip> clip) {
+  if (!clip || clip->_data.empty()) return clip;
+  std::vector<std::int16_t> pcm(clip->_data.size());
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(clip->_data[i], -1.0f, 1.0f) / kPcm16Unit));
+  return std::make_shared<const AudioClip>(clip->_name, std::move(pcm), clip->_channels, clip->_frequency);
+}
+
 float AudioClip::Peak() const {
   float peak = 0;
   for (float v : _data) peak = std::max(peak, std::fabs(v));

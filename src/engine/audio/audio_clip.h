@@ -20,6 +20,8 @@ class AudioClip {
   AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
   // The same from 16-bit samples (full scale ±32767).
   AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency);
+  // A float clip as 16-bit samples (values past full scale clipped); a 16-bit clip as it is.
+  static std::shared_ptr<const AudioClip> AsPcm16(std::shared_ptr<const AudioClip> clip);
 
   const std::string& name() const { return _name; }
   int channels() const { return _channels; }

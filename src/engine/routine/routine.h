@@ -115,6 +115,21 @@ struct FixedStep : detail::ListWait<&Scheduler::AddFixedStep> {};
 // Resumes after this frame was drawn.
 struct EndOfFrame : detail::ListWait<&Scheduler::AddEndOfFrame> {};
 
+// Resumes on the first frame whose time is at least `seconds` later, or earlier on the first frame
+// where input() holds. Unlike Until it lets the window sleep till the time is up, so input() must
+// change only with what wakes it: a key or a pointer event of that frame.
+struct SecondsOrInput {
+  SecondsOrInput(double s, std::function<bool()> i) : seconds(s), input(std::move(i)) {}
+  double seconds;
+  std::function<bool()> input;
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    detail::Sched().AddTimerOrInput(Time::time + seconds, input, detail::WaiterOf(h));
+  }
+  void await_resume() const noexcept {}
+};
+
 // Resumes in the routine phase of the first frame where pred() holds (at once if it holds now).
 struct Until {
   Until(std::function<bool()> p) : pred(std::move(p)) {}

@@ -1,5 +1,6 @@
 #include "engine/routine/scheduler.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -20,7 +21,9 @@ Scheduler::~Scheduler() { Clear(); }
 void Scheduler::AddTimer(double wakeTime, Waiter w) { _timers.push({wakeTime, _seq++, std::move(w)}); }
 
 double Scheduler::nextTimer() const {
-  return _timers.empty() ? std::numeric_limits<double>::infinity() : _timers.top().wake;
+  double next = _timers.empty() ? std::numeric_limits<double>::infinity() : _timers.top().wake;
+  for (const TimerOrInput& t : _timerOrInput) next = std::min(next, t.wake);
+  return next;
 }
 
 void Scheduler::AddNextFrame(Waiter w) { _nextFrame.push_back({Time::frameCount, std::move(w)}); }
@@ -109,6 +112,18 @@ void Scheduler::RunTimersAndFrameWaits(double now) {
         _until.push_back(std::move(u));
     }
   }
+  if (!_timerOrInput.empty()) {
+    std::vector<TimerOrInput> checks;
+    checks.swap(_timerOrInput);
+    for (auto& t : checks) {
+      auto co = t.w.co.lock();
+      if (!co || !co->alive) continue;  // its condition may refer to the ended routine's frame
+      if (t.wake <= now + 1e-6 || t.input())
+        Resume(t.w);
+      else
+        _timerOrInput.push_back(std::move(t));
+    }
+  }
 }
 
 void Scheduler::RunFixedStep() { Drain(_fixedStep, *this); }
@@ -127,6 +142,7 @@ void Scheduler::Clear() {
   _endOfFrame.clear();
   _ready.clear();
   _until.clear();
+  _timerOrInput.clear();
   // Destroying a frame may release others; take them out first.
   auto tasks = std::move(_tasks);
   _tasks.clear();

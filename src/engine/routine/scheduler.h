@@ -40,6 +40,11 @@ class Scheduler {
   void AddFixedStep(Waiter w) { _fixedStep.push_back(std::move(w)); }
   void AddEndOfFrame(Waiter w) { _endOfFrame.push_back(std::move(w)); }
   void AddUntil(std::function<bool()> pred, Waiter w) { _until.push_back({std::move(pred), std::move(w)}); }
+  // A timer that `input` cuts short: it counts as a timer, not a frame wait, so the window may
+  // sleep until it; `input` is asked on every frame that comes (an input event wakes the window).
+  void AddTimerOrInput(double wakeTime, std::function<bool()> input, Waiter w) {
+    _timerOrInput.push_back({wakeTime, std::move(input), std::move(w)});
+  }
   // Resumed in the task phase of this frame.
   void AddReady(Waiter w) { _ready.push_back(std::move(w)); }
 
@@ -62,7 +67,7 @@ class Scheduler {
   bool hasFrameWaits() const {
     return !_nextFrame.empty() || !_fixedStep.empty() || !_endOfFrame.empty() || !_until.empty() || !_ready.empty();
   }
-  // Virtual time the earliest timer wakes at; infinity without one.
+  // Virtual time the earliest timer (input-cut ones included) wakes at; infinity without one.
   double nextTimer() const;
   // Destroys every waiting task and forgets all waits.
   void Clear();
@@ -90,6 +95,12 @@ class Scheduler {
   std::vector<NextFrame> _nextFrame;
   std::vector<Waiter> _fixedStep, _endOfFrame, _ready;
   std::vector<Until> _until;
+  struct TimerOrInput {
+    double wake;
+    std::function<bool()> input;
+    Waiter w;
+  };
+  std::vector<TimerOrInput> _timerOrInput;
   std::unordered_map<CoState*, std::shared_ptr<CoState>> _tasks;
 };
 

@@ -136,6 +136,25 @@ TEST_F(AudioOutputTest, SixteenBitClipMixesAsItsFloatTwin) {
   }
 }
 
+// A float clip held as 16-bit samples: each value to its nearest step, past full scale clipped;
+// name, channels and rate kept; a clip already 16-bit is the same clip.
+TEST(AudioClipTest, AsPcm16TakesTheNearestStepAndClipsPastFullScale) {
+  const std::vector<std::pair<float, std::int16_t>> cases = {
+      {0.0f, 0},          {0.5f, 16384},       {-0.5f, -16384}, {1.0f, 32767},  {-1.0f, -32767},
+      {1.5f, 32767},      {-2.0f, -32767},     {0.4f / 32767, 0}, {0.6f / 32767, 1}, {-0.6f / 32767, -1},
+  };
+  std::vector<float> values;
+  for (const auto& [v, step] : cases) values.push_back(v);
+  const auto clip = AudioClip::AsPcm16(std::make_shared<const AudioClip>("steps", values, 2, 22050));
+  EXPECT_EQ(clip->name(), "steps");
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frequency(), 22050);
+  EXPECT_TRUE(clip->data().empty());
+  ASSERT_EQ(clip->pcm16().size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(clip->pcm16()[i], cases[i].second) << "value " << cases[i].first;
+  EXPECT_EQ(AudioClip::AsPcm16(clip), clip);
+}
+
 TEST_F(AudioOutputTest, LoudSumIsHeldUnderTheCeiling) {
   std::vector<AudioSource*> many{a, b, node->AddComponent<AudioSource>(), node->AddComponent<AudioSource>()};
   for (AudioSource* s : many) {

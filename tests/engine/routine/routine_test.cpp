@@ -232,6 +232,41 @@ TEST_F(RoutineTest, QuietUntilTheNextTimerUnlessAWaitNeedsEveryFrame) {
   EXPECT_GT(rt.QuietSeconds(), 0) << "the frame waits are gone with their routines";
 }
 
+// A timer that input cuts short: it wakes at its time or on the first frame its input holds, and
+// meanwhile the window may sleep until its time (it is no frame wait).
+TEST_F(RoutineTest, SecondsOrInputWakesAtItsTimeOrOnTheFrameOfTheInput) {
+  rt.Tick(0.1);
+  struct Case {
+    const char* name;
+    int inputOnFrame;  // 0: none
+    double wakesAt;
+  };
+  for (const Case& c : {Case{"no input", 0, 0.5}, Case{"input on the 3rd frame", 3, 0.3}}) {
+    bool input = false;
+    double woke = -1;
+    const double start = Time::time;
+    auto body = [&]() -> Routine {
+      co_await Wait::SecondsOrInput(0.5, [&] { return input; });
+      woke = Time::time - start;
+    };
+    host->StartRoutine(body());
+    EXPECT_NEAR(rt.QuietSeconds(), 0.5, 1e-9) << c.name;
+    for (int frame = 1; frame <= 10 && woke < 0; ++frame) {
+      input = frame == c.inputOnFrame;
+      rt.Tick(0.1);
+    }
+    EXPECT_NEAR(woke, c.wakesAt, 1e-9) << c.name;
+  }
+  // A routine stopped while it waits is forgotten: its condition, which may refer to it, is not asked.
+  bool asked = false;
+  auto stopped = [&]() -> Routine { co_await Wait::SecondsOrInput(1, [&] { return asked = true; }); };
+  host->StartRoutine(stopped());
+  host->StopAllRoutines();
+  rt.Tick(0.1);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(rt.QuietSeconds(), std::numeric_limits<double>::infinity()) << "nothing waits any more";
+}
+
 // An animation stepped in Update or FixedUpdate keeps the frames coming; a follower of input does not.
 struct Animated : Component {
   void Update() override {}
