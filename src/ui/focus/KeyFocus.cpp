@@ -21,6 +21,7 @@ using engine::Vec2;
 bool IsControl(const Component* c) {
   if (auto* b = dynamic_cast<const engine::Button*>(c)) return b->isActiveAndEnabled() && b->IsInteractable();
   if (auto* t = dynamic_cast<const engine::Toggle*>(c)) return t->isActiveAndEnabled() && t->IsInteractable();
+  if (auto* s = dynamic_cast<const engine::Slider*>(c)) return s->isActiveAndEnabled() && s->IsInteractable();
   return false;
 }
 
@@ -28,7 +29,8 @@ bool IsControl(const Component* c) {
 Component* ControlAt(Node* hit) {
   for (Node* n = hit; n; n = n->parent())
     for (auto& c : n->components())
-      if (dynamic_cast<engine::Button*>(c.get()) || dynamic_cast<engine::Toggle*>(c.get()))
+      if (dynamic_cast<engine::Button*>(c.get()) || dynamic_cast<engine::Toggle*>(c.get()) ||
+          dynamic_cast<engine::Slider*>(c.get()))
         return c->isActiveAndEnabled() ? c.get() : nullptr;
   return nullptr;
 }
@@ -51,6 +53,13 @@ void Collect(Node* n, std::vector<Component*>& out) {
 
 // Rows of reading order: controls whose middles lie within this height of each other share one.
 constexpr float kRowSlack = 40;
+
+// A tenth of the slider's range a key, at least one step of a whole-number slider.
+void Nudge(engine::Slider* s, int direction) {
+  float step = (s->maxValue - s->minValue) / 10;
+  if (s->wholeNumbers) step = std::max(1.0f, std::round(step));
+  s->SetValue(s->value() + static_cast<float>(direction) * step);
+}
 
 void Press(Component* c) {
   if (auto* b = dynamic_cast<engine::Button*>(c)) b->Press();
@@ -139,6 +148,13 @@ void KeyFocus::Step(bool backwards) {
 }
 
 bool KeyFocus::Navigate(engine::Key k) {
+  // Left and right turn a focused slider; up and down leave it.
+  if (auto* slider = dynamic_cast<engine::Slider*>(_shown ? focused() : nullptr)) {
+    if (k == engine::Key::Left || k == engine::Key::Right) {
+      Nudge(slider, k == engine::Key::Left ? -1 : 1);
+      return true;
+    }
+  }
   switch (k) {
     case engine::Key::Up: Move(Direction::Up); return true;
     case engine::Key::Down: Move(Direction::Down); return true;
