@@ -478,15 +478,16 @@ void BuildPauseMenu(Node* root, VoyageScreen& v, GameController& controller) {
   Node* menu = root->AddChild("PauseMenu");
   menu->rect().Stretch();
   Node* veil = AddVeil(menu);
-  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1020});
-  AddHeader(card, "暂停", 1020, 760);
-  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 280}, {560, 130});
+  // Five buttons under the header and, clear of the last, the line that says the voyage is kept.
+  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1100});
+  AddHeader(card, "暂停", 1100, 760);
+  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 320}, {560, 130});
   resume->node()->AddComponent<FocusDefault>();
-  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 120}, {560, 130});
-  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -40}, {560, 130});
-  v.pauseLog = look::AddButton(card, "Log", "航海日志", false, {0, -200}, {560, 130});
-  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -360}, {560, 130});
-  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -460}, {700, 56});
+  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 160}, {560, 130});
+  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, 0}, {560, 130});
+  v.pauseLog = look::AddButton(card, "Log", "航海日志", false, {0, -160}, {560, 130});
+  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -320}, {560, 130});
+  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -450}, {700, 56});
   resume->onClick.Add([menu] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     menu->SetActive(false);
