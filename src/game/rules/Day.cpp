@@ -99,8 +99,9 @@ inline bool EndCheck(VoyageState& s, VoyageContext& c, Outcome& out) {
   return true;
 }
 
-// 前进, inline in the draw that brings the mileage.
-inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
+// 前进, inline in the draw that brings the mileage (forced: the compiler keeps it a call, some
+// twenty instructions of every mileage draw).
+[[gnu::always_inline]] inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
   s.里程数 += 增加里程;
   const int hundreds = Trunc(s.里程数) / 100;
   if (hundreds > c.progression.读取成就(Counter::里程)) {
