@@ -31,12 +31,13 @@ class SessionProgression final : public rules::IProgression {
   // Points without the skill tree's tip (the end screen's extra shares).
   void AddPointsSilently(int 加点) { _models.skills.获取点数(加点, 0); }
   void 储存数据() override { _models.skills.储存数据(); }
-  int 读取成就(Counter 计数) const override { return _models.achievements.读取成就(CounterKey(计数)); }
-  void 存储成就(Counter 计数, int 完成个数) override { _models.achievements.存储成就(CounterKey(计数), 完成个数); }
   bool 已选过天赋(int 天赋编号) const override;
   int 记录天赋(int 天赋编号) override;
 
  private:
+  int StoredCounter(Counter 计数) const override { return _models.achievements.读取成就(CounterKey(计数)); }
+  void StoreCounter(Counter 计数, int 完成个数) override { _models.achievements.存储成就(CounterKey(计数), 完成个数); }
+
   progression::Progression& _models;
   DataPool& _data;
 };

@@ -29,6 +29,9 @@ struct MeasureUse {
   Counter counter;
 };
 
+// Cargo index 3 + i is measure card i.
+constexpr int kMeasureOffset = 3;
+
 constexpr MeasureUse kMeasureCards[] = {
     {&VoyageState::物资Debuff, Counter::解除饥荒},
     {&VoyageState::健康Debuff, Counter::解除疾病},
@@ -43,54 +46,73 @@ void Refuse(VoyageState& s, VoyageContext& c, Outcome& out, int 卡编号, Refus
   储存游戏进度(s, c);
 }
 
+// Attribute card `i`: refused when its bar is full or none is left; otherwise one is spent and
+// the attribute rises by its amount, up to the bar.
+template <int i>
+void UseAttributeCard(VoyageState& s, VoyageContext& c, Outcome& out) {
+  constexpr AttributeUse card = kAttributeCards[i];
+  int& count = *货仓数量(s, i);
+  int& attribute = s.*card.attribute;
+  const float maximum = s.*card.maximum;
+  if (maximum == static_cast<float>(attribute)) {
+    // Full: refused without spending or saving anything.
+    out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(i), kFull));
+    return;
+  }
+  if (count < 1) {
+    Refuse(s, c, out, i, kNoneLeft);
+    return;
+  }
+  const int amount = s.*card.amount;
+  count -= 1;
+  // The event carries the card's full amount, which the bar's maximum may cut short.
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(i), amount));
+  const Watched before = Watched::Of(s, out.events);
+  attribute = std::min(Add(attribute, amount), Trunc(maximum));
+  before.ReportChanges(s, out.events);
+  储存游戏进度(s, c);
+}
+
+// Measure card `i` (cargo index 3 + i): refused without its debuff or when none is left;
+// otherwise one is spent and the debuff cured.
+template <int i>
+void UseMeasureCard(VoyageState& s, VoyageContext& c, Outcome& out) {
+  constexpr MeasureUse card = kMeasureCards[i];
+  constexpr int 卡编号 = kMeasureOffset + i;
+  int& count = *货仓数量(s, 卡编号);
+  if (!(s.*card.debuff)) {
+    Refuse(s, c, out, 卡编号, kNothingToCure);
+    return;
+  }
+  if (count < 1) {
+    Refuse(s, c, out, 卡编号, kNoneLeft);
+    return;
+  }
+  count -= 1;
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
+  const Watched before = Watched::Of(s, out.events);
+  s.*card.debuff = false;
+  before.ReportChanges(s, out.events);
+  s.解决事件次数 = Add(s.解决事件次数, 1);
+  CountUp(c, card.counter);
+  储存游戏进度(s, c);
+}
+
 }  // namespace
 
+// A case for each card, so that each knows its fields at compile time: the simulator uses
+// a card about four times a day.
 Outcome 使用卡片(VoyageState& s, VoyageContext& c, int 卡编号) {
   Outcome out(c.reported);
-  int* count = 货仓数量(s, 卡编号);
-  if (!count) {
-    储存游戏进度(s, c);
-    return out;
+  switch (卡编号) {
+    case 0: UseAttributeCard<0>(s, c, out); break;
+    case 1: UseAttributeCard<1>(s, c, out); break;
+    case 2: UseAttributeCard<2>(s, c, out); break;
+    case 3: UseMeasureCard<0>(s, c, out); break;
+    case 4: UseMeasureCard<1>(s, c, out); break;
+    case 5: UseMeasureCard<2>(s, c, out); break;
+    default: 储存游戏进度(s, c); break;
   }
-  if (卡编号 < 3) {
-    const AttributeUse& card = kAttributeCards[卡编号];
-    int& attribute = s.*card.attribute;
-    const float maximum = s.*card.maximum;
-    if (maximum == static_cast<float>(attribute)) {
-      // Full: refused without spending or saving anything.
-      out.events.push_back(events::Card(VoyageEvent::Kind::CardRefused, static_cast<卡片类型>(卡编号), kFull));
-      return out;
-    }
-    if (*count < 1) {
-      Refuse(s, c, out, 卡编号, kNoneLeft);
-      return out;
-    }
-    const int amount = s.*card.amount;
-    *count -= 1;
-    // The event carries the card's full amount, which the bar's maximum may cut short.
-    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号), amount));
-    const Watched before = Watched::Of(s, out.events);
-    attribute = std::min(Add(attribute, amount), Trunc(maximum));
-    before.ReportChanges(s, out.events);
-  } else {
-    const MeasureUse& card = kMeasureCards[卡编号 - 3];
-    if (!(s.*card.debuff)) {
-      Refuse(s, c, out, 卡编号, kNothingToCure);
-      return out;
-    }
-    if (*count < 1) {
-      Refuse(s, c, out, 卡编号, kNoneLeft);
-      return out;
-    }
-    *count -= 1;
-    out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
-    const Watched before = Watched::Of(s, out.events);
-    s.*card.debuff = false;
-    before.ReportChanges(s, out.events);
-    s.解决事件次数 = Add(s.解决事件次数, 1);
-    CountUp(c, card.counter);
-  }
-  储存游戏进度(s, c);
   return out;
 }
 

@@ -43,36 +43,6 @@ template <std::size_t... i>
   return Walk(s, static_cast<float>(r), std::make_index_sequence<kDrawOrder.size()>());
 }
 
-struct AttributeCard {
-  int VoyageState::*count;
-  float SkillBonus::*extraChance;
-};
-
-const AttributeCard* AttributeCardOf(卡片类型 card) {
-  static constexpr AttributeCard kCards[] = {
-      {&VoyageState::拥有物资卡, &SkillBonus::额外物资卡概率},
-      {&VoyageState::拥有健康卡, &SkillBonus::额外健康卡概率},
-      {&VoyageState::拥有体力卡, &SkillBonus::额外体力卡概率},
-  };
-  int i = static_cast<int>(card);
-  return i < 3 ? &kCards[i] : nullptr;
-}
-
-struct MileageCard {
-  float SkillBonus::*bonus;
-  int constant;  // entry of VoyageConstants::mileage
-};
-
-MileageCard MileageCardOf(卡片类型 card) {
-  switch (card) {
-    case 卡片类型::里程卡05: return {&SkillBonus::里程05增加, 4};
-    case 卡片类型::里程卡04: return {&SkillBonus::里程04增加, 3};
-    case 卡片类型::里程卡03: return {&SkillBonus::里程03增加, 2};
-    case 卡片类型::里程卡02: return {&SkillBonus::里程02增加, 1};
-    default: return {&SkillBonus::里程01增加, 0};
-  }
-}
-
 // The attribute that ran out, read in the order the end check reads them.
 std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
   if (s.体力 <= 0) return EndCause::体力归零;
@@ -112,6 +82,62 @@ void Defeat(VoyageContext& c, Outcome& out, EndCause cause) {
   c.progression.储存数据();
 }
 
+// 判断游戏结束, inline where it follows every mileage gain.
+inline bool EndCheck(VoyageState& s, VoyageContext& c, Outcome& out) {
+  if (const auto emptied = EmptiedAttribute(s)) {
+    Defeat(c, out, *emptied);
+  } else if (s.里程 >= kVoyageLength) {
+    out.events.push_back(events::Ended(true, EndCause::完成旅程));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// 前进, inline in the draw that brings the mileage.
+inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
+  s.里程数 += 增加里程;
+  const int hundreds = Trunc(s.里程数) / 100;
+  if (hundreds > c.progression.读取成就(Counter::里程)) {
+    c.progression.存储成就(Counter::里程, hundreds);
+    c.progression.储存数据();
+  }
+  EndCheck(s, c, out);
+}
+
+// What drawing cargo card `card` (a cargo index) adds: the card, and for an attribute card a
+// second one at the skill tree's chance.
+template <卡片类型 card>
+void DrawCargo(VoyageState& s, VoyageContext& c, Outcome& out) {
+  constexpr int kind = static_cast<int>(card);
+  int& count = *货仓数量(s, kind);
+  int drawn = 1;
+  if constexpr (kind < 3) {
+    constexpr float SkillBonus::*kExtraChance[] = {&SkillBonus::额外物资卡概率, &SkillBonus::额外健康卡概率,
+                                                   &SkillBonus::额外体力卡概率};
+    const int e = s.random.Int(0, 100);
+    if (c.progression.加成().*kExtraChance[kind] > static_cast<float>(e)) {
+      count += 1;
+      drawn = 2;
+    }
+  }
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, drawn));
+  count = Add(count, 1);
+}
+
+// Mileage card `card`: its constant and the skill tree's bonus, sailed at once.
+template <卡片类型 card>
+void DrawMileage(VoyageState& s, VoyageContext& c, Outcome& out) {
+  constexpr int entry = static_cast<int>(card) - static_cast<int>(卡片类型::里程卡01);  // of VoyageConstants::mileage
+  constexpr float SkillBonus::*kBonus[] = {&SkillBonus::里程01增加, &SkillBonus::里程02增加, &SkillBonus::里程03增加,
+                                           &SkillBonus::里程04增加, &SkillBonus::里程05增加};
+  const float gain = c.progression.加成().*kBonus[entry] + static_cast<float>(c.Constants().mileage[entry]);
+  s.里程 += gain;
+  out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
+  out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
+  Advance(s, c, gain, out);
+}
+
 }  // namespace
 
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
@@ -130,46 +156,24 @@ Outcome 抽卡动作(VoyageState& s, VoyageContext& c) {
   s.抽卡次数 += 1;
   CountUp(c, Counter::抽卡);
 
-  const 卡片类型 card = WalkWeights(s, s.random.Int(0, 10000));
-  const int kind = static_cast<int>(card);
-  if (kind <= static_cast<int>(卡片类型::休整卡)) {
-    int drawn = 1;
-    if (const AttributeCard* a = AttributeCardOf(card)) {
-      const int e = s.random.Int(0, 100);
-      if (c.progression.加成().*a->extraChance > static_cast<float>(e)) {
-        s.*a->count += 1;
-        drawn = 2;
-      }
-    }
-    out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, drawn));
-    int* count = 货仓数量(s, kind);
-    *count = Add(*count, 1);
-    return out;
+  // A case for each card, so that each knows its fields at compile time.
+  switch (WalkWeights(s, s.random.Int(0, 10000))) {
+    case 卡片类型::物资卡: DrawCargo<卡片类型::物资卡>(s, c, out); break;
+    case 卡片类型::健康卡: DrawCargo<卡片类型::健康卡>(s, c, out); break;
+    case 卡片类型::体力卡: DrawCargo<卡片类型::体力卡>(s, c, out); break;
+    case 卡片类型::补给卡: DrawCargo<卡片类型::补给卡>(s, c, out); break;
+    case 卡片类型::治疗卡: DrawCargo<卡片类型::治疗卡>(s, c, out); break;
+    case 卡片类型::休整卡: DrawCargo<卡片类型::休整卡>(s, c, out); break;
+    case 卡片类型::里程卡02: DrawMileage<卡片类型::里程卡02>(s, c, out); break;
+    case 卡片类型::里程卡03: DrawMileage<卡片类型::里程卡03>(s, c, out); break;
+    case 卡片类型::里程卡04: DrawMileage<卡片类型::里程卡04>(s, c, out); break;
+    case 卡片类型::里程卡05: DrawMileage<卡片类型::里程卡05>(s, c, out); break;
+    default: DrawMileage<卡片类型::里程卡01>(s, c, out); break;
   }
-  const MileageCard m = MileageCardOf(card);
-  const float gain =
-      c.progression.加成().*m.bonus + static_cast<float>(c.Constants().mileage[m.constant]);
-  s.里程 += gain;
-  out.events.push_back(events::Card(VoyageEvent::Kind::CardDrawn, card, 1));
-  out.events.push_back(events::Changed(Attribute::里程, gain, s.里程));
-  前进(s, c, gain, out);
   return out;
 }
 
-void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
-  储存游戏进度(s, c);
-  s._isPromptCard = false;
-}
-
-void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
-  s.里程数 += 增加里程;
-  const int hundreds = Trunc(s.里程数) / 100;
-  if (hundreds > c.progression.读取成就(Counter::里程)) {
-    c.progression.存储成就(Counter::里程, hundreds);
-    c.progression.储存数据();
-  }
-  判断游戏结束(s, c, out);
-}
+void 前进(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) { Advance(s, c, 增加里程, out); }
 
 Outcome 进入下一天(VoyageState& s, VoyageContext& c) {
   Outcome out(c.reported);
@@ -233,16 +237,7 @@ Outcome 宝箱按钮方法(VoyageState& s, VoyageContext& c) {
   return out;
 }
 
-bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) {
-  if (const auto emptied = EmptiedAttribute(s)) {
-    Defeat(c, out, *emptied);
-  } else if (s.里程 >= kVoyageLength) {
-    out.events.push_back(events::Ended(true, EndCause::完成旅程));
-  } else {
-    return false;
-  }
-  return true;
-}
+bool 判断游戏结束(VoyageState& s, VoyageContext& c, Outcome& out) { return EndCheck(s, c, out); }
 
 Outcome 显示结束故事(VoyageState& s, VoyageContext& c) {
   if (s.里程 < kVoyageLength) return 结束游戏(s, c, false);

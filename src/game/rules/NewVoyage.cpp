@@ -205,16 +205,21 @@ void ReadConstants(VoyageState& s, const VoyageConstants& constants) {
 void ShuffleEvents(VoyageState& s, VoyageContext& c) {
   VoyageConstants& k = c.LoadedConstants();
   const int n = static_cast<int>(k.eventIds.size());
-  // Positions in the table first; ids and the record once the order stands.
   std::vector<int>& order = s.事件触发顺序;
   order.resize(static_cast<std::size_t>(n));
   int* first = k.eventsLeft.data();
   int* last = std::copy(k.tablePositions.begin(), k.tablePositions.end(), first);
+  char* const room = k.orderRoom.data();
+  char* record = room;
   for (int i = 0; i < n; ++i) {
     const int left = static_cast<int>(last - first);
     const int index = std::clamp(s.random.Int(0, left), 0, left - 1);
     int* const drawn = first + index;
-    order[i] = *drawn;
+    const auto position = static_cast<std::size_t>(*drawn);
+    order[static_cast<std::size_t>(i)] = k.eventIds[position];
+    const VoyageConstants::OrderToken& token = k.eventTokens[position];
+    std::memcpy(record, token.text, sizeof token.text);
+    record += token.size;
     if (index < left - 1 - index) {
       std::move_backward(first, drawn, drawn + 1);
       ++first;
@@ -223,15 +228,7 @@ void ShuffleEvents(VoyageState& s, VoyageContext& c) {
       --last;
     }
   }
-  char* const room = k.orderRoom.data();
-  char* out = room;
-  for (int& entry : order) {
-    const VoyageConstants::OrderToken& token = k.eventTokens[static_cast<std::size_t>(entry)];
-    std::memcpy(out, token.text, sizeof token.text);
-    out += token.size;
-    entry = k.eventIds[static_cast<std::size_t>(entry)];
-  }
-  s.事件顺序记录.assign(room, static_cast<std::size_t>(out - room));
+  s.事件顺序记录.assign(room, static_cast<std::size_t>(record - room));
 }
 
 void AddSkillBonuses(VoyageState& s, const SkillBonus& b) {

@@ -6,13 +6,6 @@
 
 namespace rules {
 
-void IProgression::计数加一(Counter 计数) { 存储成就(计数, detail::Add(读取成就(计数), 1)); }
-
-void MemoryProgression::计数加一(Counter 计数) {
-  int& counter = counters[static_cast<std::size_t>(计数)];
-  counter = detail::Add(counter, 1);
-}
-
 bool MemoryProgression::已选过天赋(int 天赋编号) const {
   return std::find(traits.begin(), traits.end(), 天赋编号) != traits.end();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,35 +33,51 @@ class IProgression {
   // Writes the progression save ("Save").
   virtual void 储存数据() = 0;
   // An achievement counter, 0 when it has none.
-  virtual int 读取成就(Counter 计数) const = 0;
+  int 读取成就(Counter 计数) const { return _plain ? (*_plain)[Index(计数)] : StoredCounter(计数); }
   // Stores the counter (the store saves it under its key and announces what it reaches).
-  virtual void 存储成就(Counter 计数, int 完成个数) = 0;
+  void 存储成就(Counter 计数, int 完成个数) {
+    if (_plain) {
+      (*_plain)[Index(计数)] = 完成个数;
+    } else {
+      StoreCounter(计数, 完成个数);
+    }
+  }
   // The counter + 1 (stopping at the int's top), stored as 存储成就 stores it.
-  virtual void 计数加一(Counter 计数);
+  void 计数加一(Counter 计数) {
+    const int now = 读取成就(计数);
+    存储成就(计数, now == INT_MAX ? now : now + 1);
+  }
   // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
   // it at the end, returning the list's new length.
   virtual bool 已选过天赋(int 天赋编号) const = 0;
   virtual int 记录天赋(int 天赋编号) = 0;
 
  protected:
-  // `bonus` is the implementation's own live bonus values, outliving the progression.
-  explicit IProgression(const SkillBonus& bonus) : _bonus(bonus) {}
+  using Counters = std::array<int, kCounterCount>;  // by Counter
+  // `bonus` is the implementation's own live bonus values, outliving the progression. `plain`: the
+  // counters, when the implementation keeps them as plain numbers with nothing to store or
+  // announce, so the rules read and write them without a virtual call (a voyage counts every draw).
+  explicit IProgression(const SkillBonus& bonus, Counters* plain = nullptr) : _bonus(bonus), _plain(plain) {}
   IProgression(const IProgression&) = delete;
   IProgression& operator=(const IProgression&) = delete;
 
+  // The counters of an implementation without plain ones.
+  virtual int StoredCounter(Counter 计数) const = 0;
+  virtual void StoreCounter(Counter 计数, int 完成个数) = 0;
+
  private:
+  static std::size_t Index(Counter 计数) { return static_cast<std::size_t>(计数); }
+
   const SkillBonus& _bonus;
+  Counters* const _plain;
 };
 
 // A progression held in memory: tests, the simulator and the benchmark.
 class MemoryProgression final : public IProgression {
  public:
-  MemoryProgression() : IProgression(bonus) {}
+  MemoryProgression() : IProgression(bonus, &counters) {}
   void 获取点数(int 加点) override { points += 加点; }
   void 储存数据() override { ++saves; }
-  int 读取成就(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
-  void 存储成就(Counter 计数, int 完成个数) override { counters[static_cast<std::size_t>(计数)] = 完成个数; }
-  void 计数加一(Counter 计数) override;
   bool 已选过天赋(int 天赋编号) const override;
   int 记录天赋(int 天赋编号) override;
   // As new, with the skill tree's `bonus` (the simulator's next voyage).
@@ -69,8 +86,13 @@ class MemoryProgression final : public IProgression {
   SkillBonus bonus;
   int points = 0;
   int saves = 0;  // how often the progression save was written
-  std::array<int, kCounterCount> counters{};  // by Counter
+  Counters counters{};
   std::vector<int> traits;
+
+ private:
+  // The base reads and writes `counters` itself.
+  int StoredCounter(Counter 计数) const override { return counters[static_cast<std::size_t>(计数)]; }
+  void StoreCounter(Counter 计数, int 完成个数) override { counters[static_cast<std::size_t>(计数)] = 完成个数; }
 };
 
 // The constants a voyage reads, taken from the table once per context (the tables do not change

@@ -58,8 +58,9 @@ class VoyageRandom {
     return z ^ (z >> 31);
   }
 
+  // Out of line: only tests pin draws, and the draws are inlined everywhere.
   template <class T>
-  static T Take(std::deque<T>& queue) {
+  [[gnu::noinline, gnu::cold]] static T Take(std::deque<T>& queue) {
     const T v = queue.front();
     queue.pop_front();
     return v;

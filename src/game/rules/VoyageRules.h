@@ -10,6 +10,7 @@
 #include "game/rules/Outcome.h"
 #include "game/rules/VoyageCode.h"
 #include "game/rules/VoyageContext.h"
+#include "game/rules/VoyageSave.h"
 #include "game/rules/VoyageState.h"
 
 namespace rules {
@@ -70,8 +71,12 @@ void ApplyTraitEffect(VoyageState& s, const Character_Traits& trait);
 
 // Draw button. A refused draw (too few points) shows 无行动点. Ignored while a card is on show.
 Outcome 抽卡动作(VoyageState& s, VoyageContext& c);
-// The card display has ended: saves the voyage and accepts the next draw.
-void 抽卡显示结束(VoyageState& s, VoyageContext& c);
+// The card display has ended: saves the voyage and accepts the next draw. (Inline: it follows
+// every draw.)
+inline void 抽卡显示结束(VoyageState& s, VoyageContext& c) {
+  储存游戏进度(s, c);
+  s._isPromptCard = false;
+}
 // Next-day button: losses, end check, maybe a debuff, action points, day + 1, the day's event
 // opened and the reward-box countdown, save. When the voyage goes on, 进入下一天后半 follows once
 // the new day is on show.

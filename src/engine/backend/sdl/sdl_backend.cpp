@@ -113,7 +113,7 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 
 // A hardware renderer, unless its GL draws on the CPU (no GPU): then, as without one, SDL's
 // software renderer, which keeps what a frame did not change. `note` says why it is software.
-SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& note) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, [[maybe_unused]] std::string& note) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 #ifndef __EMSCRIPTEN__
   if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {  // a renderer the player named is kept
