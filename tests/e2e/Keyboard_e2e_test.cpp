@@ -13,6 +13,7 @@
 #include "engine/core/node.h"
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
+#include "game/首界面.h"
 #include "game/首航提示界面.h"
 #include "progression/screens/加点界面.h"
 #include "support/CleanStateTest.h"
@@ -211,6 +212,26 @@ TEST_F(KeyboardEndToEnd, EscClosesTheCargoHoldWithTheBackSound) {
     EXPECT_EQ(backSounds(), 1);
     game.Settle();
     EXPECT_FALSE(Shown(closed));
+  }
+}
+
+// On home the arrows reach the wide start button from the energy's +1 above it and from the row
+// of buttons below, whichever column they are in.
+TEST_F(KeyboardEndToEnd, TheArrowsReachTheStartButtonFromAboveAndBelow) {
+  c().voyage.游戏体力 = 4;  // the +1 shows
+  首界面::instance->刷新首界面();
+  game.Settle();
+  struct Case {
+    const char* from;
+    Key key;
+  };
+  for (const Case& k : {Case{"AddEnergy", Key::Down}, Case{"History", Key::Up}, Case{"Daily", Key::Up}}) {
+    SCOPED_TRACE(k.from);
+    ASSERT_TRUE(TabTo(k.from));
+    engine::Keyboard::Press(k.key);
+    game.Advance(0.05);
+    ASSERT_NE(focus().focused(), nullptr);
+    EXPECT_EQ(focus().focused()->node()->name, "Start");
   }
 }
 

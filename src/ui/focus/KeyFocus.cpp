@@ -114,6 +114,8 @@ void KeyFocus::Move(Direction d) {
                    : d == Direction::Down ? Vec2{0, -1}
                    : d == Direction::Left ? Vec2{-1, 0}
                                           : Vec2{1, 0};
+  const bool upDown = way.x == 0;
+  const engine::Rect a = from->node()->rect().WorldRect();
   Component* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Component* c : all) {
@@ -121,9 +123,15 @@ void KeyFocus::Move(Direction d) {
     const Vec2 delta = Middle(c) - at;
     const float along = delta.x * way.x + delta.y * way.y;
     if (along <= 1) continue;
+    // How far to the side it lies: the gap between the two edges facing each other across the
+    // way (none when a wide control lies straight ahead, whatever its middle), then its middle.
+    const engine::Rect b = c->node()->rect().WorldRect();
+    const float lowA = upDown ? a.x : a.y, highA = lowA + (upDown ? a.width : a.height);
+    const float lowB = upDown ? b.x : b.y, highB = lowB + (upDown ? b.width : b.height);
+    const float gap = std::max(0.0f, std::max(lowA, lowB) - std::min(highA, highB));
     const float across = std::abs(delta.x * way.y - delta.y * way.x);
     // Straight ahead wins over a closer control far to the side.
-    const float score = along + 2 * across;
+    const float score = along + 2 * gap + across / 4;
     if (score < bestScore) {
       bestScore = score;
       best = c;
