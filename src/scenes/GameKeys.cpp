@@ -126,11 +126,8 @@ void GameKeys::OnCargo(Key k) {
     cargo->显示详情(digit - 1);
     return;
   }
-  if (k == Key::Escape) {
-    if (cargo->详细界面->activeSelf())
-      cargo->详细界面->SetActive(false);
-    else
-      cargo->退出货仓();
+  if (k == Key::Escape) {  // the detail first, as its close button or the hold's back would, sound and all
+    Press(ButtonAt(cargo, cargo->详细界面->activeSelf() ? "Detail/Panel/Close" : "Panel/Back"));
     return;
   }
   if (!Navigate(k) && IsConfirm(k) && focus) focus->Press();

@@ -63,16 +63,19 @@ using engine::Button;
 using engine::Node;
 
 // Where each screen's tips appear, from the bottom of the canvas: over the ship on home, over the
-// header of the talent cards, over the event picture on the voyage screen (just above the debuff
-// line), over the picture above the title on the end screen.
+// event picture on the voyage screen (just above the debuff line), over the picture above the
+// title on the end screen.
 constexpr float kHomeTips = 1100;
-constexpr float kTalentTips = 1000;  // between the two rows of cards, clear of the title
+// The talent screen: under the ad's caption at the foot of the screen, one tip high (its cards and
+// buttons leave no other free band).
+constexpr float kTalentTips = 10, kTalentTipRoom = 170;
 constexpr float kVoyageTips = 1160;
 constexpr float kEndTips = 1560;  // below the achievement banner
 // An event's answer: between its outcome text and the line that says a tap goes on, two tips high.
 constexpr float kEventTips = 780, kEventTipRoom = 330;
-// The cargo hold: over the card's picture, never up to the hold's header.
-constexpr float kCargoTips = 1160, kCargoTipRoom = 440;
+// The cargo hold: the lane between the hold's header and its first row of cards, three tips high
+// (the detail panel sits below it too).
+constexpr float kCargoTips = 1310, kCargoTipRoom = 380;
 
 // Owns the game session on the scene's first root, so it outlives every screen it was handed to,
 // and lends it to the data loading for as long as it lives. At the end of every frame, just before
@@ -166,12 +169,12 @@ void AddProgressTransfer(Node* bg, Node* questionParent, game::GameSession& sess
     home->刷新首界面();
     TipQueue::ShowTipAction.Invoke("存档已导入");
   });
-  look::AddButton(bg, "Export", "导出存档", false, {-230, -890}, {400, 122}, 44)->onClick.Add([&session] {
+  look::AddButton(bg, "Export", "导出存档", false, {-230, -870}, {400, 122}, 44)->onClick.Add([&session] {
     session.SaveProgressionIfDue();
     engine::Clipboard::SetText(progression::ExportProgress(session.services.store, session.services.cipher));
     TipQueue::ShowTipAction.Invoke("存档已复制到剪贴板");
   });
-  look::AddButton(bg, "Import", "导入存档", false, {230, -890}, {400, 122}, 44)
+  look::AddButton(bg, "Import", "导入存档", false, {230, -870}, {400, 122}, 44)
       ->onClick.Add([pending, &session, panel = question.panel] {
         *pending = progression::ReadProgressExport(engine::Clipboard::Text(), session.services.cipher);
         if (pending->problem != progression::ImportProblem::None)
@@ -331,10 +334,11 @@ void BuildGamingScene(engine::Scene& scene, const game::PlayOptions& play) {
   cover->SetActive(false);
 
   // Each screen's tips rise where none of the buttons the player needs next are.
-  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {talent->node(), kTalentTips},
-                               {voyage.screen->node(), kVoyageTips}, {end->node(), kEndTips}})
+  for (auto [screen, baseY] : {std::pair{home->node(), kHomeTips}, {voyage.screen->node(), kVoyageTips},
+                               {end->node(), kEndTips}})
     screen->AddComponent<TipBand>()->baseY = baseY;
-  for (auto [panel, baseY, room] : {std::tuple{voyage.event->node(), kEventTips, kEventTipRoom},
+  for (auto [panel, baseY, room] : {std::tuple{talent->node(), kTalentTips, kTalentTipRoom},
+                                    {voyage.event->node(), kEventTips, kEventTipRoom},
                                     {voyage.cargo->node(), kCargoTips, kCargoTipRoom}}) {
     auto* band = panel->AddComponent<TipBand>();
     band->baseY = baseY;

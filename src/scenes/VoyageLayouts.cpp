@@ -399,11 +399,13 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   root->rect().Stretch();
   AddVeil(root);
   auto* cargo = root->AddComponent<货仓界面>(controller);
-  Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1560});
-  AddHeader(panel, "货仓", 1560, 980);
+  // Tall, with a lane under the header kept free for the tips of the cards used (the scene's
+  // tip band for the hold points there): the cards start below it.
+  Node* panel = look::AddPanel(root, "Panel", {0, 0}, {980, 1720});
+  AddHeader(panel, "货仓", 1720, 980);
   for (int i = 0; i < 6; ++i) {
-    const Vec2 at{-310.0f + 310 * (i % 3), 330.0f - 560 * (i / 3)};
-    Node* slot = Place(panel, "Card" + std::to_string(i), at, {270, 378});
+    const Vec2 at{-310.0f + 310 * (i % 3), 115.0f - 500 * (i / 3)};
+    Node* slot = Place(panel, "Card" + std::to_string(i), at, {250, 350});
     auto* face = slot->AddComponent<engine::Image>();
     face->sprite = look::CardSprite(i);
     auto* pick = slot->AddComponent<Button>();
@@ -412,13 +414,13 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
       Click();
       cargo->显示详情(i);
     });
-    cargo->显示数量[i] = AddInk(panel, "Count" + std::to_string(i), "x0", 48, {at.x, at.y - 230}, {270, 70});
+    cargo->显示数量[i] = AddInk(panel, "Count" + std::to_string(i), "x0", 48, {at.x, at.y - 215}, {270, 70});
     cargo->显示数量[i]->bold = true;
     cargo->卡片名称[i] = texts::kCargoNames[i];
     cargo->卡片介绍[i] = texts::kCargoDescriptions[i];
     cargo->卡片图片[i] = look::CardSprite(i);
   }
-  auto* back = look::AddButton(panel, "Back", "返回", false, {0, -660}, {420, 120});
+  auto* back = look::AddButton(panel, "Back", "返回", false, {0, -730}, {420, 120});
   back->onClick.Add([cargo] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     cargo->退出货仓();
@@ -427,16 +429,17 @@ Debuff提示界面* BuildDebuffPrompt(Node* bg) {
   Node* detail = root->AddChild("Detail");
   detail->rect().Stretch();
   AddVeil(detail);
-  Node* card = look::AddPanel(detail, "Panel", {0, 0}, {860, 1260});
-  cargo->显示图片 = AddPicture(card, "Picture", {0, 270}, {360, 504}, {});
-  cargo->显示卡片名称 = AddInk(card, "Name", "", 56, {0, -50}, {760, 90});
+  // Low, under the hold's tip lane: the tips of its use button rise above it.
+  Node* card = look::AddPanel(detail, "Panel", {0, -240}, {860, 1040});
+  cargo->显示图片 = AddPicture(card, "Picture", {0, 250}, {300, 420}, {});
+  cargo->显示卡片名称 = AddInk(card, "Name", "", 56, {0, -20}, {760, 90});
   cargo->显示卡片名称->bold = true;
-  cargo->显示卡片介绍 = AddInk(card, "Desc", "", 40, {0, -180}, {740, 160});
-  cargo->显示卡片数量 = AddInk(card, "Count", "x0", 48, {0, -300}, {300, 70});
-  auto* use = look::AddButton(card, "Use", "使用", true, {-190, -480}, {340, 120});
+  cargo->显示卡片介绍 = AddInk(card, "Desc", "", 40, {0, -150}, {740, 160});
+  cargo->显示卡片数量 = AddInk(card, "Count", "x0", 48, {0, -270}, {300, 70});
+  auto* use = look::AddButton(card, "Use", "使用", true, {-190, -420}, {340, 120});
   use->node()->AddComponent<FocusDefault>();
   use->onClick.Add([cargo] { cargo->使用卡片(); });
-  auto* close = look::AddButton(card, "Close", "关闭", false, {190, -480}, {340, 120});
+  auto* close = look::AddButton(card, "Close", "关闭", false, {190, -420}, {340, 120});
   close->onClick.Add([detail] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     detail->SetActive(false);
@@ -475,15 +478,16 @@ void BuildPauseMenu(Node* root, VoyageScreen& v, GameController& controller) {
   Node* menu = root->AddChild("PauseMenu");
   menu->rect().Stretch();
   Node* veil = AddVeil(menu);
-  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1020});
-  AddHeader(card, "暂停", 1020, 760);
-  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 280}, {560, 130});
+  // Five buttons under the header and, clear of the last, the line that says the voyage is kept.
+  Node* card = look::AddPanel(menu, "Card", {0, 0}, {760, 1100});
+  AddHeader(card, "暂停", 1100, 760);
+  auto* resume = look::AddButton(card, "Resume", "继续航行", true, {0, 320}, {560, 130});
   resume->node()->AddComponent<FocusDefault>();
-  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 120}, {560, 130});
-  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, -40}, {560, 130});
-  v.pauseLog = look::AddButton(card, "Log", "航海日志", false, {0, -200}, {560, 130});
-  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -360}, {560, 130});
-  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -460}, {700, 56});
+  v.pauseSettings = look::AddButton(card, "Settings", "设置", false, {0, 160}, {560, 130});
+  v.pauseGuide = look::AddButton(card, "Guide", "航海指南", false, {0, 0}, {560, 130});
+  v.pauseLog = look::AddButton(card, "Log", "航海日志", false, {0, -160}, {560, 130});
+  auto* port = look::AddButton(card, "Port", "返回港口", false, {0, -320}, {560, 130});
+  look::AddLabel(card, "Saved", "航行已自动保存，可在港口继续航行", 34, look::kMutedInk, {0, -450}, {700, 56});
   resume->onClick.Add([menu] {
     if (AudioController::main) AudioController::main->返回按钮使用();
     menu->SetActive(false);

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "audio/AudioController.h"
+#include "audio/AudioManager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/widgets/controls.h"
 #include "engine/core/node.h"
 #include "engine/widgets/event_system.h"
 #include "game/GameController.h"
+#include "game/首界面.h"
 #include "game/首航提示界面.h"
 #include "progression/screens/加点界面.h"
 #include "support/CleanStateTest.h"
@@ -183,6 +188,79 @@ TEST_F(KeyboardEndToEnd, AFirstLaunchToASecondVoyageWithKeysOnly) {
   Press(Key::Enter);  // the second voyage: no story this time
   ChooseTraitsAndSail();
   EXPECT_EQ(c().voyage.抽卡次数, 0);
+}
+
+// Esc in the cargo hold closes the detail, then the hold, each with the back sound its button makes.
+TEST_F(KeyboardEndToEnd, EscClosesTheCargoHoldWithTheBackSound) {
+  Press(Key::Enter);
+  ChooseTraitsAndSail();
+  AnswerWhatCameUp();
+  const auto backSounds = [] {
+    int playing = 0;
+    for (const engine::AudioSource* s : AudioController::main->发声)
+      playing += s->isPlaying() && s->clip() == AudioController::main->返回类按钮.get();
+    return playing;
+  };
+  Press(Key::C);
+  Press(Key::Num2);
+  ASSERT_TRUE(Shown("Screens/Voyage/Bg/Cargo/Detail"));
+  for (const char* closed : {"Screens/Voyage/Bg/Cargo/Detail", "Screens/Voyage/Bg/Cargo"}) {
+    SCOPED_TRACE(closed);
+    for (engine::AudioSource* s : AudioController::main->发声) s->Stop();
+    engine::Keyboard::Press(Key::Escape);
+    game.Advance(0.05);
+    EXPECT_EQ(backSounds(), 1);
+    game.Settle();
+    EXPECT_FALSE(Shown(closed));
+  }
+}
+
+// On home the arrows reach the wide start button from the energy's +1 above it and from the row
+// of buttons below, whichever column they are in.
+TEST_F(KeyboardEndToEnd, TheArrowsReachTheStartButtonFromAboveAndBelow) {
+  c().voyage.游戏体力 = 4;  // the +1 shows
+  首界面::instance->刷新首界面();
+  game.Settle();
+  struct Case {
+    const char* from;
+    Key key;
+  };
+  for (const Case& k : {Case{"AddEnergy", Key::Down}, Case{"History", Key::Up}, Case{"Daily", Key::Up}}) {
+    SCOPED_TRACE(k.from);
+    ASSERT_TRUE(TabTo(k.from));
+    engine::Keyboard::Press(k.key);
+    game.Advance(0.05);
+    ASSERT_NE(focus().focused(), nullptr);
+    EXPECT_EQ(focus().focused()->node()->name, "Start");
+  }
+}
+
+// The settings' two volumes are reached by the keys like every other control there; left and
+// right turn the focused one by a tenth, up and down go on to the next control.
+TEST_F(KeyboardEndToEnd, TheSettingsVolumesTurnByKeys) {
+  ASSERT_EQ(game.ScreenShown(), 0);
+  ASSERT_TRUE(TabTo("Settings"));
+  Press(Key::Enter);
+  game.Advance(1);  // it slides in
+  const std::string box = "Overlays/SettingsPanel/Box/";
+  struct Volume {
+    const char* name;
+    AudioType type;
+  };
+  for (const Volume& v : {Volume{"Music", AudioType::Music}, Volume{"Sfx", AudioType::UISFX}}) {
+    SCOPED_TRACE(v.name);
+    ASSERT_TRUE(TabTo(v.name));
+    auto* slider = game.Find(box + v.name)->GetComponent<engine::Slider>();
+    const float before = slider->value();
+    Press(Key::Left);
+    EXPECT_NEAR(slider->value(), before - 0.1f, 1e-4);
+    EXPECT_NEAR(AudioManager::GetSoundSet(v.type), slider->value(), 1e-4) << "the volume follows";
+    EXPECT_EQ(focus().focused()->node()->name, v.name) << "the focus stays on it";
+    Press(Key::Right);
+    EXPECT_NEAR(slider->value(), before, 1e-4);
+  }
+  Press(Key::Up);
+  EXPECT_EQ(focus().focused()->node()->name, "Music") << "up goes on to the control above";
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ std::vector<ShownTip> ShownTips(GameHarness& game) {
   return out;
 }
 
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // The floating amounts on show (the value-tip layer).
 std::vector<std::string> ShownValueTips(GameHarness& game) {
   std::vector<std::string> out;
@@ -158,22 +162,27 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
   };
   GameController& c = game.controller();
   const auto top = [this](const char* path) { return [this, p = std::string(path)] { return game.Find(p)->rect().WorldRect().y; }; };
-  const auto useCards = [&](std::vector<int> cards) {
+  // Uses each card through its detail panel; the panel of the last stays open when asked.
+  const auto useCards = [&](std::vector<int> cards, bool lastDetailOpen = false) {
     c.voyage.健康 = c.voyage.体力 = c.voyage.物资 = 20;
     c.voyage.拥有健康卡 = c.voyage.拥有体力卡 = c.voyage.拥有物资卡 = 9;
     ASSERT_TRUE(game.Click("Screens/Voyage/Bg/CargoButton"));
     game.Settle();
-    for (int card : cards) {
-      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(card)));
+    for (size_t i = 0; i < cards.size(); ++i) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Card" + std::to_string(cards[i])));
       game.Advance(0.1);
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Use"));
       game.Settle();  // the first use's hint goes with a tap
+      if (lastDetailOpen && i + 1 == cards.size()) break;
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
       game.Advance(0.1);
     }
     game.Advance(0.8);  // the newest has risen
   };
   const auto closeCargo = [&] {
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Detail")) {
+      ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Detail/Panel/Close"));
+    }
     if (game.Shown("Screens/Voyage/Bg/Cargo/Panel/Back")) {
       ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Cargo/Panel/Back"));
     }
@@ -208,6 +217,25 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
          useCards({0, 1, 2, 0, 1});
        },
        [] { return std::string(); }, top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+      {"tip_cargo_detail_open",
+       [&] {
+         closeCargo();
+         useCards({2, 0, 1}, true);
+       },
+       [] { return std::string(); }, top("Screens/Voyage/Bg/Cargo/Panel/Header")},
+  };
+  // What the open hold must keep in sight under its tips: each card with its count, and over them
+  // the detail panel's picture, name and count.
+  const auto cargoInSight = [this] {
+    std::vector<engine::Node*> out;
+    const std::string panel = "Screens/Voyage/Bg/Cargo/Panel/", detail = "Screens/Voyage/Bg/Cargo/Detail/Panel/";
+    if (game.Shown("Screens/Voyage/Bg/Cargo/Detail")) {
+      for (const char* part : {"Picture", "Name", "Count"}) out.push_back(game.Find(detail + part));
+    } else if (game.Shown("Screens/Voyage/Bg/Cargo/Panel")) {
+      for (int i = 0; i < 6; ++i)
+        for (const char* part : {"Card", "Count"}) out.push_back(game.Find(panel + part + std::to_string(i)));
+    }
+    return out;
   };
   StartVoyage();
   for (const Moment& m : moments) {
@@ -221,6 +249,8 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
     for (const ShownTip& t : tips) {
       found = found || t.text == wanted;
       EXPECT_LE(t.place.y + t.place.height, m.ceiling()) << t.text;
+      for (engine::Node* n : cargoInSight())
+        EXPECT_FALSE(Overlap(t.place, n->rect().WorldRect())) << t.text << " over " << n->name;
     }
     EXPECT_TRUE(found) << wanted;
     // The open hold covers the attribute texts: no amount of theirs floats over its cards.
@@ -243,6 +273,44 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
     for (int x = 0; x < off->width(); x += 16) lit += (off->PixelAt(x, y) & 0xFFFFFF) != 0;
   EXPECT_EQ(lit, 0) << "nothing over the fade";
   engine::Time::presentationSpeed = 20;
+}
+
+// The talent screen's refusals: the tip stays off the cards, the buttons and their captions, and
+// on the canvas.
+TEST_F(GamingScreenshots, TalentTipsStayClearOfTheCardsAndButtons) {
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  game.Advance(1);
+  const std::string bg = "Screens/Talent/Bg/";
+  struct Moment {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Moment moments[] = {
+      {"confirm_with_none", [&] { ASSERT_TRUE(game.Click(bg + "Confirm")); }},
+      {"a_fourth_trait",
+       [&] {
+         for (int i = 0; i < 4; ++i) ASSERT_TRUE(game.Click(bg + "Trait" + std::to_string(i)));
+       }},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    m.act();
+    game.Advance(0.8);  // risen
+    Shoot(std::string("gaming_tip_talent_") + m.name);
+    const std::vector<ShownTip> tips = ShownTips(game);
+    ASSERT_FALSE(tips.empty());
+    for (const ShownTip& t : tips) {
+      EXPECT_GE(t.place.y, 0) << t.text;
+      for (const char* part : {"Trait0", "Trait1", "Trait2", "Trait3", "Redeal", "Confirm", "RedealHint", "Back", "Sail"})
+        EXPECT_FALSE(Overlap(t.place, game.Find(bg + part)->rect().WorldRect())) << t.text << " over " << part;
+    }
+  }
 }
 
 TEST_F(GamingScreenshots, HomeTalentAndVoyage) {
@@ -344,6 +412,33 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   Shoot("gaming_defeat");
   game.Relaunch();
   Shoot("gaming_home_after_voyage");
+}
+
+// The statistics page after a voyage: its chart clear of the two transfer buttons at its foot,
+// and those on the canvas with room to spare.
+TEST_F(GamingScreenshots, StatisticsChartClearOfTheTransferButtons) {
+  StartVoyage();
+  CloseEvent();
+  game.controller().voyage.健康 = 0;
+  game.controller().判断游戏结束();
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/End/Bg/Port"));
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/History"));
+  game.Advance(0.5);
+  engine::Node* page = game.Find("Progression/Statistics");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(game.Click("Progression/History/Bg/Header/Statistics"));
+  game.Advance(0.5);
+  Shoot("gaming_statistics");
+  const engine::Rect chart = game.Find("Progression/Statistics/Bg/ChartPanel")->rect().WorldRect();
+  for (const char* button : {"Export", "Import"}) {
+    SCOPED_TRACE(button);
+    const engine::Rect r = game.Find(std::string("Progression/Statistics/Bg/") + button)->rect().WorldRect();
+    EXPECT_FALSE(Overlap(r, chart));
+    EXPECT_GE(r.y, 20) << "off the canvas's foot";
+  }
 }
 
 TEST_F(GamingScreenshots, HomeWithASavedVoyageAndSettings) {

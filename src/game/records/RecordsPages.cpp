@@ -239,11 +239,21 @@ const char* AttributeName(rules::Attribute a) {
   }
 }
 
-const char* DebuffName(rules::Debuff d) {
+// Each crisis with the words the guide uses for it: one catches a disease, meets a storm, falls
+// into famine; a disease is cured, a storm weathered, a famine relieved.
+const char* DebuffCaught(rules::Debuff d) {
   switch (d) {
-    case rules::Debuff::疾病: return "疾病";
-    case rules::Debuff::风暴: return "风暴";
-    case rules::Debuff::饥荒: return "饥荒";
+    case rules::Debuff::疾病: return "染上疾病";
+    case rules::Debuff::风暴: return "遇到风暴";
+    case rules::Debuff::饥荒: return "陷入饥荒";
+  }
+  return "";
+}
+const char* DebuffCured(rules::Debuff d) {
+  switch (d) {
+    case rules::Debuff::疾病: return "治好疾病";
+    case rules::Debuff::风暴: return "度过风暴";
+    case rules::Debuff::饥荒: return "解除饥荒";
   }
   return "";
 }
@@ -283,8 +293,8 @@ std::vector<std::pair<int, std::string>> VoyageLogScreen::Timeline(std::string_v
         add(entry.day, std::string(AttributeName(e.attribute)) + " " + Signed(e.change) + "（" +
                            std::to_string(static_cast<int>(e.value)) + "）");
         break;
-      case Kind::DebuffCaught: add(entry.day, std::string("染上") + DebuffName(e.debuff)); break;
-      case Kind::DebuffCured: add(entry.day, std::string("治好") + DebuffName(e.debuff)); break;
+      case Kind::DebuffCaught: add(entry.day, DebuffCaught(e.debuff)); break;
+      case Kind::DebuffCured: add(entry.day, DebuffCured(e.debuff)); break;
       case Kind::EventOpened: {
         const Events_Data* event = data.EDPool.find(e.id);
         add(entry.day, "事件：" + (event ? Short(event->event_desc) : std::to_string(e.id)));
@@ -394,12 +404,14 @@ Pages BuildRecordsPages(Node* parent, const progression::VoyageRecords& records,
   pages.stats->figures->lineSpacing = 1.25f;
   pages.stats->favourites = look::AddLabel(panel, "Favourites", "", 38, look::kMutedInk, {0, -430}, {860, 100});
   pages.stats->chartCaption = look::AddLabel(stats.bg, "ChartCaption", "", 38, look::kMist, {0, -360}, {960, 60});
-  Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -620}, {960, 420});
+  // Low enough to leave the caption its line, high enough to clear the two transfer buttons the
+  // scene puts at the foot of the page.
+  Node* chartPanel = look::AddPanel(stats.bg, "ChartPanel", {0, -585}, {960, 340});
   Node* half = chartPanel->AddChild("Half");  // the 50 % line, under the bars
   half->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 2});
   half->AddComponent<engine::Image>()->color = look::kMutedInk;
   pages.stats->chart = chartPanel->AddChild("Chart");
-  pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 360});
+  pages.stats->chart->rect().Place({0.5f, 0.5f}, {0, 0}, {900, 280});
   TakeKeys(stats.root);
   stats.root->SetActive(false);
 

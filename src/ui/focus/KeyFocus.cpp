@@ -21,6 +21,7 @@ using engine::Vec2;
 bool IsControl(const Component* c) {
   if (auto* b = dynamic_cast<const engine::Button*>(c)) return b->isActiveAndEnabled() && b->IsInteractable();
   if (auto* t = dynamic_cast<const engine::Toggle*>(c)) return t->isActiveAndEnabled() && t->IsInteractable();
+  if (auto* s = dynamic_cast<const engine::Slider*>(c)) return s->isActiveAndEnabled() && s->IsInteractable();
   return false;
 }
 
@@ -28,7 +29,8 @@ bool IsControl(const Component* c) {
 Component* ControlAt(Node* hit) {
   for (Node* n = hit; n; n = n->parent())
     for (auto& c : n->components())
-      if (dynamic_cast<engine::Button*>(c.get()) || dynamic_cast<engine::Toggle*>(c.get()))
+      if (dynamic_cast<engine::Button*>(c.get()) || dynamic_cast<engine::Toggle*>(c.get()) ||
+          dynamic_cast<engine::Slider*>(c.get()))
         return c->isActiveAndEnabled() ? c.get() : nullptr;
   return nullptr;
 }
@@ -51,6 +53,13 @@ void Collect(Node* n, std::vector<Component*>& out) {
 
 // Rows of reading order: controls whose middles lie within this height of each other share one.
 constexpr float kRowSlack = 40;
+
+// A tenth of the slider's range a key, at least one step of a whole-number slider.
+void Nudge(engine::Slider* s, int direction) {
+  float step = (s->maxValue - s->minValue) / 10;
+  if (s->wholeNumbers) step = std::max(1.0f, std::round(step));
+  s->SetValue(s->value() + static_cast<float>(direction) * step);
+}
 
 void Press(Component* c) {
   if (auto* b = dynamic_cast<engine::Button*>(c)) b->Press();
@@ -105,6 +114,8 @@ void KeyFocus::Move(Direction d) {
                    : d == Direction::Down ? Vec2{0, -1}
                    : d == Direction::Left ? Vec2{-1, 0}
                                           : Vec2{1, 0};
+  const bool upDown = way.x == 0;
+  const engine::Rect a = from->node()->rect().WorldRect();
   Component* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Component* c : all) {
@@ -112,9 +123,15 @@ void KeyFocus::Move(Direction d) {
     const Vec2 delta = Middle(c) - at;
     const float along = delta.x * way.x + delta.y * way.y;
     if (along <= 1) continue;
+    // How far to the side it lies: the gap between the two edges facing each other across the
+    // way (none when a wide control lies straight ahead, whatever its middle), then its middle.
+    const engine::Rect b = c->node()->rect().WorldRect();
+    const float lowA = upDown ? a.x : a.y, highA = lowA + (upDown ? a.width : a.height);
+    const float lowB = upDown ? b.x : b.y, highB = lowB + (upDown ? b.width : b.height);
+    const float gap = std::max(0.0f, std::max(lowA, lowB) - std::min(highA, highB));
     const float across = std::abs(delta.x * way.y - delta.y * way.x);
     // Straight ahead wins over a closer control far to the side.
-    const float score = along + 2 * across;
+    const float score = along + 2 * gap + across / 4;
     if (score < bestScore) {
       bestScore = score;
       best = c;
@@ -139,6 +156,13 @@ void KeyFocus::Step(bool backwards) {
 }
 
 bool KeyFocus::Navigate(engine::Key k) {
+  // Left and right turn a focused slider; up and down leave it.
+  if (auto* slider = dynamic_cast<engine::Slider*>(_shown ? focused() : nullptr)) {
+    if (k == engine::Key::Left || k == engine::Key::Right) {
+      Nudge(slider, k == engine::Key::Left ? -1 : 1);
+      return true;
+    }
+  }
   switch (k) {
     case engine::Key::Up: Move(Direction::Up); return true;
     case engine::Key::Down: Move(Direction::Down); return true;

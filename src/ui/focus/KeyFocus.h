@@ -26,8 +26,8 @@ class KeyFocus : public engine::Graphic {
     SetUpdateFollowsInput();  // hides the ring at a tap
   }
 
-  // Shown, interactable buttons and toggles whose middle a tap would reach, in reading order
-  // (top to bottom, then left to right).
+  // Shown, interactable buttons, toggles and sliders whose middle a tap would reach, in reading
+  // order (top to bottom, then left to right).
   static std::vector<engine::Component*> Reachable();
   // The reachable control marked FocusDefault that lies on top, or nullptr.
   static engine::Component* ReachableDefault();
@@ -36,7 +36,8 @@ class KeyFocus : public engine::Graphic {
   void Move(Direction d);
   // Tab: the next reachable control in reading order (the previous one backwards).
   void Step(bool backwards);
-  // The arrows move, Tab steps; false for any other key.
+  // The arrows move (left and right turn a focused slider by a tenth), Tab steps; false for any
+  // other key.
   bool Navigate(engine::Key k);
   // Presses (or toggles) the focused control, or the default when the focus reaches nothing.
   // False when neither exists.

@@ -13,7 +13,8 @@ class TipBand : public engine::Component {
   // controls the player needs next.
   float baseY = 700;
   // How far above baseY the stack may reach (a tip's top edge, once risen); an older tip that
-  // would pass it makes way for the newer ones. 0: as high as they stack.
+  // would pass it makes way for the newer ones. 0: as high as they stack. A band with room is a
+  // panel's: the tips shown under it leave when the panel closes.
   float room = 0;
 
   // The band enabled last that is still enabled; nullptr when none is.

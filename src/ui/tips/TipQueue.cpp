@@ -33,10 +33,13 @@ void TipQueue::ShowSliderTip(const std::string& tipInfo) {
   _newest = engine::Ref<TipSlider>(static_cast<TipSlider*>(tip));
   _newestText = tipInfo;
   _repeats = 1;
-  // Older tips that would climb past the band's room make way.
-  if (const TipBand* band = TipBand::Current(); band && band->room > 0)
+  // A band with room is a panel's: its tips go when it closes. Older tips that would climb past
+  // its room make way.
+  if (const TipBand* band = TipBand::Current(); band && band->room > 0) {
+    _newest->BelongTo(band);
     for (const auto& ref : _sliders)
       if (TipSlider* s = ref.get(); s && s != tip && s->node()->activeSelf() && s->TargetTop() > band->room) s->Leave();
+  }
 }
 
 // The area follows the screen's band; the place it was built at is the default.

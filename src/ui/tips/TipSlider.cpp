@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/widgets/controls.h"
+#include "ui/tips/TipBand.h"
 
 float TipSlider::Height() const { return _rect->rect().rect().height; }
 
@@ -22,12 +23,19 @@ void TipSlider::Show(int index, const std::string& content) {
   _targetPos = _hidePos;
   _hideProcess = 0;
   _leaveTime = -1;
+  _panel = {};
+  _ofPanel = false;
 }
 
 void TipSlider::Renew(const std::string& content) {
   TipItem::Renew(content);
   _hideProcess = 0;
   _leaveTime = -1;
+}
+
+void TipSlider::BelongTo(const TipBand* band) {
+  _panel = band;
+  _ofPanel = band != nullptr;
 }
 
 void TipSlider::Leave() {
@@ -54,6 +62,10 @@ void TipSlider::Update() {
     _hideProcess = std::clamp((_showTime - _animShowTime) / _animHideTime, 0.0f, 1.0f);
     _canvasGroup->alpha = 1 - _hideProcess;
     if (_hideProcess >= 1 && BackPool) BackPool(this);
+  }
+  if (_ofPanel && _leaveTime < 0) {
+    const TipBand* panel = _panel.get();
+    if (!panel || !panel->isActiveAndEnabled()) Leave();
   }
   if (_leaveTime >= 0 && node()->activeSelf()) {
     constexpr float kLeaveSeconds = 0.25f;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "ui/tips/TipItem.h"
+
+class TipBand;
 
 class TipSlider : public TipItem {
  public:
@@ -18,6 +21,9 @@ class TipSlider : public TipItem {
   void Renew(const std::string& content) override;
   // Fades out within a quarter second (its place is wanted by newer tips).
   void Leave();
+  // Belongs to the panel carrying `band` (nullptr: to no panel) and leaves once that panel is
+  // closed, rather than linger over what the player turns to next.
+  void BelongTo(const TipBand* band);
   // Where its top edge will be once it has risen, above the tip area's base.
   float TargetTop() const { return _targetPos.y + Height() / 2; }
   // A tip numbered lastIndex was just shown: older tips aim one tip height higher per newer tip.
@@ -34,4 +40,6 @@ class TipSlider : public TipItem {
   engine::Vec3 _targetPos{};
   float _hideProcess = 0;
   float _leaveTime = -1;  // seconds into an early exit; negative while it has none
+  engine::Ref<const TipBand> _panel;
+  bool _ofPanel = false;
 };

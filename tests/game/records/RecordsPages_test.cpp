@@ -171,4 +171,21 @@ TEST_F(RecordsPagesTest, TheLogShowsTheVoyageByDayWithItsCode) {
   EXPECT_EQ(engine::Clipboard::Text(), voyage.voyageCode);
 }
 
+// Each crisis caught and lifted reads as the guide words it.
+TEST_F(RecordsPagesTest, TheLogNamesEachCrisisWithItsOwnWords) {
+  struct Case {
+    const char* log;
+    const char* caught;
+    const char* cured;
+  };
+  for (const Case& c : {Case{"s d2 x0 d3 h0", "染上疾病", "治好疾病"}, Case{"s d2 x1 d3 h1", "遇到风暴", "度过风暴"},
+                        Case{"s d2 x2 d3 h2", "陷入饥荒", "解除饥荒"}}) {
+    SCOPED_TRACE(c.log);
+    const auto lines = records::VoyageLogScreen::Timeline(c.log, data);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].second, c.caught);
+    EXPECT_EQ(lines[2].second, c.cured);
+  }
+}
+
 }  // namespace

@@ -208,6 +208,34 @@ TEST_F(TipQueueTest, InABandWithLittleRoomOlderTipsMakeWayRatherThanClimbPastIt)
   for (TipSlider* t : {tips[1], tips[2]}) EXPECT_LE(t->TargetTop(), band->room);
 }
 
+// A panel's band (one with room) takes its tips along when the panel closes; a screen's band
+// (no room) leaves them to their three seconds.
+TEST_F(TipQueueTest, APanelsTipsLeaveWithThePanelAScreensStay) {
+  struct Case {
+    const char* name;
+    float room;
+    bool tipStays;
+  };
+  for (const Case& c : {Case{"panel", 400, false}, Case{"screen", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    Node* panel = rt.scenes().ActiveScene().CreateRoot(c.name);
+    panel->AddComponent<TipBand>()->room = c.room;
+    rt.Tick(kFrame);
+    TipQueue::ShowTipAction(std::string("over the ") + c.name);
+    TipSlider* tip = nullptr;
+    for (TipSlider* t : Shown())
+      if (t->node()->activeSelf()) tip = t;
+    ASSERT_NE(tip, nullptr);
+    rt.Advance(0.5, kFrame);
+    EXPECT_FLOAT_EQ(Alpha(tip), 1) << "whole while its band is open";
+    panel->SetActive(false);
+    rt.Advance(0.3, kFrame);
+    EXPECT_EQ(tip->node()->activeSelf(), c.tipStays);
+    Node::DestroyImmediate(panel);
+    rt.Advance(3.5, kFrame);  // every tip gone: the next case starts clean
+  }
+}
+
 class TipLayerTest : public test_support::CleanStateTest {};
 
 TEST_F(TipLayerTest, TipsAreWideAsTheirTextAndLetTapsThroughToTheControlBeneath) {
