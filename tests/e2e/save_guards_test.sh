@@ -120,11 +120,11 @@ before=$(store_digest "$work/nodata")
 [ "$(store_digest "$work/nodata")" = "$before" ] || fail "the saves were written before the data had loaded"
 
 # A memory limit: one line and exit 8 wherever the allocation fails (the C libraries' failures,
-# libzip's inflater and SQLite, too), never an abort, a data failure or a failure reported as
+# zlib's inflater and SQLite, too), never an abort, a data failure or a failure reported as
 # success. The limits just above what the program needs to load meet the failure in start-up's
 # every step; the higher ones in play.
 if [ -z "$san" ]; then
-  for limit in $(seq 39200 200 41000) 44000 48000; do
+  for limit in $(seq 34400 200 36200) 39200 43200; do
     (ulimit -v $limit && "$app" --headless --frames 600 --accept-terms --autoplay --data-dir "$work/mem" > "$work/mem.out" 2>&1)
     code=$?
     [ $code -eq 0 ] || [ $code -eq 8 ] || fail "under ulimit -v $limit the game exited $code: $(cat "$work/mem.out")"

@@ -52,8 +52,13 @@ std::optional<EndCause> EmptiedAttribute(const VoyageState& s) {
 }
 
 // An id the table does not have (an order restored from an older table) makes a quiet day.
+// Out of line, so that IsEventDay inlines: the day's number is checked on every day, the table
+// only on the days with an event.
+[[gnu::noinline]] bool TableHasEventOfDay(const VoyageState& s, const VoyageContext& c) {
+  return !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+}
 bool IsEventDay(const VoyageState& s, const VoyageContext& c) {
-  return s.游戏天数 % kEventEveryDays == 0 && !s.事件触发顺序.empty() && c.data.EDPool.find(EventOfDay(s)) != nullptr;
+  return s.游戏天数 % kEventEveryDays == 0 && TableHasEventOfDay(s, c);
 }
 
 // What the overlay's second half changes: the day's event opens and the reward box counts down.
@@ -94,8 +99,9 @@ inline bool EndCheck(VoyageState& s, VoyageContext& c, Outcome& out) {
   return true;
 }
 
-// 前进, inline in the draw that brings the mileage.
-inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
+// 前进, inline in the draw that brings the mileage (forced: the compiler keeps it a call, some
+// twenty instructions of every mileage draw).
+[[gnu::always_inline]] inline void Advance(VoyageState& s, VoyageContext& c, float 增加里程, Outcome& out) {
   s.里程数 += 增加里程;
   const int hundreds = Trunc(s.里程数) / 100;
   if (hundreds > c.progression.读取成就(Counter::里程)) {

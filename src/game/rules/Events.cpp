@@ -1,4 +1,5 @@
-// Events of the voyage and the debuff prompt that follows an answer or a quiet day.
+// Events of the voyage: opening one, answering it, and the tips of its options. (The debuff prompt
+// that follows an answer or a quiet day is inline in VoyageRules.h.)
 #include "game/rules/RulesDetail.h"
 #include "game/rules/Vocabulary.h"
 #include "game/rules/VoyageRules.h"
@@ -95,27 +96,6 @@ std::string 事件效果文字(const Events_Data& 事件, bool 选一) { return 
 
 const std::string& 事件结果文字(const Events_Data& 事件, bool 选一) {
   return 选一 ? 事件.select_1_desc : 事件.select_2_desc;
-}
-
-void 初始化提示(VoyageState& s) {
-  s.物资记录 = s.物资Debuff;
-  s.健康记录 = s.健康Debuff;
-  s.体力记录 = s.体力Debuff;
-}
-
-VoyageEvent 显示提示(VoyageState& s) {
-  VoyageEvent checked = events::Of(VoyageEvent::Kind::DebuffsChecked);
-  // Written out for each debuff: it runs after every day and every answer.
-  const auto check = [&checked](bool on, bool recorded, Debuff debuff) {
-    const int bit = 1 << static_cast<int>(debuff);
-    if (on) checked.id |= bit;
-    if (on && !recorded) checked.amount |= bit;
-  };
-  check(s.健康Debuff, s.健康记录, Debuff::疾病);
-  check(s.体力Debuff, s.体力记录, Debuff::风暴);
-  check(s.物资Debuff, s.物资记录, Debuff::饥荒);
-  初始化提示(s);
-  return checked;
 }
 
 }  // namespace rules

@@ -6,6 +6,8 @@
 
 namespace rules {
 
+void IProgression::CountUpStored(Counter 计数) { StoreCounter(计数, detail::Add(StoredCounter(计数), 1)); }
+
 bool MemoryProgression::已选过天赋(int 天赋编号) const {
   return std::find(traits.begin(), traits.end(), 天赋编号) != traits.end();
 }

@@ -44,8 +44,12 @@ class IProgression {
   }
   // The counter + 1 (stopping at the int's top), stored as 存储成就 stores it.
   void 计数加一(Counter 计数) {
-    const int now = 读取成就(计数);
-    存储成就(计数, now == INT_MAX ? now : now + 1);
+    if (_plain) {
+      int& counter = (*_plain)[Index(计数)];
+      counter = counter == INT_MAX ? counter : counter + 1;
+    } else {
+      CountUpStored(计数);
+    }
   }
   // The list of trait ids ever chosen (DataPool.Traits): whether `天赋编号` is in it, and adding
   // it at the end, returning the list's new length.
@@ -67,6 +71,7 @@ class IProgression {
 
  private:
   static std::size_t Index(Counter 计数) { return static_cast<std::size_t>(计数); }
+  void CountUpStored(Counter 计数);
 
   const SkillBonus& _bonus;
   Counters* const _plain;

@@ -105,10 +105,27 @@ const std::string& 事件结果文字(const Events_Data& 事件, bool 选一);
 // ---- debuff prompt ---------------------------------------------------------------------------
 
 // The prompt takes the current flags as its starting point, showing nothing.
-void 初始化提示(VoyageState& s);
+inline void 初始化提示(VoyageState& s) {
+  s.物资记录 = s.物资Debuff;
+  s.健康记录 = s.健康Debuff;
+  s.体力记录 = s.体力Debuff;
+}
 // The check the debuff prompt shows (DebuffsChecked): every active debuff, and those new since
-// the last check; the check becomes the next one's starting point.
-VoyageEvent 显示提示(VoyageState& s);
+// the last check; the check becomes the next one's starting point. (Inline: it follows every day
+// and every answer, and a caller that keeps no DebuffsChecked drops the event unmade.)
+inline VoyageEvent 显示提示(VoyageState& s) {
+  VoyageEvent checked = events::Of(VoyageEvent::Kind::DebuffsChecked);
+  const auto check = [&checked](bool on, bool recorded, Debuff debuff) {
+    const int bit = 1 << static_cast<int>(debuff);
+    if (on) checked.id |= bit;
+    if (on && !recorded) checked.amount |= bit;
+  };
+  check(s.健康Debuff, s.健康记录, Debuff::疾病);
+  check(s.体力Debuff, s.体力记录, Debuff::风暴);
+  check(s.物资Debuff, s.物资记录, Debuff::饥荒);
+  初始化提示(s);
+  return checked;
+}
 
 // ---- cargo hold ------------------------------------------------------------------------------
 

@@ -111,24 +111,31 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 }
 #endif
 
+// SDL's software renderer on the window's own pixels, which go to the display as they are (not
+// through a GL texture of their own). None where the display takes no such pixels (Wayland).
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // A hardware renderer, unless its GL draws on the CPU (no GPU): then, as without one, SDL's
 // software renderer, which keeps what a frame did not change. `note` says why it is software.
 SDL_Renderer* CreateRenderer(SDL_Window* window, [[maybe_unused]] std::string& note) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  constexpr Uint32 kHardware = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kHardware);
+  if (!renderer) return CreateSoftwareRenderer(window);
 #ifndef __EMSCRIPTEN__
-  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {  // a renderer the player named is kept
-    const std::string gl = GlRendererName(renderer);
-    if (GlDrawsOnTheCpu(gl)) {
-      SDL_DestroyRenderer(renderer);
-      renderer = nullptr;
-      note = " (" + gl + " draws on the CPU)";
-    }
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return renderer;  // a renderer the player named is kept
+  const std::string gl = GlRendererName(renderer);
+  if (!GlDrawsOnTheCpu(gl)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  if ((renderer = CreateSoftwareRenderer(window))) {
+    note = " (" + gl + " draws on the CPU)";
+    return renderer;
   }
+  renderer = SDL_CreateRenderer(window, -1, kHardware);  // the display took no software pixels: the GL after all
 #endif
-  if (renderer) return renderer;
-  // The window's pixels go to the display as they are, not through a GL texture of their own.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace engine {
 namespace {
 
 constexpr long kTextIdleFrames = 120;  // a text or sprite texture not drawn for two seconds is dropped
-// The sprites' textures and the kept frame pictures together, in output screens: two pictures and
-// somewhat more sprites than the busiest screen draws. Past it, those drawn longest ago go first.
+// The sprites' textures and the kept frame pictures together, in output screens: the two pictures
+// and two screens of sprites (a voyage screen's sea is one). Past it, those drawn longest ago go.
 constexpr long kSpriteBudgetScreens = 4;
 constexpr long kLeastSpriteBudgetBytes = 1L << 20;
 constexpr int kLargestSpritePixels = 4096;      // wider or taller: drawn directly every frame
