@@ -22,6 +22,7 @@
 #include "game/航海指南.h"
 #include "game/首航提示界面.h"
 #include "game/首界面.h"
+#include "game/rules/VoyageSave.h"
 #include "scenes/VoyageTexts.h"
 #include "ui/effects/CurveAnimation.h"
 #include "ui/effects/DelayedImage.h"
@@ -302,9 +303,14 @@ class StoryCardFit : public engine::Component {
   // Back to port. The play energy the start took stays spent: it paid for this deal, and a
   // refund would make every start and back a free new hand of traits (what the ad offers).
   auto* back = look::AddButton(bg, "Back", "返回港口", false, {-390, 890}, {260, 110}, 40);
-  AddQuestion(root, "BackQuestion", "返回港口", "返回港口？出航已消耗的 1 点疲劳值不退还；保存的航行仍可继续。", "返回港口",
-              back)
-      .confirm->onClick.Add([&controller] { controller.切换界面(0); });
+  const Question backQuestion =
+      AddQuestion(root, "BackQuestion", "返回港口", "", "返回港口", back);
+  backQuestion.confirm->onClick.Add([&controller] { controller.切换界面(0); });
+  // It promises the saved voyage only when there is one to continue.
+  back->onClick.Add([&controller, prompt = backQuestion.panel->Find("Card/Prompt")->GetComponent<Text>()] {
+    prompt->text = std::string("返回港口？出航已消耗的 1 点疲劳值不退还") +
+                   (rules::有进行中的航行(controller.context()) ? "；保存的航行仍可继续。" : "。");
+  });
   look::AddLabel(bg, "RedealHint", "看广告换一批，首项必为传说", 36, look::kMist, {-220, -740}, {560, 60});
 
   AddPlacement(root, "RedealAd", "看一段广告，重新发放四项天赋，第一项为传说品质。", redeal, talent->_refreshTalent, talent,

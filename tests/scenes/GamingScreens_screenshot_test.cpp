@@ -536,6 +536,42 @@ TEST_F(GamingScreenshots, TalentScreenByKeysWithItsWayBack) {
   Shoot("keys_talent_back_question");
 }
 
+// The talent screen's way back speaks of the saved voyage only when there is one: on a first
+// start there is none; after a day sailed and a return to port there is.
+TEST_F(GamingScreenshots, TheWayBackFromTheTraitsNamesASavedVoyageOnlyWhenThereIsOne) {
+  const auto backQuestionText = [this] {
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Click("Screens/Talent/Bg/Back"));
+    game.Advance(0.3);
+    return game.Find("Screens/Talent/BackQuestion/Card/Prompt")->GetComponent<engine::Text>()->text;
+  };
+  const std::string saved = "保存的航行仍可继续";
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
+  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
+    game.Click("Screens/Home/Story");
+    game.Advance(0.05);
+  }
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  EXPECT_EQ(backQuestionText().find(saved), std::string::npos) << "no voyage saved yet";
+  ASSERT_TRUE(game.Click("Screens/Talent/BackQuestion/Card/Cancel"));
+
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
+  ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
+  game.Settle();
+  CloseEvent();
+  ASSERT_TRUE(game.Click("Screens/Voyage/Bg/NextDay"));
+  game.Settle();
+  game.controller().切换界面(0);
+  game.Settle();
+  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/NewVoyage"));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Click("Screens/Home/NewVoyageQuestion/Card/Confirm"));
+  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  EXPECT_NE(backQuestionText().find(saved), std::string::npos) << "the saved voyage waits at port";
+}
+
 // Every page of every story, whole, fits its card and fills it: the card is no taller than its
 // longest page needs with a line to spare.
 TEST_F(GamingScreenshots, EveryStoryPageFitsACardItFills) {
