@@ -153,12 +153,13 @@ std::vector<int> IdsOf(const Pool& pool) {
 
 VoyageCounter::VoyageCounter(const DataPool& data) : _events(IdsOf(data.EDPool)), _traits(IdsOf(data.CTPool)) {
   tally.events.resize(_events.size());
+  _metIn.resize(_events.size());
   tally.traits.resize(_traits.size());
 }
 
 void VoyageCounter::NewVoyage() {
   _seen = 0;
-  _met.clear();
+  ++_voyage;
 }
 
 void VoyageCounter::Answered(int eventId, bool optionOne) {
@@ -168,8 +169,8 @@ void VoyageCounter::Answered(int eventId, bool optionOne) {
   ++count.shown;
   count.optionOne += optionOne ? 1 : 0;
   // A voyage longer than five days for each event of the table meets the first ones again.
-  if (std::find(_met.begin(), _met.end(), at) == _met.end()) {
-    _met.push_back(at);
+  if (std::uint32_t& last = _metIn[static_cast<std::size_t>(at)]; last != _voyage) {
+    last = _voyage;
     ++count.voyages;
   }
 }

@@ -117,7 +117,8 @@ class VoyageCounter {
 
   TablePositions _events, _traits;
   unsigned _seen = 0;     // bit i: debuff i was on at the last look
-  std::vector<int> _met;  // events answered in this voyage, by table position
+  std::uint32_t _voyage = 1;          // the voyage under way, counted on from 1 (0: none)
+  std::vector<std::uint32_t> _metIn;  // by table position: the last voyage that answered it
 };
 
 // Plays options.voyages voyages on options.jobs threads (at least one). `done`, when given, is

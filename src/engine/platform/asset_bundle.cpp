@@ -17,7 +17,7 @@ namespace {
 
 // The records of a zip archive this reader knows (all numbers little-endian).
 constexpr std::uint32_t kLocalHeader = 0x04034b50, kCentralEntry = 0x02014b50, kEndOfDirectory = 0x06054b50;
-constexpr size_t kLocalHeaderBytes = 30, kCentralEntryBytes = 46, kEndOfDirectoryBytes = 22;
+constexpr size_t kLocalHeaderBytes = 30, kEndOfDirectoryBytes = 22;
 constexpr std::uint16_t kStored = 0, kDeflated = 8;
 constexpr std::uint16_t kEncrypted = 1;  // general-purpose flag bit 0
 constexpr std::uint16_t kZip64Extra = 0x0001;

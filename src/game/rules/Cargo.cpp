@@ -67,9 +67,7 @@ void UseAttributeCard(VoyageState& s, VoyageContext& c, Outcome& out) {
   count -= 1;
   // The event carries the card's full amount, which the bar's maximum may cut short.
   out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(i), amount));
-  const Watched before = Watched::Of(s, out.events);
-  attribute = std::min(Add(attribute, amount), Trunc(maximum));
-  before.ReportChanges(s, out.events);
+  Watched::Around(s, out.events, [&] { attribute = std::min(Add(attribute, amount), Trunc(maximum)); });
   储存游戏进度(s, c);
 }
 
@@ -90,9 +88,7 @@ void UseMeasureCard(VoyageState& s, VoyageContext& c, Outcome& out) {
   }
   count -= 1;
   out.events.push_back(events::Card(VoyageEvent::Kind::CardUsed, static_cast<卡片类型>(卡编号)));
-  const Watched before = Watched::Of(s, out.events);
-  s.*card.debuff = false;
-  before.ReportChanges(s, out.events);
+  Watched::Around(s, out.events, [&] { s.*card.debuff = false; });
   s.解决事件次数 = Add(s.解决事件次数, 1);
   CountUp(c, card.counter);
   储存游戏进度(s, c);

@@ -70,6 +70,18 @@ struct Watched {
   void ReportChanges(const VoyageState& s, VoyageEvents& out) const {
     if (on) ReportAll(s, out);
   }
+  // `change` done between Of and ReportChanges: nothing taken or kept when the list keeps none of
+  // those events (the simulator's card uses).
+  template <class Change>
+  static void Around(VoyageState& s, VoyageEvents& out, Change&& change) {
+    if (!out.KeepsAnyOf(kReported)) {
+      change();
+      return;
+    }
+    const Watched before = Of(s, out);
+    change();
+    before.ReportAll(s, out);
+  }
 
  private:
   [[gnu::noinline]] void ReportAll(const VoyageState& s, VoyageEvents& out) const {
