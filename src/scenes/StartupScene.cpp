@@ -57,6 +57,7 @@ void BuildStartupScene(engine::Scene& scene) {
   ring->sortingOrder = kFocusRingSortingOrder;
   auto* keys = pages->AddComponent<OverlayKeys>();
   keys->focus = ring->AddComponent<KeyFocus>();
+  keys->focus->comesBack = true;
   keys->standsAside = [] { return engine::Runtime::Current().scenes().GetSceneByName(kGamingScene) != nullptr; };
 
   // The driver last: the pages have started (and hidden themselves) before its first step shows one.

@@ -15,6 +15,8 @@
 #include "game/GameController.h"
 #include "game/首界面.h"
 #include "game/首航提示界面.h"
+#include "startup/StartInitSequence.h"
+#include "startup/pages/InfoAgree.h"
 #include "progression/screens/加点界面.h"
 #include "support/CleanStateTest.h"
 #include "ui/effects/KeyDismiss.h"
@@ -264,3 +266,36 @@ TEST_F(KeyboardEndToEnd, TheSettingsVolumesTurnByKeys) {
 }
 
 }  // namespace
+
+// On a first launch's agreement, a text page opened from its link and closed with Esc gives the
+// ring back to that link, so the keys go on from where they were.
+class KeyboardStartup : public test_support::CleanStateTest {
+ protected:
+  GameHarness game{{.seed = 7, .presentationSpeed = 20, .offscreen = true, .throughStartup = true}};
+};
+
+TEST_F(KeyboardStartup, EscFromATermsPageLeavesTheRingOnItsLink) {
+  InfoAgree* agreement = game.startup()->_infoAgree;
+  KeyFocus& focus = *game.Find("StartupFocusRing")->GetComponent<KeyFocus>();
+  const auto agreementShown = [&] { return agreement->IsShowing() && agreement->CanvasGroup()->alpha >= 1; };
+  ASSERT_TRUE(game.TickUntil(agreementShown));
+  for (engine::Button* link : {agreement->_yinsi, agreement->_fuwu}) {
+    SCOPED_TRACE(link->node()->name);
+    for (int i = 0; i < 10 && focus.focused() != link; ++i) {
+      engine::Keyboard::Press(Key::Tab);
+      game.Advance(0.05);
+    }
+    ASSERT_EQ(focus.focused(), link);
+    engine::Keyboard::Press(Key::Enter);
+    ASSERT_TRUE(game.TickUntil([&] { return !agreement->IsShowing() && KeyDismiss::Topmost(); }));
+    game.Advance(1);
+    // Tab on the text page reaches its close button, under the ring the agreement had.
+    engine::Keyboard::Press(Key::Tab);
+    game.Advance(0.05);
+    engine::Keyboard::Press(Key::Escape);
+    ASSERT_TRUE(game.TickUntil(agreementShown));
+    game.Advance(0.5);
+    EXPECT_TRUE(focus.ringShown());
+    EXPECT_EQ(focus.focused(), link);
+  }
+}

@@ -97,6 +97,9 @@ Component* KeyFocus::focused() const {
 void KeyFocus::FocusOn(Component* control) {
   if (control && control != _focused.get())  // a screen reader says where the focus went
     if (auto* label = control->node()->GetComponentInChildren<engine::Text>()) engine::Announcer::Say(label->text);
+  // Leaving a control an overlay now covers: the focus comes back to it when the overlay goes
+  // (the first one covered, beneath any overlay opened from the overlay).
+  if (comesBack && _focused && control != _focused.get() && !focused() && !_covered) _covered = _focused;
   _focused = control;
   _shown = control != nullptr;
 }
@@ -182,7 +185,15 @@ bool KeyFocus::Press() {
 }
 
 void KeyFocus::Update() {
-  if (engine::EventSystem::pointerDownThisFrame()) _shown = false;
+  if (engine::EventSystem::pointerDownThisFrame()) {
+    _shown = false;
+    _covered = nullptr;
+  }
+  Component* covered = _covered.get();
+  if (covered && !focused() && IsControl(covered) && TapReaches(covered)) {
+    _focused = covered;
+    _covered = nullptr;
+  }
 }
 
 void KeyFocus::Draw(engine::Painter& painter, float alpha) {

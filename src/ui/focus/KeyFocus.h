@@ -21,6 +21,10 @@ class KeyFocus : public engine::Graphic {
  public:
   enum class Direction { Up, Down, Left, Right };
 
+  // Where pages only ever lie over one another (the start-up), a page opened from the focus gives
+  // it back, when it closes, to the control it left.
+  bool comesBack = false;
+
   KeyFocus() {
     raycastTarget = false;
     SetUpdateFollowsInput();  // hides the ring at a tap
@@ -49,11 +53,13 @@ class KeyFocus : public engine::Graphic {
   void Draw(engine::Painter& painter, float alpha) override;
 
  protected:
-  // Hides the ring once the pointer is used.
+  // Hides the ring once the pointer is used; gives the focus back to the control an overlay
+  // covered once that overlay has gone.
   void Update() override;
 
  private:
   void FocusOn(engine::Component* control);
   engine::Ref<engine::Component> _focused;
+  engine::Ref<engine::Component> _covered;  // where the focus was when something came over it
   bool _shown = false;
 };
