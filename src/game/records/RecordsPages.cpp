@@ -11,6 +11,7 @@
 #include "progression/data/DataPool.h"
 #include "progression/screens/ScreenFrame.h"
 #include "game/rules/VoyageLog.h"
+#include "game/rules/VoyageRules.h"
 #include "ui/effects/KeyDismiss.h"
 #include "ui/focus/KeyFocus.h"
 #include "ui/look/PageLook.h"
@@ -302,10 +303,17 @@ std::vector<std::pair<int, std::string>> VoyageLogScreen::Timeline(std::string_v
       }
       case Kind::EventAnswered: {
         const Events_Data* event = data.EDPool.find(e.id);
-        if (event) days.back().second += " → 「" + (e.amount == 1 ? event->select_1 : event->select_2) + "」";
+        if (!event) break;
+        std::string& line = days.back().second;
+        line += " → 「" + (e.amount == 1 ? event->select_1 : event->select_2) + "」";
+        // The cards it gave are no event of their own; attributes and crises follow as theirs.
+        if (const std::string cards = rules::事件所得卡片文字(*event, e.amount == 1); !cards.empty())
+          line += "，" + cards;
         break;
       }
-      case Kind::BoxFound: add(entry.day, "打开宝箱"); break;
+      case Kind::BoxFound:
+        add(entry.day, "打开宝箱：健康卡、体力卡、物资卡各 +" + std::to_string(e.amount));
+        break;
       case Kind::VoyageEnded: {
         static const char* kLost[] = {"体力耗尽，航行失败", "健康耗尽，航行失败", "物资耗尽，航行失败", "航行失败"};
         add(entry.day, e.won ? "抵达终点，远航成功" : kLost[static_cast<int>(e.cause)]);

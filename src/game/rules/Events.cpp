@@ -94,6 +94,11 @@ Tip 事件效果提示(const Events_Data& 事件, bool 选一) { return EffectTi
 
 std::string 事件效果文字(const Events_Data& 事件, bool 选一) { return 事件效果提示(事件, 选一).Text(); }
 
+std::string 事件所得卡片文字(const Events_Data& 事件, bool 选一) {
+  const Choice choice = ChoiceOf(事件, 选一);
+  return choice.type == 2 ? EffectTip(choice).Text() : std::string();
+}
+
 const std::string& 事件结果文字(const Events_Data& 事件, bool 选一) {
   return 选一 ? 事件.select_1_desc : 事件.select_2_desc;
 }

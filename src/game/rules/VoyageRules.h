@@ -99,6 +99,9 @@ Outcome 选项使用(VoyageState& s, VoyageContext& c, bool 选一);
 Tip 事件效果提示(const Events_Data& 事件, bool 选一);
 // Its text.
 std::string 事件效果文字(const Events_Data& 事件, bool 选一);
+// The cards the option gives, in words ("获得健康卡 +2"); empty when it gives none (its other
+// effects are in the voyage's events).
+std::string 事件所得卡片文字(const Events_Data& 事件, bool 选一);
 // The outcome text of the chosen option.
 const std::string& 事件结果文字(const Events_Data& 事件, bool 选一);
 

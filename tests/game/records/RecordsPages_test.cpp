@@ -158,7 +158,7 @@ TEST_F(RecordsPagesTest, TheLogShowsTheVoyageByDayWithItsCode) {
   EXPECT_NE(lines[0].second.find("→ 「" + first.select_2 + "」"), std::string::npos) << lines[0].second;
   EXPECT_NE(lines[0].second.find("抽到里程卡 ×2；里程 +36（36）"), std::string::npos) << lines[0].second;
   EXPECT_EQ(lines[1].second, "健康 -9（91）；体力 -9（91）；物资 -9（91）；染上疾病；使用健康卡；健康 +6（97）");
-  EXPECT_EQ(lines[2].second, "治好疾病；打开宝箱");
+  EXPECT_EQ(lines[2].second, "治好疾病；打开宝箱：健康卡、体力卡、物资卡各 +2");
   EXPECT_EQ(lines[3].second, "体力 -9（0）；体力耗尽，航行失败");
 
   pages.log->node()->SetActive(true);
@@ -169,6 +169,29 @@ TEST_F(RecordsPagesTest, TheLogShowsTheVoyageByDayWithItsCode) {
   Save("records_voyage_log");
   Tap(pages.log->node()->Find("Bg/Top/Copy"));
   EXPECT_EQ(engine::Clipboard::Text(), voyage.voyageCode);
+}
+
+// An answer that gives cards says which, since no event of the log carries them; an answer whose
+// effect has its own line (an attribute, a crisis) adds nothing to the answer.
+TEST_F(RecordsPagesTest, AnAnswerNamesTheCardsItGave) {
+  struct Case {
+    int type, x, y;
+    const char* after;  // what follows the answer's quoted option
+  };
+  for (const Case& c : {Case{2, 1, 2, "，获得健康卡 +2"}, Case{2, 6, 1, "，获得补给卡 +1"}, Case{1, 1, 10, ""},
+                        Case{3, 1, 0, ""}}) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.x));
+    Events_Data& event = *data.EDPool.find(1001);
+    event.select_2_type = c.type;
+    event.val2_x = c.x;
+    event.val2_y = c.y;
+    const auto lines = records::VoyageLogScreen::Timeline("s e1001 r1001.2", data);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string answer = " → 「" + event.select_2 + "」";
+    const std::size_t at = lines[0].second.find(answer);
+    ASSERT_NE(at, std::string::npos) << lines[0].second;
+    EXPECT_EQ(lines[0].second.substr(at + answer.size()), c.after);
+  }
 }
 
 // Each crisis caught and lifted reads as the guide words it.
