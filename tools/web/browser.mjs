@@ -97,6 +97,20 @@ export class GamePage {
     }
   }
 
+  // The node once it has stopped moving (a card sliding in), or null if it goes first.
+  async waitStill(path, timeout = 20000) {
+    const until = Date.now() + timeout;
+    let last = await this.node(path);
+    for (;;) {
+      if (!last || !last.active) return null;
+      await this.frames(2);
+      const n = await this.node(path);
+      if (n && n.active && n.x === last.x && n.y === last.y) return n;
+      if (Date.now() > until) throw new Error(`${path} was still moving after ${timeout} ms`);
+      last = n;
+    }
+  }
+
   async shown(path) {
     const n = await this.node(path);
     return Boolean(n && n.active);

@@ -78,8 +78,11 @@ async function settle(game) {
       await game.tap(`${VOYAGE}/Event/Panel/Close`, { touch: true });
       continue;
     }
-    if (await game.shown(`${VOYAGE}/DebuffPrompt/Dismiss`)) {
+    // The prompt slides in and, once dismissed, slides away still shown: it is tapped at rest and
+    // waited out, or the next round would find it going and wait for it to come back.
+    if (await game.waitStill(`${VOYAGE}/DebuffPrompt/Dismiss`)) {
       await game.tap(`${VOYAGE}/DebuffPrompt/Dismiss`, { touch: true });
+      await game.waitInactive(`${VOYAGE}/DebuffPrompt`);
       continue;
     }
     return;
