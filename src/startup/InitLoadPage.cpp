@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/platform/services.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/graphic.h"
 #include "ui/UIManager.h"
@@ -70,6 +71,11 @@ void InitLoadPage::DownCallBack(float downProcess, int downLength) {
 
 void InitLoadPage::HideDownProcess() {
   if (_downProcessGo) _downProcessGo->SetActive(false);
+}
+
+void InitLoadPage::FadeTitleOut() {
+  constexpr float kTitleFadeSeconds = 0.06f;
+  if (_title) engine::tween::Fade(_title, 0, kTitleFadeSeconds);
 }
 
 void InitLoadPage::ShowLoadFailure(const std::string& reason) {

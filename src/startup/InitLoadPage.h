@@ -24,6 +24,7 @@ class InitLoadPage : public UIBase {
   engine::Image* _downProcessBar = nullptr;
   engine::Node* _downProcessGo = nullptr;
   engine::Image* _loading = nullptr;
+  engine::Text* _title = nullptr;  // the big "远航"
   // The failure notice: its group (hidden until a failure), the reason line and the quit button.
   engine::Node* _failGo = nullptr;
   engine::Text* _failReason = nullptr;
@@ -37,6 +38,9 @@ class InitLoadPage : public UIBase {
   // A download-progress report: bar at `downProcess`, amounts as "<loaded> / <estimated total>".
   void DownCallBack(float downProcess, int downLength);
   void HideDownProcess();
+  // As the page starts to fade out over the home screen: its title goes first, faster, so the
+  // home's own title is the only one on show through the fade.
+  void FadeTitleOut();
   // Shows "数据加载失败" with `reason` in place of the loader; the quit button ends the process.
   void ShowLoadFailure(const std::string& reason);
   // A byte count as 512B, 1.50Kb, 1.00Mb, 1.00G or 1.00T.

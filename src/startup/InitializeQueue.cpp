@@ -104,6 +104,7 @@ engine::Routine InitializeSteps::OnLoadPlayerSave() { co_await engine::Wait::End
 
 engine::Routine InitializeSteps::OnHideLoading() {
   _startInit->HandOverToGame();
+  _startInit->hotInitLoadPage->FadeTitleOut();
   co_await _startInit->hotInitLoadPage->OnHide();
 }
 

@@ -77,8 +77,10 @@ engine::Sprite LoaderRing() {
 
 // The game's name as the title card shows it. The loading page that follows the card shows it in the
 // same place and size, so the hand-over from one to the other reads as one title, not two.
-void AddGameTitle(Node* bg) {
-  look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330})->bold = true;
+engine::Text* AddGameTitle(Node* bg) {
+  engine::Text* title = look::AddLabel(bg, "Name", "远航", 220, look::kParchmentLight, {0, 180}, {900, 330});
+  title->bold = true;
+  return title;
 }
 
 // The health advisory, handed over the same way: it stays readable from the title card's fade-in
@@ -117,7 +119,7 @@ InitLoadPage* BuildInitLoadPage(Node* parent) {
   look::AddSeaBackground(bg);
   auto* page = root->AddComponent<InitLoadPage>();
   page->_isFade = true;
-  AddGameTitle(bg);
+  page->_title = AddGameTitle(bg);
   AddHealthAdvisory(bg);
 
   Node* loader = bg->AddChild("Loading");

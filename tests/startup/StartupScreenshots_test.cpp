@@ -176,6 +176,19 @@ TEST_F(StartupScreenshots, TheHomeTakesATapWhileTheLoadingPageFadesOut) {
   EXPECT_TRUE(settingsOpen()) << "the home's settings button took the tap";
 }
 
+// As the loading page fades out over the home screen its big title goes well before the page, so
+// the home's own, smaller title is never shown beside it.
+TEST_F(StartupScreenshots, TheLoadingPagesTitleLeavesBeforeThePageFadesOverTheHome) {
+  Prefs::SetInt("AgreeProtocol", 1);
+  Launch();
+  InitLoadPage* loading = driver->hotInitLoadPage;
+  ASSERT_TRUE(Until([&] { return driver->handedOver(); }));
+  ASSERT_TRUE(Until([&] { return loading->_title->color.a <= 0 || !loading->IsShowing(); }));
+  EXPECT_TRUE(loading->IsShowing());
+  EXPECT_GT(loading->CanvasGroup()->alpha, 0.4f) << "the title went no sooner than the page";
+  Shoot("loading_fading_out_title_gone");
+}
+
 TEST_F(StartupScreenshots, NoNetworkPromptOverTheLoadingPage) {
   Prefs::SetInt("AgreeProtocol", 1);
   test_support::LaunchOptions offline;
