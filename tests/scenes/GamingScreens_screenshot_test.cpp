@@ -38,8 +38,8 @@ class GamingScreenshots : public test_support::CleanStateTest {
   GamingScreenshots() : GamingScreenshots(HarnessOptions{.seed = 11, .presentationSpeed = 20, .offscreen = true}) {}
   explicit GamingScreenshots(HarnessOptions options) : game(std::move(options)) {}
 
-  // Starts a voyage with the first three offers and waits on the voyage screen.
-  void StartVoyage() {
+  // From home, or from the opening's story under way, taps through the story to the talent screen.
+  void OpenTalentScreen() {
     game.Settle();
     if (game.ScreenShown() == 0) {
       ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
@@ -49,6 +49,10 @@ class GamingScreenshots : public test_support::CleanStateTest {
       game.Advance(0.05);
     }
     ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  }
+  // Starts a voyage with the first three offers and waits on the voyage screen.
+  void StartVoyage() {
+    ASSERT_NO_FATAL_FAILURE(OpenTalentScreen());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Click("Screens/Talent/Bg/Trait" + std::to_string(i)));
     ASSERT_TRUE(game.Click("Screens/Talent/Bg/Confirm"));
     ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
@@ -278,13 +282,7 @@ TEST_F(GamingScreenshots, TipsStayClearOfWhatTheyExplain) {
 // The talent screen's refusals: the tip stays off the cards, the buttons and their captions, and
 // on the canvas.
 TEST_F(GamingScreenshots, TalentTipsStayClearOfTheCardsAndButtons) {
-  game.Settle();
-  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
-  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
-    game.Click("Screens/Home/Story");
-    game.Advance(0.05);
-  }
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTalentScreen());
   game.Advance(1);
   const std::string bg = "Screens/Talent/Bg/";
   struct Moment {
@@ -517,13 +515,7 @@ TEST_F(GamingScreenshots, FocusRingPauseMenuAndGuide) {
 }
 
 TEST_F(GamingScreenshots, TalentScreenByKeysWithItsWayBack) {
-  game.Settle();
-  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
-  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
-    game.Click("Screens/Home/Story");
-    game.Advance(0.05);
-  }
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTalentScreen());
   game.Advance(1);
   engine::Keyboard::Press(engine::Key::Num2);
   engine::Keyboard::Press(engine::Key::Right);
@@ -546,13 +538,7 @@ TEST_F(GamingScreenshots, TheWayBackFromTheTraitsNamesASavedVoyageOnlyWhenThereI
     return game.Find("Screens/Talent/BackQuestion/Card/Prompt")->GetComponent<engine::Text>()->text;
   };
   const std::string saved = "保存的航行仍可继续";
-  game.Settle();
-  ASSERT_TRUE(game.Click("Screens/Home/Bg/Buttons/Start"));
-  for (int taps = 0; game.Shown("Screens/Home/Story") && taps < 100; ++taps) {
-    game.Click("Screens/Home/Story");
-    game.Advance(0.05);
-  }
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTalentScreen());
   EXPECT_EQ(backQuestionText().find(saved), std::string::npos) << "no voyage saved yet";
   ASSERT_TRUE(game.Click("Screens/Talent/BackQuestion/Card/Cancel"));
 
