@@ -58,6 +58,15 @@ class GamingScreenshots : public test_support::CleanStateTest {
     ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 2; }));
     game.Settle();
   }
+  // Starts a voyage, answers its first event and loses it to an empty health bar: the end screen.
+  void SailToDefeat() {
+    ASSERT_NO_FATAL_FAILURE(StartVoyage());
+    CloseEvent();
+    game.controller().voyage.健康 = 0;
+    game.controller().判断游戏结束();
+    ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
+    game.Settle();
+  }
   // Answers the event on show with its first option and taps the panel away.
   void CloseEvent() {
     ASSERT_TRUE(game.Click("Screens/Voyage/Bg/Event/Panel/Option1"));
@@ -401,12 +410,7 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
   Shoot("gaming_victory");
 
   ASSERT_TRUE(game.Click("Screens/End/Bg/Again"));
-  StartVoyage();
-  CloseEvent();
-  game.controller().voyage.健康 = 0;
-  game.controller().判断游戏结束();
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
-  game.Settle();
+  ASSERT_NO_FATAL_FAILURE(SailToDefeat());
   Shoot("gaming_defeat");
   game.Relaunch();
   Shoot("gaming_home_after_voyage");
@@ -415,12 +419,7 @@ TEST_F(GamingScreenshots, VictoryAndDefeat) {
 // The statistics page after a voyage: its chart clear of the two transfer buttons at its foot,
 // and those on the canvas with room to spare.
 TEST_F(GamingScreenshots, StatisticsChartClearOfTheTransferButtons) {
-  StartVoyage();
-  CloseEvent();
-  game.controller().voyage.健康 = 0;
-  game.controller().判断游戏结束();
-  ASSERT_TRUE(game.TickUntil([&] { return game.ScreenShown() == 3; }));
-  game.Settle();
+  ASSERT_NO_FATAL_FAILURE(SailToDefeat());
   ASSERT_TRUE(game.Click("Screens/End/Bg/Port"));
   game.Settle();
   ASSERT_TRUE(game.Click("Screens/Home/Bg/History"));
